@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Where modal messages go: a message box in the program, a recorder in tests.
+// The sink must block until the user has closed the message.
+using MessageSink = std::function<void(const QString& text)>;
+
+// Installs a sink and returns the previous one. An empty sink restores the default,
+// which writes the text to standard error.
+MessageSink SetMessageSink(MessageSink sink);
+
+// Shows one message with the single button OK and no caption of its own.
+void ShowMessageBox(const QString& text);

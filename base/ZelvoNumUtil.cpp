@@ -1,0 +1,21 @@
+#include "base/ZelvoNumUtil.h"
+
+#include <bit>
+
+const double NullDouble = std::bit_cast<double>(std::uint64_t{0x000B8157268FDAEAull});
+
+bool IsNotSetInt(int value) noexcept
+{
+    return value == NullInt;
+}
+
+bool IsNotSetFloat(double value) noexcept
+{
+    // Bit comparison: exact, and never true for NaN.
+    return std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(NullDouble);
+}
+
+bool IsZeroFloat(double value) noexcept
+{
+    return value == 0.0;
+}
