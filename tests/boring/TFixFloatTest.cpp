@@ -229,7 +229,8 @@ TEST(TFixFloat, CopiesTakeTheSourceDigitsWithoutRescaling)
     EXPECT_EQ(target.Digits, 4);
     EXPECT_EQ(target.Value, 12345);
     EXPECT_EQ(target.Kind, 99);
-    target = target;
+    const TFixFloat& same = target;
+    target = same;
     EXPECT_EQ(target.ToText(), "1.2345");
     target.Clear();
     EXPECT_EQ(target.Digits, 4);
