@@ -20,52 +20,49 @@ protected:
     TQdXmlDocument document;
 };
 
-struct FailureCase {
-    const char* text;
-    const char* message;
-};
-
-class QdXmlParseFailure : public testing::TestWithParam<FailureCase> {
-protected:
-    void SetUp() override { ClearErrorsAndWarnings(); }
-};
-
 } // namespace
 
-TEST_P(QdXmlParseFailure, FailsWithItsMessage)
+TEST(QdXmlParseFailure, EachSyntaxErrorFailsWithItsOwnMessage)
 {
-    TQdXmlDocument document;
-    EXPECT_FALSE(document.Parse(QString::fromUtf8(GetParam().text), XmlEncodingUtf8));
-    ASSERT_EQ(ErrorList.size(), 1u);
-    EXPECT_EQ(ErrorList[0].Message, QString::fromUtf8(GetParam().message));
-    EXPECT_EQ(ErrorList[0].Detail1, "");
-    EXPECT_EQ(ErrorList[0].Detail2, "");
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"<a>1 > 0</a>", "予期しない位置に>が存在します"},
+        {"<a/>>", "予期しない位置に>が存在します"},
+        // A comment ends at its first ">" outside quotes; the rest is character data.
+        {"<a><!-- x > y --></a>", "予期しない位置に>が存在します"},
+        // An internal subset ends the declaration at its first ">".
+        {"<!DOCTYPE r [<!ELEMENT r ANY>]><r/>", "予期しない位置に>が存在します"},
+        {"<a", "タグが閉じていません"},
+        {"<a></a", "タグが閉じていません"},
+        {"<a t='x></a>", "タグが閉じていません"},
+        {"<!-- never closed", "タグが閉じていません"},
+        {"<", "タグが閉じていません"},
+        {"<a></b>", "終了タグが一致しません(b)"},
+        {"<a><b></a></b>", "終了タグが一致しません(a)"},
+        // Only the innermost open element is compared, even when an outer one has the name.
+        {"<a><b></a></b></a>", "終了タグが一致しません(a)"},
+        {"</調査名>", "終了タグが一致しません(調査名)"},
+        // A line break after a name belongs to the name.
+        {"<a\r\n></a>", "終了タグが一致しません(a)"},
+        {"</>", "XMLのネスト構造が異常です"},
+        {"<a></a></ >", "XMLのネスト構造が異常です"},
+        // A text cut off with elements still open is not a whole document.
+        {"<a><b></b>", "XMLのネスト構造が異常です"},
+        {"<?xml version=\"1.0\"?>\r\n<ボーリング情報>\r\n<標題情報>\r\n", "XMLのネスト構造が異常です"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ClearErrorsAndWarnings();
+        TQdXmlDocument document;
+        EXPECT_FALSE(document.Parse(QString::fromUtf8(c.text), XmlEncodingUtf8));
+        ASSERT_EQ(ErrorList.size(), 1u);
+        EXPECT_EQ(ErrorList[0].Message, QString::fromUtf8(c.message));
+        EXPECT_EQ(ErrorList[0].Detail1, "");
+        EXPECT_EQ(ErrorList[0].Detail2, "");
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, QdXmlParseFailure, testing::Values(
-    FailureCase{"<a>1 > 0</a>", "予期しない位置に>が存在します"},
-    FailureCase{"<a/>>", "予期しない位置に>が存在します"},
-    // A comment ends at its first ">" outside quotes; the rest is character data.
-    FailureCase{"<a><!-- x > y --></a>", "予期しない位置に>が存在します"},
-    // An internal subset ends the declaration at its first ">".
-    FailureCase{"<!DOCTYPE r [<!ELEMENT r ANY>]><r/>", "予期しない位置に>が存在します"},
-    FailureCase{"<a", "タグが閉じていません"},
-    FailureCase{"<a></a", "タグが閉じていません"},
-    FailureCase{"<a t='x></a>", "タグが閉じていません"},
-    FailureCase{"<!-- never closed", "タグが閉じていません"},
-    FailureCase{"<", "タグが閉じていません"},
-    FailureCase{"<a></b>", "終了タグが一致しません(b)"},
-    FailureCase{"<a><b></a></b>", "終了タグが一致しません(a)"},
-    // Only the innermost open element is compared, even when an outer one has the name.
-    FailureCase{"<a><b></a></b></a>", "終了タグが一致しません(a)"},
-    FailureCase{"</調査名>", "終了タグが一致しません(調査名)"},
-    // A line break after a name belongs to the name.
-    FailureCase{"<a\r\n></a>", "終了タグが一致しません(a)"},
-    FailureCase{"</>", "XMLのネスト構造が異常です"},
-    FailureCase{"<a></a></ >", "XMLのネスト構造が異常です"},
-    // A text cut off with elements still open is not a whole document.
-    FailureCase{"<a><b></b>", "XMLのネスト構造が異常です"},
-    FailureCase{"<?xml version=\"1.0\"?>\r\n<ボーリング情報>\r\n<標題情報>\r\n", "XMLのネスト構造が異常です"}));
 
 TEST_F(QdXmlParse, AnEmptyTextGivesARootWithoutChildren)
 {
@@ -272,27 +269,25 @@ ElementCount CountInTree(const TQdXmlNode& root)
     return count;
 }
 
-struct RealLogCase {
+struct RealLog {
     const char* path;
     const char* encoding;
+    int encodingCode;
     const char* dtdVersion;
     int sptTests;
 };
 
-class QdXmlParseRealLog : public testing::TestWithParam<RealLogCase> {};
-
-} // namespace
-
-TEST_P(QdXmlParseRealLog, BuildsTheSameElementsAsAnIndependentReader)
+// The log decoded as the file loader would, parsed, and compared with an independent reader.
+void CheckRealLog(const RealLog& file)
 {
     ClearErrorsAndWarnings();
-    const QByteArray bytes = ReadFileBytes(TestDataPath(GetParam().path));
+    const QByteArray bytes = ReadFileBytes(TestDataPath(file.path));
     ASSERT_FALSE(bytes.isEmpty());
-    const QString text = DecodeLog(bytes, GetParam().encoding);
+    const QString text = DecodeLog(bytes, file.encoding);
     ASSERT_FALSE(text.isEmpty());
 
     TQdXmlDocument document;
-    ASSERT_TRUE(document.Parse(text, XmlEncodingUtf8));
+    ASSERT_TRUE(document.Parse(text, file.encodingCode));
     EXPECT_TRUE(ErrorList.empty());
     ASSERT_EQ(document.Root.Children.size(), 3u);
     EXPECT_EQ(document.Root.Children[0]->Name, "xml");
@@ -302,15 +297,25 @@ TEST_P(QdXmlParseRealLog, BuildsTheSameElementsAsAnIndependentReader)
     EXPECT_EQ(items[0], "ボーリング情報");
     const TQdXmlNode& log = *document.Root.Children[2];
     EXPECT_EQ(log.Name, "ボーリング情報");
-    EXPECT_EQ(log.Attributes.GetValue("DTD_version"), GetParam().dtdVersion);
+    EXPECT_EQ(log.Attributes.GetValue("DTD_version"), file.dtdVersion);
 
     const ElementCount expected = CountWithStreamReader(text);
     const ElementCount parsed = CountInTree(document.Root);
     EXPECT_EQ(parsed.total, expected.total);
-    EXPECT_EQ(parsed.spt, GetParam().sptTests);
-    EXPECT_EQ(expected.spt, GetParam().sptTests);
+    EXPECT_EQ(parsed.spt, file.sptTests);
+    EXPECT_EQ(expected.spt, file.sptTests);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, QdXmlParseRealLog, testing::Values(
-    RealLogCase{"realdata/survey-brg150-bed300-sjis/DATA/BED0001.XML", "CP932", "3.00", 16},
-    RealLogCase{"realdata/survey-brg200-bed400-utf8/DATA/BED0001.XML", "UTF-8", "4.00", 11}));
+} // namespace
+
+TEST(QdXmlParseRealLog, BuildsTheSameElementsAsAnIndependentReader)
+{
+    const RealLog logs[] = {
+        {"realdata/survey-brg150-bed300-sjis/DATA/BED0001.XML", "CP932", XmlEncodingShiftJis, "3.00", 16},
+        {"realdata/survey-brg200-bed400-utf8/DATA/BED0001.XML", "UTF-8", XmlEncodingUtf8, "4.00", 11},
+    };
+    for (const RealLog& file : logs) {
+        SCOPED_TRACE(file.path);
+        CheckRealLog(file);
+    }
+}
