@@ -10,6 +10,8 @@ namespace {
 QString PrepareCharacterData(QStringView data)
 {
     const QStringView trimmed = TrimXmlControls(data);
+    if (trimmed.isEmpty())
+        return {};
     QString prepared;
     prepared.reserve(trimmed.size());
     for (qsizetype pos = 0; pos < trimmed.size(); ++pos) {
@@ -105,8 +107,6 @@ public:
 private:
     void AppendCharacterData(QStringView data)
     {
-        if (TrimXmlControls(data).isEmpty())
-            return;
         current->Text.append(PrepareCharacterData(data));
     }
 
