@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr QStringView NestingMessage = u"XMLのネスト構造が異常です";
+
 // Character data as it joins an element's text: runs of blanks cut down to their
 // first character, trimmed, entities decoded.
 QString PrepareCharacterData(QStringView data)
@@ -100,7 +102,7 @@ public:
         }
         // Elements still open mean the text was cut short.
         if (current->Parent)
-            return AddError(QStringLiteral("XMLのネスト構造が異常です"), {}, {});
+            return AddError(NestingMessage.toString(), {}, {});
         return true;
     }
 
@@ -149,7 +151,7 @@ private:
         if (name != current->Name)
             return AddError(QStringLiteral("終了タグが一致しません(") + name.toString() + u')', {}, {});
         if (!current->Parent)
-            return AddError(QStringLiteral("XMLのネスト構造が異常です"), {}, {});
+            return AddError(NestingMessage.toString(), {}, {});
         current = current->Parent;
         return true;
     }
