@@ -8,7 +8,7 @@
 std::int32_t JsonTextToInteger(const QString& text)
 {
     const auto fail = [&text]() {
-        return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return EConvertError(QStringLiteral("'%1' は有効な整数値ではありません").arg(text));
     };
     qsizetype pos = 0;
     const bool negative = text.startsWith(u'-');
