@@ -1,15 +1,12 @@
 #include "base/QdClock.h"
 
+#include "base/ReplaceableFunction.h"
+
 namespace {
 
-QDate SystemDate()
+ReplaceableFunction<QDate()>& Source()
 {
-    return QDate::currentDate();
-}
-
-DateSource& CurrentSource()
-{
-    static DateSource source = SystemDate;
+    static ReplaceableFunction<QDate()> source(&QDate::currentDate);
     return source;
 }
 
@@ -17,14 +14,10 @@ DateSource& CurrentSource()
 
 DateSource SetDateSource(DateSource source)
 {
-    if (!source)
-        source = SystemDate;
-    DateSource previous = std::move(CurrentSource());
-    CurrentSource() = std::move(source);
-    return previous;
+    return Source().Replace(std::move(source));
 }
 
 QDate CurrentDate()
 {
-    return CurrentSource()();
+    return Source()();
 }

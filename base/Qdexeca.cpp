@@ -2,16 +2,14 @@
 
 #include <QFileInfo>
 
+#include "base/ReplaceableFunction.h"
+
 namespace {
 
-bool OpenNothing(const QString&, bool)
+ReplaceableFunction<bool(const QString&, bool)>& Opener()
 {
-    return false;
-}
-
-ShellOpener& CurrentOpener()
-{
-    static ShellOpener opener = OpenNothing;
+    // base has no desktop to talk to: until the program installs its opener, nothing opens.
+    static ReplaceableFunction<bool(const QString&, bool)> opener([](const QString&, bool) { return false; });
     return opener;
 }
 
@@ -26,11 +24,7 @@ QString Unquoted(const QString& file)
 
 ShellOpener SetShellOpener(ShellOpener opener)
 {
-    if (!opener)
-        opener = OpenNothing;
-    ShellOpener previous = std::move(CurrentOpener());
-    CurrentOpener() = std::move(opener);
-    return previous;
+    return Opener().Replace(std::move(opener));
 }
 
 bool ShellOpen(const QString& file, bool showProperties, void** process, const QString* parameters)
@@ -42,5 +36,5 @@ bool ShellOpen(const QString& file, bool showProperties, void** process, const Q
     const QString path = Unquoted(file);
     if (!QFileInfo::exists(path))
         return false;
-    return CurrentOpener()(QFileInfo(path).absoluteFilePath(), showProperties);
+    return Opener()(QFileInfo(path).absoluteFilePath(), showProperties);
 }
