@@ -30,18 +30,6 @@ QString ZeroPadded(std::int64_t number, int width)
     return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
 }
 
-// Removes blanks and control characters (U+0000 to U+0020) at both ends only.
-QString TrimControlAndBlank(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= 0x20)
-        ++first;
-    while (last > first && text[last - 1].unicode() <= 0x20)
-        --last;
-    return text.mid(first, last - first);
-}
-
 std::int32_t IntegerOrThrow(const QString& part, const QString& wholeText)
 {
     const std::optional<std::int32_t> number = IntegerFromText(part);
@@ -126,7 +114,7 @@ QString TFixFloat::ToText(int decimals) const
 
 void TFixFloat::FromText(const QString& source)
 {
-    QString text = TrimControlAndBlank(source);
+    QString text = TrimBlankAndControl(source);
     if (text.isEmpty()) {
         Value = NullInt;
         return;
