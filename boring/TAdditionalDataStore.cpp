@@ -18,9 +18,11 @@ TAdditionalDataStore::TAdditionalDataStore()
     Initialize();
 }
 
-// Objects go back to their libraries in store order, which a plain vector does not promise.
+// The elements go first; then the objects go back to their libraries in store order,
+// which a plain vector does not promise.
 TAdditionalDataStore::~TAdditionalDataStore()
 {
+    UnclaimedElements.Children.clear();
     for (auto& data : Datas)
         data.reset();
 }

@@ -5,9 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "base/QdXmlNode.h"
 #include "boring/TBasicAdditionalData.h"
 
-// The add-on data of one borehole log: one object per data kind of every loaded add-on.
+// The add-on data of one borehole log: one object per data kind of every loaded add-on,
+// and the add-on elements of its document that none of them claims.
 class TAdditionalDataStore {
 public:
     // Fills a new store with fresh objects. The import layer installs it; without one, and
@@ -28,4 +30,7 @@ public:
     // Per add-on in registration order, within one in the order of its data kinds. Each
     // pointer's deleter hands the object back to the library that made it.
     std::vector<std::shared_ptr<TBasicAdditionalData>> Datas;
+    // Nameless, parentless node holding copies of the add-on elements no loaded add-on
+    // declares; empty until a document is read.
+    TQdXmlNode UnclaimedElements;
 };
