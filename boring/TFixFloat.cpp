@@ -136,7 +136,7 @@ void TFixFloat::FromText(const QString& source)
     if (point >= 0) {
         const QString digits = text.mid(point + 1) + QStringLiteral("00000000");
         fraction = IntegerOrThrow(digits.left(Digits), source);
-        const char16_t next = digits[Digits].unicode();
+        const char16_t next = digits.size() > Digits ? digits[Digits].unicode() : u'0';
         if (next >= u'5' && next <= u'9')
             ++fraction;
     }
