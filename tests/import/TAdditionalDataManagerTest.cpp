@@ -107,6 +107,14 @@ TEST_F(AddOnDataFlow, ElementsGoToTheFirstAddOnDeclaringThemAndTheRestAreKept)
     EXPECT_EQ(unclaimed[1]->Name, "other");
     // Copies: the document may go.
     EXPECT_NE(unclaimed[0].get(), document.Root.Children[0]->Children[0].get());
+
+    // A declared kind for which the store has no object is dropped, not kept.
+    TAdditionalDataStore::SetFiller(nullptr);
+    TAdditionalDataStore bare;
+    ClearEvents();
+    TAdditionalDataManager::GetInstance()->ReadAddOns(document.Root.Children.at(0).get(), &bare);
+    EXPECT_TRUE(Events().isEmpty());
+    EXPECT_EQ(bare.UnclaimedElements.Children.size(), 2u);
 }
 
 TEST_F(AddOnDataFlow, AKindWithoutNameIsLeftOutAndTheIdsFollowTheList)

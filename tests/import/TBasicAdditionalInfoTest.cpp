@@ -60,8 +60,7 @@ TEST_F(AddOnLoading, AcceptsOnlyAddOnsThatPassEveryCheck)
         EXPECT_EQ(accepted.size(), c.accepted ? 1 : 0);
         EXPECT_EQ(Events(), c.events);
         TAdditionalDataManager::ResetInstance();
-        if (c.accepted)
-            EXPECT_EQ(Events().last(), c.variant + " close");
+        EXPECT_EQ(Events().last(), c.accepted ? c.variant + " close" : c.events.last());
     }
 }
 
