@@ -32,15 +32,24 @@ void PaginateRows(benchmark::State& state)
 }
 BENCHMARK(PaginateRows)->Unit(benchmark::kMillisecond);
 
-void SaveDocument(benchmark::State& state)
-{
+// A paginated document of 10,000 rows and a file name for it in a folder of its own.
+struct DocumentOnDisk {
+    DocumentOnDisk()
+    {
+        FillRows(document, 10000);
+        document.UpdateSheets();
+    }
+
     QTemporaryDir dir;
     TestLabelDocument document;
-    FillRows(document, 10000);
-    document.UpdateSheets();
-    const QString path = dir.filePath(QStringLiteral("labels.slm"));
+    QString path = dir.filePath(QStringLiteral("labels.slm"));
+};
+
+void SaveDocument(benchmark::State& state)
+{
+    DocumentOnDisk saved;
     for (auto _ : state) {
-        if (!document.SaveToFile(path))
+        if (!saved.document.SaveToFile(saved.path))
             state.SkipWithError("save failed");
     }
 }
@@ -48,16 +57,12 @@ BENCHMARK(SaveDocument)->Unit(benchmark::kMillisecond);
 
 void LoadDocument(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    TestLabelDocument document;
-    FillRows(document, 10000);
-    document.UpdateSheets();
-    const QString path = dir.filePath(QStringLiteral("labels.slm"));
-    if (!document.SaveToFile(path))
+    DocumentOnDisk saved;
+    if (!saved.document.SaveToFile(saved.path))
         state.SkipWithError("save failed");
     for (auto _ : state) {
         TestLabelDocument read;
-        if (!read.LoadFromFile(path))
+        if (!read.LoadFromFile(saved.path))
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(read.Rows.size());
     }

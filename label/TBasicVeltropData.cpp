@@ -9,29 +9,23 @@ namespace {
 const QString SheetsKey = QStringLiteral("sheets");
 const QString LabelsKey = QStringLiteral("labels");
 
-// The objects of an array, or nothing when one element is no object.
-std::optional<std::vector<const TQdJsonObject*>> ObjectsOf(const TQdJsonArray& array)
+bool HoldsOnlyObjects(const TQdJsonArray& array)
 {
-    std::vector<const TQdJsonObject*> objects;
-    objects.reserve(static_cast<std::size_t>(array.GetCount()));
     for (int i = 0; i < array.GetCount(); ++i) {
-        const TQdJsonObject* object = array.GetObject(i);
-        if (!object)
-            return std::nullopt;
-        objects.push_back(object);
+        if (!array.GetObject(i))
+            return false;
     }
-    return objects;
+    return true;
 }
 
 // The sheets of a "sheets" array; nothing when an element is no object or no usable sheet.
 std::optional<std::vector<TLabelSheet>> ReadSheets(const TQdJsonArray& array)
 {
-    const auto objects = ObjectsOf(array);
-    if (!objects)
+    if (!HoldsOnlyObjects(array))
         return std::nullopt;
-    std::vector<TLabelSheet> sheets(objects->size());
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        if (!sheets[i].LoadFromJson(*(*objects)[i]))
+    std::vector<TLabelSheet> sheets(static_cast<std::size_t>(array.GetCount()));
+    for (int i = 0; i < array.GetCount(); ++i) {
+        if (!sheets[static_cast<std::size_t>(i)].LoadFromJson(*array.GetObject(i)))
             return std::nullopt;
     }
     return sheets;
@@ -74,7 +68,7 @@ bool TBasicVeltropData::LoadFromFile(const QString& fileName)
     const TQdJsonArray* labels = root.GetArray(LabelsKey);
     if (!labels)
         return true;
-    return ObjectsOf(*labels) && ReadLabels(*labels);
+    return HoldsOnlyObjects(*labels) && ReadLabels(*labels);
 }
 
 bool TBasicVeltropData::SaveToFile(const QString& fileName) const
