@@ -55,6 +55,8 @@ TEST(TFixFloat, TextIsScaledAndRoundedHalfAwayFromZero)
         {5, u"21474.83647", 2147483647},
         {5, u"-21474.83648", INT32_MIN},
         {8, u"21.47483647", 2147483647},
+        {8, u"12.", 1200000000},
+        {8, u"0.123456785", 12345679},
         {5, u"-21474.8364", NullInt}, // the scaled number is the not-set marker
         {5, u"", NullInt},
         {5, u"   ", NullInt},
@@ -229,7 +231,8 @@ TEST(TFixFloat, CopiesTakeTheSourceDigitsWithoutRescaling)
     EXPECT_EQ(target.Digits, 4);
     EXPECT_EQ(target.Value, 12345);
     EXPECT_EQ(target.Kind, 99);
-    target = target;
+    const TFixFloat& same = target;
+    target = same;
     EXPECT_EQ(target.ToText(), "1.2345");
     target.Clear();
     EXPECT_EQ(target.Digits, 4);

@@ -57,7 +57,8 @@ TEST(TaInt, TextFormAndNotSet)
     value = other;
     EXPECT_EQ(value.Kind, 77);
     EXPECT_EQ(value.Value, 3);
-    value = value;
+    const TaInt& same = value;
+    value = same;
     EXPECT_EQ(value.Kind, 77);
     EXPECT_EQ(value.Value, 3);
 }
