@@ -1,0 +1,175 @@
+#include "base/QdXmlDocument.h"
+
+#include "base/QdErrorList.h"
+#include "base/QdXmlChars.h"
+
+namespace {
+
+// Character data as it joins an element's text: runs of blanks cut down to their
+// first character, trimmed, entities decoded.
+QString PrepareCharacterData(QStringView data)
+{
+    const QStringView trimmed = TrimXmlControls(data);
+    QString prepared;
+    prepared.reserve(trimmed.size());
+    for (qsizetype pos = 0; pos < trimmed.size(); ++pos) {
+        if (pos > 0 && IsXmlBlank(trimmed[pos]) && IsXmlBlank(trimmed[pos - 1]))
+            continue;
+        prepared.append(trimmed[pos]);
+    }
+    return DecodeXmlEntities(prepared);
+}
+
+// Index of the ">" that closes the tag opened at start, or -1 when the text ends first.
+// Quoted parts may hold ">"; a comment also ends at "-->" inside a quoted part.
+qsizetype FindTagEnd(QStringView text, qsizetype start)
+{
+    const bool comment = start + 3 < text.size() && text[start + 1] == u'!'
+                         && text[start + 2] == u'-' && text[start + 3] == u'-';
+    QChar closing;
+    for (qsizetype pos = start; pos < text.size(); ++pos) {
+        const QChar c = text[pos];
+        if (c == u'>') {
+            if (closing.isNull())
+                return pos;
+            if (comment && pos - start >= 6 && text[pos - 1] == u'-' && text[pos - 2] == u'-')
+                return pos;
+        } else if (closing.isNull()) {
+            if (IsXmlQuote(c))
+                closing = c;
+        } else if (c == closing) {
+            closing = QChar();
+        }
+    }
+    return -1;
+}
+
+struct TagParts {
+    QStringView name;
+    QStringView attributes;
+};
+
+// Splits a whole tag ("<" to ">") into its name and its trimmed attribute part. Only
+// a tab or a space ends the name.
+TagParts SplitTag(QStringView tag)
+{
+    const qsizetype last = tag.size() - 2; // the character before the ">"
+    const QChar second = tag[1];
+    const qsizetype nameStart = (second == u'!' || second == u'/' || second == u'?') ? 2 : 1;
+    for (qsizetype pos = nameStart; pos <= last; ++pos) {
+        if (IsXmlBlank(tag[pos]))
+            return {tag.sliced(nameStart, pos - nameStart), TrimXmlControls(tag.sliced(pos, last + 1 - pos))};
+    }
+    if (nameStart > last)
+        return {};
+    return {tag.sliced(nameStart, last + 1 - nameStart), {}};
+}
+
+bool IsComment(QStringView tag)
+{
+    return tag.size() >= 5 && tag[1] == u'!' && tag[2] == u'-' && tag[3] == u'-';
+}
+
+// One pass over the text; the innermost open element is the only state besides the
+// position, so nesting depth costs heap, never stack.
+class XmlParser {
+public:
+    XmlParser(QStringView text, TQdXmlNode& root) : text(text), current(&root) {}
+
+    bool Run()
+    {
+        qsizetype dataStart = 0;
+        qsizetype pos = 0;
+        while (pos < text.size()) {
+            const QChar c = text[pos];
+            if (c == u'>')
+                return AddError(QStringLiteral("予期しない位置に>が存在します"), {}, {});
+            if (c != u'<') {
+                ++pos;
+                continue;
+            }
+            AppendCharacterData(text.sliced(dataStart, pos - dataStart));
+            const qsizetype end = FindTagEnd(text, pos);
+            if (end < 0)
+                return AddError(QStringLiteral("タグが閉じていません"), {}, {});
+            if (!HandleTag(text.sliced(pos, end + 1 - pos)))
+                return false;
+            pos = dataStart = end + 1;
+        }
+        // Elements still open mean the text was cut short.
+        if (current->Parent)
+            return AddError(QStringLiteral("XMLのネスト構造が異常です"), {}, {});
+        return true;
+    }
+
+private:
+    void AppendCharacterData(QStringView data)
+    {
+        if (TrimXmlControls(data).isEmpty())
+            return;
+        current->Text.append(PrepareCharacterData(data));
+    }
+
+    bool HandleTag(QStringView tag)
+    {
+        const QChar second = tag[1];
+        const TagParts parts = SplitTag(tag);
+        if (second == u'/')
+            return CloseElement(parts.name);
+        if (IsComment(tag))
+            return true;
+
+        QStringView name = parts.name;
+        QStringView attributes = parts.attributes;
+        int kind = TQdXmlNode::KindElement;
+        bool opens = false;
+        if (second == u'?') {
+            kind = TQdXmlNode::KindInstruction;
+            attributes = TrimXmlControls(attributes.chopped(attributes.isEmpty() ? 0 : 1));
+        } else if (second == u'!') {
+            kind = TQdXmlNode::KindDeclaration;
+        } else if (tag[tag.size() - 2] == u'/') {
+            if (!attributes.isEmpty())
+                attributes = TrimXmlControls(attributes.chopped(1));
+            else if (name.endsWith(u'/'))
+                name.chop(1);
+        } else {
+            opens = true;
+        }
+        TQdXmlNode* node = current->AddChild(name.toString());
+        node->Kind = kind;
+        node->Attributes.RawText = attributes.toString();
+        if (opens)
+            current = node;
+        return true;
+    }
+
+    bool CloseElement(QStringView name)
+    {
+        if (name != current->Name)
+            return AddError(QStringLiteral("終了タグが一致しません(") + name.toString() + u')', {}, {});
+        if (!current->Parent)
+            return AddError(QStringLiteral("XMLのネスト構造が異常です"), {}, {});
+        current = current->Parent;
+        return true;
+    }
+
+    QStringView text;
+    TQdXmlNode* current;
+};
+
+} // namespace
+
+TQdXmlDocument::TQdXmlDocument() : Root(nullptr) {}
+
+bool TQdXmlDocument::Parse(const QString& text, int encodingCode) noexcept
+{
+    try {
+        Root.Children.clear();
+        Root.ResetCursor();
+        EncodingCode = encodingCode;
+        return XmlParser(text, Root).Run();
+    } catch (...) {
+        return false;
+    }
+}
