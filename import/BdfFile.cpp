@@ -11,6 +11,7 @@
 #include <new>
 #include <optional>
 
+#include "base/QdXmlChars.h"
 #include "import/IntegerText.h"
 #include "import/TextLines.h"
 
@@ -47,15 +48,10 @@ std::int64_t ReadHex64(const QString& text)
     return static_cast<std::int64_t>(ReadHexDigits(text).value_or(UINT64_MAX));
 }
 
-QString TrimBlanksAndControls(const QString& text)
+// Blanks and control characters around a field are no part of it.
+QString Trimmed(const QString& text)
 {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start].unicode() <= 0x20)
-        ++start;
-    while (end > start && text[end - 1].unicode() <= 0x20)
-        --end;
-    return text.mid(start, end - start);
+    return TrimXmlControls(text).toString();
 }
 
 // The writer's patterns "yyyy/mm/dd" and "yyyy/mm/dd hh:nn:ss", with one-digit
@@ -64,7 +60,7 @@ std::optional<TDateTime> ReadDateTimeText(const QString& text, bool timeAllowed)
 {
     static const QRegularExpression pattern(QStringLiteral(
         "^([0-9]{4})/([0-9]{1,2})/([0-9]{1,2})(?: +([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))?)?$"));
-    const QRegularExpressionMatch match = pattern.match(TrimBlanksAndControls(text));
+    const QRegularExpressionMatch match = pattern.match(Trimmed(text));
     if (!match.hasMatch())
         return std::nullopt;
     const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
@@ -104,7 +100,7 @@ std::optional<TBdfEntry> ReadEntryLine(const QString& line)
     entry.Date2 = ReadDateTimeText(fields[6], false).value_or(0);
     entry.Date3 = ReadDateTimeText(fields[7], false).value_or(0);
     entry.Date4 = ReadDateTimeText(fields[8], false).value_or(0);
-    entry.Name = TrimBlanksAndControls(fields[9]);
+    entry.Name = Trimmed(fields[9]);
     return entry;
 }
 
