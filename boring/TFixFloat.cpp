@@ -30,18 +30,6 @@ QString ZeroPadded(std::int64_t number, int width)
     return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
 }
 
-// Removes blanks and control characters (U+0000 to U+0020) at both ends only.
-QString TrimControlAndBlank(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= 0x20)
-        ++first;
-    while (last > first && text[last - 1].unicode() <= 0x20)
-        --last;
-    return text.mid(first, last - first);
-}
-
 std::int32_t IntegerOrThrow(const QString& part, const QString& wholeText)
 {
     const std::optional<std::int32_t> number = IntegerFromText(part);
@@ -126,7 +114,7 @@ QString TFixFloat::ToText(int decimals) const
 
 void TFixFloat::FromText(const QString& source)
 {
-    QString text = TrimControlAndBlank(source);
+    QString text = TrimBlankAndControl(source);
     if (text.isEmpty()) {
         Value = NullInt;
         return;
@@ -148,7 +136,7 @@ void TFixFloat::FromText(const QString& source)
     if (point >= 0) {
         const QString digits = text.mid(point + 1) + QStringLiteral("00000000");
         fraction = IntegerOrThrow(digits.left(Digits), source);
-        const char16_t next = digits[Digits].unicode();
+        const char16_t next = digits.size() > Digits ? digits[Digits].unicode() : u'0';
         if (next >= u'5' && next <= u'9')
             ++fraction;
     }

@@ -55,6 +55,8 @@ TEST(TFixFloat, TextIsScaledAndRoundedHalfAwayFromZero)
         {5, u"21474.83647", 2147483647},
         {5, u"-21474.83648", INT32_MIN},
         {8, u"21.47483647", 2147483647},
+        {8, u"12.", 1200000000},
+        {8, u"0.123456785", 12345679},
         {5, u"-21474.8364", NullInt}, // the scaled number is the not-set marker
         {5, u"", NullInt},
         {5, u"   ", NullInt},
