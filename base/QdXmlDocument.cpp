@@ -5,11 +5,15 @@
 
 namespace {
 
+constexpr QStringView NestingMessage = u"XMLのネスト構造が異常です";
+
 // Character data as it joins an element's text: runs of blanks cut down to their
 // first character, trimmed, entities decoded.
 QString PrepareCharacterData(QStringView data)
 {
     const QStringView trimmed = TrimXmlControls(data);
+    if (trimmed.isEmpty())
+        return {};
     QString prepared;
     prepared.reserve(trimmed.size());
     for (qsizetype pos = 0; pos < trimmed.size(); ++pos) {
@@ -98,15 +102,13 @@ public:
         }
         // Elements still open mean the text was cut short.
         if (current->Parent)
-            return AddError(QStringLiteral("XMLのネスト構造が異常です"), {}, {});
+            return AddError(NestingMessage.toString(), {}, {});
         return true;
     }
 
 private:
     void AppendCharacterData(QStringView data)
     {
-        if (TrimXmlControls(data).isEmpty())
-            return;
         current->Text.append(PrepareCharacterData(data));
     }
 
@@ -149,7 +151,7 @@ private:
         if (name != current->Name)
             return AddError(QStringLiteral("終了タグが一致しません(") + name.toString() + u')', {}, {});
         if (!current->Parent)
-            return AddError(QStringLiteral("XMLのネスト構造が異常です"), {}, {});
+            return AddError(NestingMessage.toString(), {}, {});
         current = current->Parent;
         return true;
     }
