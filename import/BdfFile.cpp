@@ -11,7 +11,9 @@
 #include <new>
 #include <optional>
 
+#include "base/QdDefaultPath.h"
 #include "base/QdXmlChars.h"
+#include "base/RegistryStore.h"
 #include "import/IntegerText.h"
 #include "import/TextLines.h"
 
@@ -22,6 +24,8 @@ constexpr qint64 BlockIdBytes = 8;
 constexpr int IndexFormatVersion = 100;
 constexpr qsizetype EntryFieldCount = 10;
 constexpr qint64 InflateChunk = 64 * 1024;
+constexpr std::int64_t MiB = 1024 * 1024;
+constexpr std::int64_t DefaultInflateLimitMiB = 256;
 
 // UTF-16LE bytes as text; an odd last byte is dropped and a zero character ends it.
 QString DecodeUtf16Le(const QByteArray& bytes)
@@ -156,6 +160,19 @@ bool InflateFromFile(QFile& file, std::int64_t size, std::int64_t limit, QByteAr
 }
 
 } // namespace
+
+std::int64_t ContainerInflateLimit()
+{
+    // Read from the store itself rather than through the settings object, so that
+    // the reader also works where that object was never made (tests, tools).
+    TRegistryStore store(TRegistryScope::User);
+    if (store.OpenKeyReadOnly(GetMakerRegistryKey() + QStringLiteral("\\Veltrop"))) {
+        const auto limit = store.ReadInteger(QStringLiteral("ContainerInflateLimitMiB"));
+        if (limit && *limit > 0)
+            return *limit * MiB;
+    }
+    return DefaultInflateLimitMiB * MiB;
+}
 
 TBdfFile::TBdfFile(std::int64_t inflateLimit) : InflateLimit(inflateLimit) {}
 

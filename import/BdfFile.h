@@ -10,8 +10,10 @@
 
 class QFile;
 
-// Largest XML snapshot a container block may inflate to.
-inline constexpr std::int64_t BdfDefaultInflateLimit = 256LL * 1024 * 1024;
+// Largest XML snapshot a container block may inflate to: the user's setting
+// "ContainerInflateLimitMiB" under the program's key, 256 MiB when it is not set
+// or not positive.
+std::int64_t ContainerInflateLimit();
 
 // One dated snapshot listed in a container's index.
 struct TBdfEntry {
@@ -32,7 +34,7 @@ struct TBdfEntry {
 // anything; every failure is a false result.
 class TBdfFile {
 public:
-    explicit TBdfFile(std::int64_t inflateLimit = BdfDefaultInflateLimit);
+    explicit TBdfFile(std::int64_t inflateLimit = ContainerInflateLimit());
     ~TBdfFile();
     TBdfFile(const TBdfFile&) = delete;
     TBdfFile& operator=(const TBdfFile&) = delete;

@@ -6,7 +6,9 @@
 
 #include <optional>
 
+#include "SettingsSandbox.h"
 #include "TestSupport.h"
+#include "base/RegistryStore.h"
 #include "import/BdfFile.h"
 
 namespace {
@@ -87,6 +89,9 @@ struct ContainerLayout {
     }
 };
 
+// Tests give the limit themselves, so that they do not read the user's settings.
+constexpr std::int64_t TestLimit = 16 * 1024 * 1024;
+
 class BdfFileTest : public ::testing::Test {
 protected:
     QString Write(const QByteArray& bytes)
@@ -107,7 +112,7 @@ TEST_F(BdfFileTest, ReadsTheNewestSnapshotAgainAndAgain)
     layout.Snapshots = {Block(1, Compress(older), "2020/01/01 10:00:00"),
                         Block(2, Compress(newer), "2021/3/4 9:05:07"),
                         Block(3, Compress(older), "2020/12/31 23:59:59")};
-    TBdfFile file;
+    TBdfFile file(TestLimit);
     ASSERT_TRUE(file.ReadIndex(Write(layout.Build())));
     EXPECT_EQ(file.EntryCount, 3);
     ASSERT_EQ(file.Newest, 1);
@@ -134,7 +139,7 @@ TEST_F(BdfFileTest, EntryFields)
     ContainerLayout layout;
     layout.Snapshots = {Block(7, Compress(older))};
     layout.Snapshots[0].Rest = " 4,2019/05/06,2019/05/06 10:00:00,x,, 名前 \t,extra";
-    TBdfFile file;
+    TBdfFile file(TestLimit);
     ASSERT_TRUE(file.ReadIndex(Write(layout.Build())));
     ASSERT_EQ(file.EntryCount, 1);
     const TBdfEntry& entry = file.Entries[0];
@@ -154,7 +159,7 @@ TEST_F(BdfFileTest, EqualSavedAtKeepsTheFirstAndDayZeroIsNeverNewest)
     layout.Snapshots = {Block(1, Compress(older), "1899/12/30 00:00:00"),
                         Block(2, Compress(older), "2020/01/01 10:00:00"),
                         Block(3, Compress(newer), "2020/01/01 10:00:00")};
-    TBdfFile file;
+    TBdfFile file(TestLimit);
     ASSERT_TRUE(file.ReadIndex(Write(layout.Build())));
     EXPECT_EQ(file.Newest, 1);
 
@@ -166,7 +171,7 @@ TEST_F(BdfFileTest, EqualSavedAtKeepsTheFirstAndDayZeroIsNeverNewest)
 
 TEST_F(BdfFileTest, MissingFileAndBareIndexAreEmpty)
 {
-    TBdfFile file;
+    TBdfFile file(TestLimit);
     QByteArray out;
     ASSERT_TRUE(file.ReadIndex(dir.filePath("missing.bdf")));
     EXPECT_EQ(file.EntryCount, 0);
@@ -207,7 +212,7 @@ TEST_F(BdfFileTest, UnreadableIndexes)
     add("empty line", [](ContainerLayout& l) { l.ExtraLines << "" << "x"; });
 
     for (const Case& c : cases) {
-        TBdfFile file;
+        TBdfFile file(TestLimit);
         EXPECT_FALSE(file.ReadIndex(Write(c.Layout.Build()))) << c.What;
         EXPECT_EQ(file.EntryCount, 0) << c.What;
         EXPECT_EQ(file.Newest, -1) << c.What;
@@ -215,7 +220,7 @@ TEST_F(BdfFileTest, UnreadableIndexes)
         EXPECT_FALSE(file.ReadEntry(0, out)) << c.What;
     }
 
-    TBdfFile file;
+    TBdfFile file(TestLimit);
     EXPECT_FALSE(file.ReadIndex(Write(good.left(15)))) << "shorter than a header";
     EXPECT_FALSE(file.ReadIndex(Write(Utf16Le("00000016")))) << "empty index";
     EXPECT_TRUE(file.ReadIndex(Write(good))) << "the unchanged container";
@@ -240,7 +245,7 @@ TEST_F(BdfFileTest, BrokenBlocks)
     for (const auto& [what, snapshot] : cases) {
         ContainerLayout layout;
         layout.Snapshots = {snapshot};
-        TBdfFile file;
+        TBdfFile file(TestLimit);
         ASSERT_TRUE(file.ReadIndex(Write(layout.Build()))) << what;
         QByteArray out = "untouched";
         EXPECT_FALSE(file.ReadEntry(0, out)) << what;
@@ -254,7 +259,7 @@ TEST_F(BdfFileTest, OffsetsOutsideTheFileAreRefused)
     layout.Snapshots = {Block(1, Compress(older))};
     for (const char* offset : {"FFFFFFFFFFFFFFFF", "7FFFFFFFFFFFFFF0", "00010000"}) {
         layout.ExtraLines = {QString("1,%1,10,2020/01/02 00:00:00,1,,,,,").arg(offset)};
-        TBdfFile file;
+        TBdfFile file(TestLimit);
         ASSERT_TRUE(file.ReadIndex(Write(layout.Build()))) << offset;
         ASSERT_EQ(file.Newest, 1) << offset;
         QByteArray out;
@@ -279,6 +284,26 @@ TEST_F(BdfFileTest, InflationStopsAtTheLimit)
     ASSERT_TRUE(exact.ReadIndex(path));
     ASSERT_TRUE(exact.ReadEntry(0, out));
     EXPECT_EQ(out, big);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ContainerInflateLimit, ComesFromTheUserSettings)
+{
+    SettingsSandbox sandbox;
+    constexpr std::int64_t MiB = 1024 * 1024;
+    EXPECT_EQ(ContainerInflateLimit(), 256 * MiB);
+
+    TRegistryStore store(TRegistryScope::User);
+    ASSERT_TRUE(store.OpenKey(QStringLiteral("\\Software\\ZelvoSoftware\\Veltrop"), true));
+    ASSERT_TRUE(store.WriteInteger(QStringLiteral("ContainerInflateLimitMiB"), 3));
+    EXPECT_EQ(ContainerInflateLimit(), 3 * MiB);
+    ASSERT_TRUE(store.WriteInteger(QStringLiteral("ContainerInflateLimitMiB"), 0));
+    EXPECT_EQ(ContainerInflateLimit(), 256 * MiB);
+    ASSERT_TRUE(store.WriteString(QStringLiteral("ContainerInflateLimitMiB"), QStringLiteral("3")));
+    EXPECT_EQ(ContainerInflateLimit(), 256 * MiB);
 }
 
 } // namespace
