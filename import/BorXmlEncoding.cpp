@@ -23,7 +23,7 @@ constexpr std::uint8_t Cr = 0x0D;
 constexpr std::uint8_t Lf = 0x0A;
 constexpr std::uint8_t Blank = 0x20;
 
-bool InRange(std::uint8_t b, std::uint8_t low, std::uint8_t high)
+bool InRange(int b, int low, int high)
 {
     return b >= low && b <= high;
 }
@@ -227,7 +227,7 @@ int ConvertLineEnd(const QByteArray& data, qsizetype pos, QByteArray& out)
 
 // A JIS X 0208 row and cell pair (both 0x21-0x7E) as Shift_JIS; 0x81 0xA1 for
 // anything else.
-void AppendJisPairAsShiftJis(std::uint8_t j1, std::uint8_t j2, QByteArray& out)
+void AppendJisPairAsShiftJis(int j1, int j2, QByteArray& out)
 {
     if (!InRange(j1, 0x21, 0x7E) || !InRange(j2, 0x21, 0x7E)) {
         out.append("\x81\xA1", 2);
@@ -243,9 +243,16 @@ void AppendJisPairAsShiftJis(std::uint8_t j1, std::uint8_t j2, QByteArray& out)
     out.append(static_cast<char>(s2));
 }
 
-void AppendUnconvertiblePair(QByteArray& out)
+// Converts the byte pair at pos, each byte less offset (0x80 takes EUC-JP down
+// to JIS), and gives the bytes consumed. A first byte without a second is
+// unconvertible.
+qsizetype AppendPairAt(const QByteArray& data, qsizetype pos, int offset, QByteArray& out)
 {
-    AppendJisPairAsShiftJis(0, 0, out);
+    const bool hasSecond = pos + 1 < data.size();
+    const int first = static_cast<std::uint8_t>(data[pos]) - offset;
+    const int second = hasSecond ? static_cast<std::uint8_t>(data[pos + 1]) - offset : 0;
+    AppendJisPairAsShiftJis(first, second, out);
+    return hasSecond ? 2 : 1;
 }
 
 bool IsShiftJisLead(std::uint8_t b)
@@ -429,12 +436,8 @@ bool ConvertJisToShiftJis(QByteArray& data)
         } else if (!doubleByte || b == Esc) {
             out.append(static_cast<char>(b));
             ++pos;
-        } else if (pos + 1 < data.size()) {
-            AppendJisPairAsShiftJis(b, static_cast<std::uint8_t>(data[pos + 1]), out);
-            pos += 2;
         } else {
-            AppendUnconvertiblePair(out);
-            ++pos;
+            pos += AppendPairAt(data, pos, 0, out);
         }
     }
     data = std::move(out);
@@ -448,27 +451,19 @@ bool ConvertEucJpToShiftJis(QByteArray& data)
     qsizetype pos = 0;
     while (pos < data.size()) {
         const auto c = static_cast<std::uint8_t>(data[pos]);
-        const std::uint8_t next = pos + 1 < data.size() ? static_cast<std::uint8_t>(data[pos + 1]) : 0;
-        const bool hasNext = pos + 1 < data.size();
         if (c == 0x8E) {
             // Half-width kana keeps its second byte; a stray 0x8E is dropped.
-            if (hasNext && InRange(next, 0xA0, 0xDF)) {
-                out.append(static_cast<char>(next));
-                pos += 2;
-            } else {
-                ++pos;
-            }
+            const bool kana = pos + 1 < data.size() && InRange(static_cast<std::uint8_t>(data[pos + 1]), 0xA0, 0xDF);
+            if (kana)
+                out.append(data[pos + 1]);
+            pos += kana ? 2 : 1;
         } else if (const int used = ConvertLineEnd(data, pos, out)) {
             pos += used;
         } else if (c < 0xA1 || c == 0xFF) {
             out.append(static_cast<char>(c));
             ++pos;
-        } else if (hasNext) {
-            AppendJisPairAsShiftJis(c - 0x80, InRange(next, 0xA1, 0xFE) ? next - 0x80 : 0, out);
-            pos += 2;
         } else {
-            AppendUnconvertiblePair(out);
-            ++pos;
+            pos += AppendPairAt(data, pos, 0x80, out);
         }
     }
     data = std::move(out);

@@ -68,14 +68,7 @@ bool TBoringXmlCursor::CheckNoMoreElements() const
 
 bool TBoringXmlCursor::Find(const QString& name, const QString& /*message*/)
 {
-    TQdXmlNode* found = Parent ? Parent->FindFirstChild(name) : nullptr;
-    if (found) {
-        Current = found;
-        LastName = name;
-    }
-    Restart = true;
-    SoughtName = name;
-    return found != nullptr;
+    return Settle(Parent ? Parent->FindFirstChild(name) : nullptr, name, true);
 }
 
 bool TBoringXmlCursor::FindNext(const QString& name, const QString& /*message*/)
@@ -83,11 +76,17 @@ bool TBoringXmlCursor::FindNext(const QString& name, const QString& /*message*/)
     TQdXmlNode* found = nullptr;
     if (Parent)
         found = Restart || name != LastName ? Parent->FindFirstChild(name) : Parent->FindNextChild();
+    return Settle(found, name, false);
+}
+
+// A search that fails keeps the element found before.
+bool TBoringXmlCursor::Settle(TQdXmlNode* found, const QString& name, bool restart)
+{
     if (found) {
         Current = found;
         LastName = name;
     }
-    Restart = false;
+    Restart = restart;
     SoughtName = name;
     return found != nullptr;
 }

@@ -51,6 +51,9 @@ public:
     bool Restart = true;
     // The name most recently sought, found or not; the reports name it.
     QString SoughtName;
+
+private:
+    bool Settle(TQdXmlNode* found, const QString& name, bool restart);
 };
 
 // Warn that the element most recently sought through the cursor is required,

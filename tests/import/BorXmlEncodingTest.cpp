@@ -139,9 +139,18 @@ TEST(BorXmlEncoding, GuessOrder)
     EXPECT_EQ(GuessJapaneseEncoding(TDetectionWindow(PaddedTo("\x80", 255) + "\x1B$B")), XmlEncodingUnknown);
 }
 
+void ExpectConversions(bool (*convert)(QByteArray&), const std::vector<std::pair<QByteArray, QByteArray>>& cases)
+{
+    for (const auto& [from, shiftJis] : cases) {
+        QByteArray bytes = from;
+        EXPECT_TRUE(convert(bytes));
+        EXPECT_EQ(bytes.toHex(' '), shiftJis.toHex(' ')) << from.toHex(' ').constData();
+    }
+}
+
 TEST(BorXmlEncoding, JisToShiftJis)
 {
-    const std::pair<QByteArray, QByteArray> cases[] = {
+    ExpectConversions(ConvertJisToShiftJis, {
         {KanjiJis, KanjiShiftJis},
         {"\x1B$B\x30\x21\x1B(B", "\x88\x9F"},
         // A blank in double-byte mode takes the next byte with it.
@@ -151,17 +160,12 @@ TEST(BorXmlEncoding, JisToShiftJis)
         {"\x1B$B\x30\x21\n\x30\x21\r\x1B(B", "\x88\x9F\r\n\x88\x9F\r\n"},
         {"\x1B$@x", "\x1B$@x"},
         {"\x1B(", "\x1B("},
-    };
-    for (const auto& [jis, shiftJis] : cases) {
-        QByteArray bytes = jis;
-        EXPECT_TRUE(ConvertJisToShiftJis(bytes));
-        EXPECT_EQ(bytes.toHex(' '), shiftJis.toHex(' ')) << jis.toHex(' ').constData();
-    }
+    });
 }
 
 TEST(BorXmlEncoding, EucJpToShiftJis)
 {
-    const std::pair<QByteArray, QByteArray> cases[] = {
+    ExpectConversions(ConvertEucJpToShiftJis, {
         {KanjiEuc, KanjiShiftJis},
         {"\xB0\xA1", "\x88\x9F"},
         {"\x8E\xB1", "\xB1"},
@@ -170,12 +174,7 @@ TEST(BorXmlEncoding, EucJpToShiftJis)
         {"a\xA1", "a\x81\xA1"},
         {"\x8F\xFF\x80", "\x8F\xFF\x80"},
         {"a\rb\nc\r\nd", "a\r\nb\r\nc\r\nd"},
-    };
-    for (const auto& [euc, shiftJis] : cases) {
-        QByteArray bytes = euc;
-        EXPECT_TRUE(ConvertEucJpToShiftJis(bytes));
-        EXPECT_EQ(bytes.toHex(' '), shiftJis.toHex(' ')) << euc.toHex(' ').constData();
-    }
+    });
 }
 
 struct DecodeCase {
