@@ -7,9 +7,10 @@
 #include <QtEndian>
 #include <zlib.h>
 
-#include <array>
+#include <algorithm>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "base/QdDefaultPath.h"
 #include "base/QdXmlChars.h"
@@ -126,8 +127,8 @@ bool InflateFromFile(QFile& file, std::int64_t size, std::int64_t limit, QByteAr
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         return false;
-    std::array<char, InflateChunk> input{};
-    std::array<char, InflateChunk> output{};
+    std::vector<char> input(InflateChunk);
+    std::vector<char> output(InflateChunk);
     std::int64_t left = size;
     int status = Z_OK;
     while (status != Z_STREAM_END) {
