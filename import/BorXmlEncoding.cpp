@@ -286,23 +286,16 @@ std::optional<QString> DecodeBytes(const QByteArray& bytes, const char* charset,
     char* in = const_cast<char*>(bytes.constData());
     size_t inLeft = static_cast<size_t>(bytes.size());
     bool failed = false;
-    // The final call with no input flushes a pending shift state.
-    bool flushed = false;
-    while (!failed && !flushed) {
+    while (inLeft > 0 && !failed) {
         char* out = buffer.data();
         size_t outLeft = buffer.size();
-        const size_t result = inLeft > 0 ? iconv(converter, &in, &inLeft, &out, &outLeft)
-                                         : iconv(converter, nullptr, nullptr, &out, &outLeft);
+        const size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
         const int error = errno;
         for (const char* unit = buffer.data(); unit + 1 < out; unit += 2)
             text.append(QChar(qFromLittleEndian<char16_t>(unit)));
-        if (result != static_cast<size_t>(-1)) {
-            flushed = inLeft == 0;
+        if (result != static_cast<size_t>(-1) || error == E2BIG)
             continue;
-        }
-        if (error == E2BIG)
-            continue;
-        if (strict || inLeft == 0) {
+        if (strict) {
             failed = true;
             continue;
         }
