@@ -92,7 +92,7 @@ void TQdXmlAttribute::GetItems(QStringList& items) const
     for (qsizetype pos = 0; pos <= size; ++pos) {
         const bool cut = pos == size || (RawText[pos] == u' ' && !quotes.Inside());
         if (cut) {
-            const QStringView item = TrimXmlControls(QStringView(RawText).sliced(itemStart, pos - itemStart));
+            const QStringView item = TrimControls(QStringView(RawText).sliced(itemStart, pos - itemStart));
             if (!item.isEmpty())
                 items.append(item.toString());
             itemStart = pos + 1;

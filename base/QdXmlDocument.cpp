@@ -11,7 +11,7 @@ constexpr QStringView NestingMessage = u"XMLのネスト構造が異常です";
 // first character, trimmed, entities decoded.
 QString PrepareCharacterData(QStringView data)
 {
-    const QStringView trimmed = TrimXmlControls(data);
+    const QStringView trimmed = TrimControls(data);
     if (trimmed.isEmpty())
         return {};
     QString prepared;
@@ -62,7 +62,7 @@ TagParts SplitTag(QStringView tag)
     const qsizetype nameStart = (second == u'!' || second == u'/' || second == u'?') ? 2 : 1;
     for (qsizetype pos = nameStart; pos <= last; ++pos) {
         if (IsXmlBlank(tag[pos]))
-            return {tag.sliced(nameStart, pos - nameStart), TrimXmlControls(tag.sliced(pos, last + 1 - pos))};
+            return {tag.sliced(nameStart, pos - nameStart), TrimControls(tag.sliced(pos, last + 1 - pos))};
     }
     if (nameStart > last)
         return {};
@@ -127,12 +127,12 @@ private:
         bool opens = false;
         if (second == u'?') {
             kind = TQdXmlNode::KindInstruction;
-            attributes = TrimXmlControls(attributes.chopped(attributes.isEmpty() ? 0 : 1));
+            attributes = TrimControls(attributes.chopped(attributes.isEmpty() ? 0 : 1));
         } else if (second == u'!') {
             kind = TQdXmlNode::KindDeclaration;
         } else if (tag[tag.size() - 2] == u'/') {
             if (!attributes.isEmpty())
-                attributes = TrimXmlControls(attributes.chopped(1));
+                attributes = TrimControls(attributes.chopped(1));
             else if (name.endsWith(u'/'))
                 name.chop(1);
         } else {

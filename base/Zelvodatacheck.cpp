@@ -1,12 +1,12 @@
 #include "base/Zelvodatacheck.h"
 
-#include "base/QdXmlChars.h"
+#include "base/TextTrim.h"
 #include "base/Qdgengo.h"
 
 double TextToNumber(const QString& text, double defaultValue)
 {
     // The same trimming as the XML reader's: every character up to U+0020.
-    const QStringView number = TrimXmlControls(text);
+    const QStringView number = TrimControls(text);
     if (number.isEmpty())
         return defaultValue;
     bool hasPoint = false;
@@ -33,5 +33,5 @@ double TextToNumber(const QString& text, double defaultValue)
 TDateTime TextToDate(const QString& text)
 {
     TDateTime date = 0;
-    return ParseDateText(TrimXmlControls(text).toString(), date) ? date : 0;
+    return ParseDateText(TrimControls(text).toString(), date) ? date : 0;
 }

@@ -1,4 +1,5 @@
 #include "boring/TCoodinate.h"
+#include "base/TextTrim.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,7 +28,7 @@ bool TCoodinate::Calculate()
     }
     // "-0" degrees still put the angle west or south.
     const bool negative = degrees < 0
-        || (degrees == 0 && TrimBlankAndControl(DegreeText).startsWith(u'-'));
+        || (degrees == 0 && TrimControls(DegreeText).toString().startsWith(u'-'));
     const std::int64_t magnitude
         = (std::int64_t{std::abs(degrees)} * 60 + minutes) * UnitsPerMinute + seconds.Value;
     Angle = negative ? -magnitude : magnitude;

@@ -1,4 +1,5 @@
 #include "boring/TExponential.h"
+#include "base/TextTrim.h"
 
 #include <cstdint>
 
@@ -29,7 +30,7 @@ QString TExponential::ToText() const
 
 void TExponential::FromText(const QString& source)
 {
-    QString text = TrimBlankAndControl(source).toUpper();
+    QString text = TrimControls(source).toString().toUpper();
     std::int64_t exponent = 0;
     const qsizetype mark = text.indexOf(u'E');
     if (mark >= 0) {

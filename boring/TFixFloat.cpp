@@ -1,4 +1,5 @@
 #include "boring/TFixFloat.h"
+#include "base/TextTrim.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -114,7 +115,7 @@ QString TFixFloat::ToText(int decimals) const
 
 void TFixFloat::FromText(const QString& source)
 {
-    QString text = TrimBlankAndControl(source);
+    QString text = TrimControls(source).toString();
     if (text.isEmpty()) {
         Value = NullInt;
         return;

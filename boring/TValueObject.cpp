@@ -41,17 +41,6 @@ std::optional<std::int32_t> IntegerFromText(const QString& text)
     return static_cast<std::int32_t>(number);
 }
 
-QString TrimBlankAndControl(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= 0x20)
-        ++first;
-    while (last > first && text[last - 1].unicode() <= 0x20)
-        --last;
-    return text.mid(first, last - first);
-}
-
 void ThrowNotANumber(const QString& text)
 {
     throw EConvertError(QStringLiteral("'%1' は有効な数値ではありません").arg(text));

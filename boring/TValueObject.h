@@ -19,10 +19,6 @@ inline constexpr std::int32_t KindCoodinate = 4;
 // ASCII digits and nothing after them. Anything else, or a number beyond 32 bits, gives nothing.
 std::optional<std::int32_t> IntegerFromText(const QString& text);
 
-// Removes blanks and control characters (U+0000 to U+0020) at both ends only; a full-width
-// blank stays.
-QString TrimBlankAndControl(const QString& text);
-
 // The conversion error of the number readers, quoting the text that was refused.
 [[noreturn]] void ThrowNotANumber(const QString& text);
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/QdDefaultPath.h"
-#include "base/QdXmlChars.h"
+#include "base/TextTrim.h"
 #include "base/RegistryStore.h"
 #include "import/IntegerText.h"
 #include "import/TextLines.h"
@@ -56,7 +56,7 @@ std::int64_t ReadHex64(const QString& text)
 // Blanks and control characters around a field are no part of it.
 QString Trimmed(const QString& text)
 {
-    return TrimXmlControls(text).toString();
+    return TrimControls(text).toString();
 }
 
 // The writer's patterns "yyyy/mm/dd" and "yyyy/mm/dd hh:nn:ss", with one-digit
