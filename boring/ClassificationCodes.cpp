@@ -94,22 +94,14 @@ const TRockCodeMapping* FindByRockCode(std::span<const TRockCodeMapping> table, 
 }
 
 // The code of a TRockClass that a table target names; null for a target outside 1 to 4.
-TTaggedInt TRockClass::*CodeOfTarget(int target)
-{
-    static constexpr TTaggedInt TRockClass::*codes[] = {
-        &TRockClass::Rock, &TRockClass::Lithofacies, &TRockClass::MetamorphicRock,
-        &TRockClass::MetamorphicLithofacies};
-    return target >= 1 && target <= 4 ? codes[target - 1] : nullptr;
-}
-
 bool StoreRockCode(TRockClass& result, TTaggedInt& code, int target, std::int32_t rockCode)
 {
     if (rockCode == NoRockCode) {
         code.Tag = 1;
         return false;
     }
-    if (const auto slot = CodeOfTarget(target))
-        result.*slot = TTaggedInt(rockCode, 0);
+    if (TTaggedInt* slot = result.CodeInSlot(target))
+        *slot = TTaggedInt(rockCode, 0);
     return true;
 }
 
@@ -322,15 +314,15 @@ std::int32_t RockClassToClassificationCode(const TRockClass& rockClass)
 {
     for (std::size_t i = 0; i < ClassificationCodeTable.size(); ++i) {
         const TRockCodeMapping& row = ClassificationCodeTable[i];
-        const auto slot = CodeOfTarget(row.Target);
-        if (slot && (rockClass.*slot).Value == row.RockCode)
+        const TTaggedInt* slot = rockClass.CodeInSlot(row.Target);
+        if (slot && slot->Value == row.RockCode)
             return i == 1 ? 3000 : row.OldCode; // 11020 is written as its short form
     }
     const std::int32_t c1 = rockClass.Rock.Value;
     if (c1 == 521111000)
         return 1101;
     for (int target = 2; target <= 4; ++target) {
-        const std::int32_t value = (rockClass.*CodeOfTarget(target)).Value;
+        const std::int32_t value = rockClass.CodeInSlot(target)->Value;
         if (const TRockCodeMapping* group = FindByRockCode(ClassificationGroupTable, target, value))
             return group->OldCode * 100;
     }

@@ -17,3 +17,19 @@ TRockClass* TRockClassList::GetItem(int index)
 {
     return const_cast<TRockClass*>(std::as_const(*this).GetItem(index));
 }
+
+TTaggedInt* TRockClass::CodeInSlot(int slot)
+{
+    return const_cast<TTaggedInt*>(std::as_const(*this).CodeInSlot(slot));
+}
+
+const TTaggedInt* TRockClass::CodeInSlot(int slot) const
+{
+    switch (slot) {
+    case 1: return &Rock;
+    case 2: return &Lithofacies;
+    case 3: return &MetamorphicRock;
+    case 4: return &MetamorphicLithofacies;
+    default: return nullptr;
+    }
+}

@@ -11,6 +11,11 @@ public:
     TTaggedInt Lithofacies{NullInt, 99};
     TTaggedInt MetamorphicRock{NullInt, 99};
     TTaggedInt MetamorphicLithofacies{NullInt, 99};
+
+    // The code that a conversion slot (1 rock, 2 lithofacies, 3 metamorphic rock,
+    // 4 metamorphic lithofacies) names; null for any other slot.
+    TTaggedInt* CodeInSlot(int slot);
+    const TTaggedInt* CodeInSlot(int slot) const;
 };
 
 // The classification of one stratum: its layer kind and its components in name order.

@@ -25,18 +25,6 @@ struct PartRules {
 constexpr PartRules GeologyRules{GeologyCodeToRockClass, false, false};
 constexpr PartRules SoilRockRules{ClassificationCodeToRockClass, true, true};
 
-// The code of a class that a conversion slot (1 to 4) names; null for any other slot.
-TTaggedInt* CodeInSlot(TRockClass& rockClass, int slot)
-{
-    switch (slot) {
-    case 1: return &rockClass.Rock;
-    case 2: return &rockClass.Lithofacies;
-    case 3: return &rockClass.MetamorphicRock;
-    case 4: return &rockClass.MetamorphicLithofacies;
-    default: return nullptr;
-    }
-}
-
 bool ConvertPart(const PartRules& rules, TRockClass& result, TTaggedInt& partCode, int& slot)
 {
     if (rules.marksNameParts)
@@ -82,8 +70,8 @@ bool Compose(TRockSoil& stratum, const PartRules& rules)
             working.Add(second);
         } else {
             // Two codes of different kinds describe one component.
-            if (TTaggedInt* code = CodeInSlot(second, secondSlot))
-                *CodeInSlot(first, secondSlot) = *code;
+            if (TTaggedInt* code = second.CodeInSlot(secondSlot))
+                *first.CodeInSlot(secondSlot) = *code;
             if (rules.joinsPartsOfDifferentSlots)
                 stratum.Name += PartSeparator + parts.Names[1];
             working.Add(first);
