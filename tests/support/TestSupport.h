@@ -27,3 +27,6 @@ QString TestDataPath(const QString& relativePath);
 
 QByteArray ReadFileBytes(const QString& path);
 bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// Sorted names of every entry in the folder, hidden ones included.
+QStringList FileNamesIn(const QString& folder);

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// Kind codes of JSON nodes. Values carry the bit of value 8; every container code
+// other than Object counts as an array.
+enum class TQdJsonType : std::int32_t {
+    Array = 1,
+    Object = 2,
+    String = 8,
+    Integer = 9,
+    Boolean = 11,
+};
+
+// Raised by LoadFromStream and LoadFromFile on text that is not well-formed JSON.
+class EJsonReaderException : public std::runtime_error {
+public:
+    explicit EJsonReaderException(const QString& message)
+        : std::runtime_error(message.toStdString()), Message(message) {}
+
+    QString Message;
+};
+
+// Raised while a tree is turned into text when the tree cannot form valid JSON
+// (a member without a name, a named array element, a named root).
+class EJsonWriterException : public std::runtime_error {
+public:
+    explicit EJsonWriterException(const QString& message)
+        : std::runtime_error(message.toStdString()), Message(message) {}
+
+    QString Message;
+};
+
+class TQdJsonObject;
+class TQdJsonArray;
+
+// A node of a JSON tree. The conversions of containers throw false.
+class TQdBasicJsonObject {
+public:
+    virtual ~TQdBasicJsonObject() = default;
+    TQdBasicJsonObject& operator=(const TQdBasicJsonObject&) = delete;
+
+    virtual QString AsString() const;
+    virtual int AsInteger() const;
+    virtual bool AsBoolean() const;
+
+    const bool IsData;
+    // The member name in the parent object; empty for array elements and roots.
+    QString Key;
+    // Set once by Add; not owning.
+    TQdBasicJsonObject* Parent = nullptr;
+    const TQdJsonType Type;
+
+protected:
+    TQdBasicJsonObject(bool isData, TQdJsonType type, const QString& key);
+    TQdBasicJsonObject(const TQdBasicJsonObject&) = default;
+};
+
+// A container: owns its children in the order they were added, duplicates included.
+class TQdBasicJsonArray : public TQdBasicJsonObject {
+public:
+    // Appends a node made for this container and takes (shared) ownership of it.
+    virtual bool Add(std::shared_ptr<TQdBasicJsonObject> child) = 0;
+
+    int GetCount() const;
+    // Null for an index outside 0 .. GetCount() - 1.
+    TQdBasicJsonObject* GetItem(int index) const;
+    // The child at the index when it is an object, otherwise null.
+    TQdJsonObject* GetObject(int index) const;
+
+    // Lookups by key compare code unit by code unit and see only the first match.
+    TQdBasicJsonObject* Find(const QString& key) const;
+    TQdJsonArray* GetArray(const QString& key) const;
+    // The default serves only a missing key; a member of another kind is converted,
+    // and a container member throws false.
+    QString GetString(const QString& key, const QString& defaultValue) const;
+    int GetInteger(const QString& key, int defaultValue) const;
+    bool GetBoolean(const QString& key, bool defaultValue) const;
+
+    // Appends the members of the file's root object to this node. False when there is
+    // no such file or the text does not begin with an object; a file that cannot be
+    // read raises EFOpenError, malformed text EJsonReaderException, an integer beyond
+    // 32 bits EConvertError.
+    bool LoadFromFile(const QString& fileName);
+    // The same for bytes in UTF-8, or UTF-8 / UTF-16 with a byte-order mark.
+    bool LoadFromStream(const QByteArray& stream);
+    // Replaces the bytes with the tree as indented JSON text; always true.
+    // A tree that cannot form valid JSON raises EJsonWriterException.
+    bool SaveToStream(QByteArray& stream) const;
+    // Writes the text through a temporary file; the previous file stays as ".bak".
+    // False when the file could not be written or put in place.
+    bool SaveToFile(const QString& fileName) const;
+
+    std::vector<std::shared_ptr<TQdBasicJsonObject>> Children;
+
+protected:
+    TQdBasicJsonArray(TQdJsonType type, const QString& key);
+    // A copy shares the children of its source.
+    TQdBasicJsonArray(const TQdBasicJsonArray&) = default;
+};
+
+class TQdJsonObject : public TQdBasicJsonArray {
+public:
+    explicit TQdJsonObject(const QString& key = QString());
+    TQdJsonObject(const TQdJsonObject&) = default;
+
+    bool Add(std::shared_ptr<TQdBasicJsonObject> child) override;
+};
+
+class TQdJsonArray : public TQdBasicJsonArray {
+public:
+    explicit TQdJsonArray(const QString& key = QString());
+    TQdJsonArray(const TQdJsonArray&) = default;
+
+    // An element cannot carry a name: a named child is reported and loses its name.
+    bool Add(std::shared_ptr<TQdBasicJsonObject> child) override;
+};
+
+class TQdBasicJsonData : public TQdBasicJsonObject {
+public:
+    TQdBasicJsonData(const TQdBasicJsonData&) = delete;
+
+protected:
+    TQdBasicJsonData(TQdJsonType type, const QString& key);
+};
+
+class TQdJsonString : public TQdBasicJsonData {
+public:
+    explicit TQdJsonString(const QString& key = QString());
+
+    QString AsString() const override;
+    // Raises EConvertError when the text is no 32-bit decimal integer.
+    int AsInteger() const override;
+    // True for "true" in any letter case.
+    bool AsBoolean() const override;
+
+    QString Value;
+};
+
+class TQdJsonInteger : public TQdBasicJsonData {
+public:
+    explicit TQdJsonInteger(const QString& key = QString());
+
+    QString AsString() const override;
+    int AsInteger() const override;
+    bool AsBoolean() const override;
+
+    std::int32_t Value = 0;
+};
+
+class TQdJsonBoolean : public TQdBasicJsonData {
+public:
+    explicit TQdJsonBoolean(const QString& key = QString());
+
+    QString AsString() const override;
+    int AsInteger() const override;
+    bool AsBoolean() const override;
+
+    bool Value = false;
+};
+
+// New value nodes, owned by the caller until passed to Add.
+std::unique_ptr<TQdJsonString> NewJsonString(const QString& key, const QString& text);
+std::unique_ptr<TQdJsonInteger> NewJsonInteger(const QString& key, std::int32_t value);
+std::unique_ptr<TQdJsonBoolean> NewJsonBoolean(const QString& key, bool value);
+
+// The text-to-integer conversion of JSON values: an optional sign and decimal digits
+// within 32 bits; anything else raises EConvertError.
+std::int32_t JsonTextToInteger(const QString& text);

@@ -1,0 +1,401 @@
+// Reading JSON text into a node tree.
+
+#include "base/QdJson.h"
+
+#include "base/EFOpenError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <utility>
+
+namespace {
+
+// Deeper nesting is refused: trees are released and written recursively.
+constexpr std::size_t MaxNestingDepth = 512;
+
+enum class TokenKind {
+    StartObject,
+    EndObject,
+    StartArray,
+    EndArray,
+    PropertyName,
+    Integer,
+    Float,
+    String,
+    Boolean,
+    Null,
+};
+
+struct Token {
+    TokenKind Kind = TokenKind::Null;
+    QString Text; // the name, the string or the number's digits
+    bool Boolean = false;
+};
+
+// Standard JSON, token by token. Checks the whole grammar: brackets that match,
+// commas and colons in their places, nothing after the root value, and no
+// container left open at the end.
+class JsonTokenizer {
+public:
+    explicit JsonTokenizer(const QString& text) : text(text) {}
+
+    // False at the end of the input.
+    bool Next(Token& token);
+
+private:
+    enum class Expect { RootValue, Value, ValueOrEnd, NameOrEnd, Name, Colon, CommaOrEnd, Done };
+
+    [[noreturn]] void Fail(const QString& what) const;
+    void SkipWhitespace();
+    char16_t Peek() const { return text[pos].unicode(); }
+    void ReadValue(Token& token);
+    void ReadEnd(Token& token);
+    QString ReadString();
+    char16_t ReadUnicodeEscape();
+    void ReadNumber(Token& token);
+    void ReadLiteral(Token& token);
+    void AfterValue();
+    void Open(char bracket);
+
+    const QString& text;
+    qsizetype pos = 0;
+    std::vector<char> open; // '{' or '[' for each open container
+    Expect expect = Expect::RootValue;
+};
+
+void JsonTokenizer::Fail(const QString& what) const
+{
+    int line = 1;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < pos && i < text.size(); ++i) {
+        if (text[i] == u'\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    throw EJsonReaderException(QStringLiteral("%1 Line %2, position %3.")
+                                   .arg(what)
+                                   .arg(line)
+                                   .arg(pos - lineStart + 1));
+}
+
+void JsonTokenizer::SkipWhitespace()
+{
+    while (pos < text.size()) {
+        const char16_t c = Peek();
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
+            return;
+        ++pos;
+    }
+}
+
+bool JsonTokenizer::Next(Token& token)
+{
+    for (;;) {
+        SkipWhitespace();
+        if (pos == text.size()) {
+            if (expect == Expect::RootValue || expect == Expect::Done)
+                return false;
+            Fail(QStringLiteral("Unexpected end of text while containers are still open."));
+        }
+        const char16_t c = Peek();
+        switch (expect) {
+        case Expect::Done:
+            Fail(QStringLiteral("Additional text after the end of the JSON content."));
+        case Expect::Colon:
+            if (c != u':')
+                Fail(QStringLiteral("Expected ':' after a member name."));
+            ++pos;
+            expect = Expect::Value;
+            continue;
+        case Expect::CommaOrEnd:
+            if (c == u',') {
+                ++pos;
+                expect = open.back() == '{' ? Expect::Name : Expect::Value;
+                continue;
+            }
+            ReadEnd(token);
+            return true;
+        case Expect::NameOrEnd:
+        case Expect::Name:
+            if (c == u'}' && expect == Expect::NameOrEnd) {
+                ReadEnd(token);
+                return true;
+            }
+            if (c != u'"')
+                Fail(QStringLiteral("Expected a member name in double quotes."));
+            ++pos;
+            token.Kind = TokenKind::PropertyName;
+            token.Text = ReadString();
+            expect = Expect::Colon;
+            return true;
+        case Expect::ValueOrEnd:
+            if (c == u']') {
+                ReadEnd(token);
+                return true;
+            }
+            [[fallthrough]];
+        case Expect::RootValue:
+        case Expect::Value:
+            ReadValue(token);
+            return true;
+        }
+    }
+}
+
+void JsonTokenizer::ReadEnd(Token& token)
+{
+    const char16_t c = Peek();
+    const char bracket = open.back();
+    if (!((bracket == '{' && c == u'}') || (bracket == '[' && c == u']')))
+        Fail(bracket == '{' ? QStringLiteral("Expected ',' or '}' in an object.")
+                            : QStringLiteral("Expected ',' or ']' in an array."));
+    ++pos;
+    open.pop_back();
+    token.Kind = bracket == '{' ? TokenKind::EndObject : TokenKind::EndArray;
+    AfterValue();
+}
+
+void JsonTokenizer::AfterValue()
+{
+    expect = open.empty() ? Expect::Done : Expect::CommaOrEnd;
+}
+
+void JsonTokenizer::Open(char bracket)
+{
+    if (open.size() >= MaxNestingDepth)
+        Fail(QStringLiteral("Containers are nested more than %1 levels deep.").arg(MaxNestingDepth));
+    ++pos;
+    open.push_back(bracket);
+    expect = bracket == '{' ? Expect::NameOrEnd : Expect::ValueOrEnd;
+}
+
+void JsonTokenizer::ReadValue(Token& token)
+{
+    const char16_t c = Peek();
+    if (c == u'{') {
+        Open('{');
+        token.Kind = TokenKind::StartObject;
+        return;
+    }
+    if (c == u'[') {
+        Open('[');
+        token.Kind = TokenKind::StartArray;
+        return;
+    }
+    if (c == u'"') {
+        ++pos;
+        token.Kind = TokenKind::String;
+        token.Text = ReadString();
+    } else if (c == u'-' || (c >= u'0' && c <= u'9')) {
+        ReadNumber(token);
+    } else {
+        ReadLiteral(token);
+    }
+    AfterValue();
+}
+
+QString JsonTokenizer::ReadString()
+{
+    QString result;
+    for (;;) {
+        const qsizetype runStart = pos;
+        while (pos < text.size() && Peek() != u'"' && Peek() != u'\\' && Peek() >= 0x20)
+            ++pos;
+        result.append(QStringView(text).mid(runStart, pos - runStart));
+        if (pos == text.size())
+            Fail(QStringLiteral("Unterminated string."));
+        const char16_t c = Peek();
+        ++pos;
+        if (c == u'"')
+            return result;
+        if (c < 0x20) {
+            --pos;
+            Fail(QStringLiteral("Control character in a string."));
+        }
+        if (pos == text.size())
+            Fail(QStringLiteral("Unterminated string."));
+        const char16_t escaped = Peek();
+        ++pos;
+        switch (escaped) {
+        case u'"': result.append(u'"'); break;
+        case u'\\': result.append(u'\\'); break;
+        case u'/': result.append(u'/'); break;
+        case u'b': result.append(u'\b'); break;
+        case u'f': result.append(u'\f'); break;
+        case u'n': result.append(u'\n'); break;
+        case u'r': result.append(u'\r'); break;
+        case u't': result.append(u'\t'); break;
+        case u'u': result.append(QChar(ReadUnicodeEscape())); break;
+        default:
+            --pos;
+            Fail(QStringLiteral("Bad escape sequence in a string."));
+        }
+    }
+}
+
+char16_t JsonTokenizer::ReadUnicodeEscape()
+{
+    char16_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (pos == text.size())
+            Fail(QStringLiteral("Unterminated string."));
+        const char16_t c = Peek();
+        int digit;
+        if (c >= u'0' && c <= u'9')
+            digit = c - u'0';
+        else if (c >= u'a' && c <= u'f')
+            digit = c - u'a' + 10;
+        else if (c >= u'A' && c <= u'F')
+            digit = c - u'A' + 10;
+        else
+            Fail(QStringLiteral("Bad \\u escape in a string."));
+        value = static_cast<char16_t>(value * 16 + digit);
+        ++pos;
+    }
+    return value;
+}
+
+void JsonTokenizer::ReadNumber(Token& token)
+{
+    const qsizetype start = pos;
+    const auto skipDigits = [this]() {
+        const qsizetype first = pos;
+        while (pos < text.size() && Peek() >= u'0' && Peek() <= u'9')
+            ++pos;
+        return pos > first;
+    };
+    if (Peek() == u'-')
+        ++pos;
+    if (pos < text.size() && Peek() == u'0')
+        ++pos;
+    else if (!skipDigits())
+        Fail(QStringLiteral("Bad number."));
+    bool isFloat = false;
+    if (pos < text.size() && Peek() == u'.') {
+        ++pos;
+        if (!skipDigits())
+            Fail(QStringLiteral("Bad number."));
+        isFloat = true;
+    }
+    if (pos < text.size() && (Peek() == u'e' || Peek() == u'E')) {
+        ++pos;
+        if (pos < text.size() && (Peek() == u'+' || Peek() == u'-'))
+            ++pos;
+        if (!skipDigits())
+            Fail(QStringLiteral("Bad number."));
+        isFloat = true;
+    }
+    token.Kind = isFloat ? TokenKind::Float : TokenKind::Integer;
+    token.Text = text.mid(start, pos - start);
+}
+
+void JsonTokenizer::ReadLiteral(Token& token)
+{
+    const QStringView rest = QStringView(text).mid(pos);
+    if (rest.startsWith(u"true")) {
+        token.Kind = TokenKind::Boolean;
+        token.Boolean = true;
+        pos += 4;
+    } else if (rest.startsWith(u"false")) {
+        token.Kind = TokenKind::Boolean;
+        token.Boolean = false;
+        pos += 5;
+    } else if (rest.startsWith(u"null")) {
+        token.Kind = TokenKind::Null;
+        pos += 4;
+    } else {
+        Fail(QStringLiteral("Unexpected character '%1'.").arg(QChar(Peek())));
+    }
+}
+
+// UTF-8 unless a byte-order mark of UTF-8, UTF-16 LE or UTF-16 BE says otherwise.
+QString DecodeText(const QByteArray& bytes)
+{
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    qsizetype skip = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        skip = 3;
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        encoding = QStringConverter::Utf16LE;
+        skip = 2;
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        encoding = QStringConverter::Utf16BE;
+        skip = 2;
+    }
+    // The mark is removed above; a second one is text and fails to parse.
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes).sliced(skip));
+}
+
+} // namespace
+
+bool TQdBasicJsonArray::LoadFromFile(const QString& fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
+                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2")
+                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    return LoadFromStream(bytes);
+}
+
+bool TQdBasicJsonArray::LoadFromStream(const QByteArray& stream)
+{
+    const QString text = DecodeText(stream);
+    JsonTokenizer tokenizer(text);
+    Token token;
+    if (!tokenizer.Next(token) || token.Kind != TokenKind::StartObject)
+        return false;
+
+    // This node stands for the text's root object; its own key stays.
+    std::vector<TQdBasicJsonArray*> containers{this};
+    QString pendingName;
+    while (tokenizer.Next(token)) {
+        switch (token.Kind) {
+        case TokenKind::StartObject:
+        case TokenKind::StartArray: {
+            std::shared_ptr<TQdBasicJsonArray> node;
+            if (token.Kind == TokenKind::StartObject)
+                node = std::make_shared<TQdJsonObject>(std::exchange(pendingName, QString()));
+            else
+                node = std::make_shared<TQdJsonArray>(std::exchange(pendingName, QString()));
+            containers.back()->Add(node);
+            containers.push_back(node.get());
+            break;
+        }
+        case TokenKind::EndObject:
+        case TokenKind::EndArray:
+            if (containers.size() > 1)
+                containers.pop_back();
+            break;
+        case TokenKind::PropertyName:
+            pendingName = token.Text;
+            break;
+        case TokenKind::Integer: {
+            const std::int32_t value = JsonTextToInteger(token.Text);
+            containers.back()->Add(NewJsonInteger(std::exchange(pendingName, QString()), value));
+            break;
+        }
+        case TokenKind::String:
+            containers.back()->Add(NewJsonString(std::exchange(pendingName, QString()), token.Text));
+            break;
+        case TokenKind::Boolean:
+            containers.back()->Add(NewJsonBoolean(std::exchange(pendingName, QString()), token.Boolean));
+            break;
+        case TokenKind::Float:
+        case TokenKind::Null:
+            // Not kept; the name goes with the value so that no later node takes it.
+            pendingName.clear();
+            break;
+        }
+    }
+    return true;
+}

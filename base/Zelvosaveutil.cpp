@@ -1,0 +1,235 @@
+#include "base/Zelvosaveutil.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int MaxNameAttempts = 100;
+constexpr mode_t NewFileMode = 0666; // narrowed by the umask, as for any new file
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Everything up to and including the last '/'; empty for a bare name.
+QString FolderOf(const QString& fileName)
+{
+    return fileName.left(fileName.lastIndexOf(u'/') + 1);
+}
+
+// The extension of the last name component replaced by ".bak", or ".bak" appended.
+QString BackupNameOf(const QString& fileName)
+{
+    const qsizetype nameStart = fileName.lastIndexOf(u'/') + 1;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString stem = dot >= nameStart ? fileName.left(dot) : fileName;
+    return stem + QStringLiteral(".bak");
+}
+
+// Calls create with fresh names in the folder until one is free. create makes the
+// file exclusively and returns 0 or an errno value. Empty when no name could be made.
+QString CreateUniqueName(const QString& folder, const QString& prefix, const QString& extension,
+                         const std::function<int(const QByteArray&)>& create)
+{
+    for (int attempt = 0; attempt < MaxNameAttempts; ++attempt) {
+        const QString name = folder + prefix
+            + QString::number(QRandomGenerator::global()->generate(), 16).toUpper().rightJustified(8, u'0')
+            + extension;
+        const int error = create(Native(name));
+        if (error == 0)
+            return name;
+        if (error != EEXIST)
+            return QString();
+    }
+    return QString();
+}
+
+int CreateExclusive(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return fd; }
+    // Closes now, so that a failing close is seen.
+    bool Close()
+    {
+        const int result = ::close(fd);
+        fd = -1;
+        return result == 0;
+    }
+
+private:
+    int fd;
+};
+
+bool SyncPath(const QByteArray& path, int flags)
+{
+    FileDescriptor file(::open(path.constData(), flags | O_CLOEXEC));
+    return file.Get() >= 0 && ::fsync(file.Get()) == 0 && file.Close();
+}
+
+bool WriteAll(int fd, const char* data, ssize_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Copies the source's bytes into a new file made exclusively at the path.
+int CopyExclusive(const QByteArray& source, const QByteArray& path)
+{
+    FileDescriptor from(::open(source.constData(), O_RDONLY | O_CLOEXEC));
+    if (from.Get() < 0)
+        return errno;
+    FileDescriptor to(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode));
+    if (to.Get() < 0)
+        return errno;
+    std::array<char, 65536> buffer;
+    for (;;) {
+        const ssize_t count = ::read(from.Get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count == 0)
+            break;
+        if (count < 0 || !WriteAll(to.Get(), buffer.data(), count)) {
+            ::unlink(path.constData());
+            return EIO;
+        }
+    }
+    if (::fsync(to.Get()) != 0 || !to.Close()) {
+        ::unlink(path.constData());
+        return EIO;
+    }
+    return 0;
+}
+
+void RemoveQuietly(const QString& path) noexcept
+{
+    try {
+        ::unlink(Native(path).constData());
+    } catch (...) {
+        // Out of memory while naming the file: nothing more can be done here.
+    }
+}
+
+bool IsRegularFile(const QByteArray& path)
+{
+    struct stat info {};
+    return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Puts a second name (a hard link, or a copy where links are not supported) on the
+// target's current content, then moves that name over the backup in one step: an
+// older backup is replaced only by a complete new one.
+bool MakeBackup(const QString& target, const QString& backup, const QString& prefix)
+{
+    const QByteArray targetPath = Native(target);
+    const QString folder = FolderOf(target);
+    const QString extension = QStringLiteral(".BAK");
+    QString copy = CreateUniqueName(folder, prefix, extension, [&](const QByteArray& path) {
+        return ::link(targetPath.constData(), path.constData()) == 0 ? 0 : errno;
+    });
+    if (copy.isEmpty()) {
+        copy = CreateUniqueName(folder, prefix, extension, [&](const QByteArray& path) {
+            return CopyExclusive(targetPath, path);
+        });
+    }
+    if (copy.isEmpty())
+        return false;
+    if (::rename(Native(copy).constData(), Native(backup).constData()) != 0) {
+        ::unlink(Native(copy).constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TSaveByTempFile::TSaveByTempFile()
+    : Prefix(QStringLiteral("ZL~"))
+{
+}
+
+bool TSaveByTempFile::Begin(const QString& fileName, bool direct)
+{
+    FileName = fileName;
+    if (direct) {
+        TempFileName = fileName;
+        return true;
+    }
+    const QString name = CreateUniqueName(FolderOf(fileName), Prefix, QStringLiteral(".TMP"), CreateExclusive);
+    if (name.isEmpty())
+        return false;
+    TempFileName = name;
+    return true;
+}
+
+bool TSaveByTempFile::Commit(bool keepBackup) noexcept
+{
+    if (TempFileName.isEmpty())
+        return false;
+    if (TempFileName == FileName)
+        return true; // direct mode: the caller has written the target itself
+    const auto fail = [this]() {
+        RemoveQuietly(TempFileName);
+        return false;
+    };
+    try {
+        const QByteArray tempPath = Native(TempFileName);
+        const QByteArray targetPath = Native(FileName);
+        if (!SyncPath(tempPath, O_RDONLY))
+            return fail();
+        if (keepBackup && IsRegularFile(targetPath)) {
+            const QString backup = BackupNameOf(FileName);
+            // A target named like its own backup simply takes the new content.
+            if (backup != FileName && !MakeBackup(FileName, backup, Prefix))
+                return fail();
+        }
+        if (::rename(tempPath.constData(), targetPath.constData()) != 0)
+            return fail();
+        // The new name is on disk only once the folder is; not every file system
+        // can flush a folder, and the content is in place either way.
+        const QString folder = FolderOf(FileName);
+        SyncPath(Native(folder.isEmpty() ? QStringLiteral(".") : folder), O_RDONLY | O_DIRECTORY);
+        return true;
+    } catch (...) {
+        return fail();
+    }
+}
+
+void TSaveByTempFile::Discard() noexcept
+{
+    if (!TempFileName.isEmpty() && TempFileName != FileName)
+        RemoveQuietly(TempFileName);
+}

@@ -1,0 +1,64 @@
+#include "label/LabelFileText.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "base/EConvertError.h"
+#include "boring/TValueObject.h"
+
+namespace {
+
+// Day 0 of TDateTime.
+const qint64 DateTimeEpoch = QDate(1899, 12, 30).toJulianDay();
+
+bool IsInWrittenRange(const QDate& day)
+{
+    return day.isValid() && day.year() >= 1 && day.year() <= 9999;
+}
+
+} // namespace
+
+QString LabelNumberToText(double value)
+{
+    const double hundredths = std::round(value * 100.0);
+    if (!std::isfinite(hundredths))
+        return QStringLiteral("0.00");
+    // A value that rounds to zero must not keep its sign ("-0.00").
+    return QString::number(hundredths == 0.0 ? 0.0 : hundredths / 100.0, 'f', 2);
+}
+
+double LabelTextToNumber(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)\\s*$"));
+    bool ok = false;
+    const double value = pattern.match(text).hasMatch() ? text.trimmed().toDouble(&ok) : 0.0;
+    if (!ok || !std::isfinite(value))
+        ThrowNotANumber(text);
+    return value;
+}
+
+QString LabelDateToText(TDateTime date)
+{
+    QDate day;
+    if (std::isfinite(date) && std::fabs(date) < 1e7)
+        day = QDate::fromJulianDay(DateTimeEpoch + static_cast<qint64>(std::trunc(date)));
+    if (!IsInWrittenRange(day))
+        day = QDate::fromJulianDay(DateTimeEpoch);
+    return QStringLiteral("%1/%2/%3")
+        .arg(day.year(), 4, 10, QLatin1Char('0'))
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.day(), 2, 10, QLatin1Char('0'));
+}
+
+TDateTime LabelTextToDate(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*([0-9]{1,4})/([0-9]{1,2})/([0-9]{1,2})\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    const QDate day = match.hasMatch()
+        ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+        : QDate();
+    if (!IsInWrittenRange(day))
+        throw EConvertError(QStringLiteral("'%1' は有効な日付ではありません").arg(text));
+    return static_cast<TDateTime>(day.toJulianDay() - DateTimeEpoch);
+}

@@ -1,0 +1,149 @@
+#include "label/TBasicVeltropData.h"
+
+#include <optional>
+
+#include "base/QdJson.h"
+
+namespace {
+
+const QString SheetsKey = QStringLiteral("sheets");
+const QString LabelsKey = QStringLiteral("labels");
+
+bool HoldsOnlyObjects(const TQdJsonArray& array)
+{
+    for (int i = 0; i < array.GetCount(); ++i) {
+        if (!array.GetObject(i))
+            return false;
+    }
+    return true;
+}
+
+// The sheets of a "sheets" array; nothing when an element is no object or no usable sheet.
+std::optional<std::vector<TLabelSheet>> ReadSheets(const TQdJsonArray& array)
+{
+    if (!HoldsOnlyObjects(array))
+        return std::nullopt;
+    std::vector<TLabelSheet> sheets(static_cast<std::size_t>(array.GetCount()));
+    for (int i = 0; i < array.GetCount(); ++i) {
+        if (!sheets[static_cast<std::size_t>(i)].LoadFromJson(*array.GetObject(i)))
+            return std::nullopt;
+    }
+    return sheets;
+}
+
+} // namespace
+
+TBasicVeltropData::TBasicVeltropData(TLabelKind kind) : Kind(kind) {}
+
+bool TBasicVeltropData::ReadSetup(const TQdJsonObject& root)
+{
+    return PaperSetup.LoadFromJson(root);
+}
+
+bool TBasicVeltropData::WriteSetup(TQdJsonObject& root) const
+{
+    return PaperSetup.SaveToJson(root);
+}
+
+void TBasicVeltropData::Clear(bool resetSetup)
+{
+    if (resetSetup)
+        PaperSetup = TPaperSetup();
+    Sheets.clear();
+}
+
+bool TBasicVeltropData::LoadFromFile(const QString& fileName)
+{
+    Clear(true);
+    TQdJsonObject root;
+    if (!root.LoadFromFile(fileName) || !ReadSetup(root))
+        return false;
+    // A "sheets" member that is no array leaves the document without sheets.
+    if (const TQdJsonArray* sheetArray = root.GetArray(SheetsKey)) {
+        auto sheets = ReadSheets(*sheetArray);
+        if (!sheets)
+            return false;
+        Sheets = std::move(*sheets);
+    }
+    const TQdJsonArray* labels = root.GetArray(LabelsKey);
+    if (!labels)
+        return true;
+    return HoldsOnlyObjects(*labels) && ReadLabels(*labels);
+}
+
+bool TBasicVeltropData::SaveToFile(const QString& fileName) const
+{
+    TQdJsonObject root;
+    if (!WriteSetup(root))
+        return false;
+    auto sheets = std::make_shared<TQdJsonArray>(SheetsKey);
+    for (const TLabelSheet& sheet : Sheets)
+        sheet.SaveToJson(*sheets);
+    root.Add(std::move(sheets));
+    auto labels = std::make_shared<TQdJsonArray>(LabelsKey);
+    if (!WriteLabels(*labels))
+        return false;
+    root.Add(std::move(labels));
+    return root.SaveToFile(fileName);
+}
+
+bool TBasicVeltropData::LoadSettingsFromFile(const QString& fileName)
+{
+    TQdJsonObject root;
+    if (!root.LoadFromFile(fileName))
+        return false;
+    // Tried on a new document first: a refused file, or one whose values raise an error,
+    // must not leave this setup half replaced.
+    if (!NewDocument()->ReadSetup(root) || !ReadSetup(root))
+        return false;
+    RefreshLabelTexts();
+    return true;
+}
+
+bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName) const
+{
+    TQdJsonObject root;
+    return WriteSetup(root) && root.SaveToFile(fileName);
+}
+
+QString TBasicVeltropData::FixFloatToText(TFixFloat value)
+{
+    const QString text = value.ToText();
+    return text.endsWith(u'0') ? text.chopped(2) : text;
+}
+
+void TBasicVeltropData::UpdateSheets()
+{
+    const std::int64_t toPrint = GetPrintLabelCount();
+    std::int64_t positions = 0;
+    for (std::size_t i = 0; i < Sheets.size(); ++i) {
+        positions += Sheets[i].GetPrintableCount();
+        if (positions >= toPrint) {
+            Sheets.erase(Sheets.begin() + static_cast<std::ptrdiff_t>(i) + 1, Sheets.end());
+            return;
+        }
+    }
+    // Every new sheet has at least one position, so this ends.
+    while (positions < toPrint || Sheets.empty()) {
+        Sheets.emplace_back(PaperSetup.horz_labels, PaperSetup.vert_labels);
+        positions += Sheets.back().GetPrintableCount();
+    }
+}
+
+void TBasicVeltropData::ResetSheets()
+{
+    Sheets.clear();
+    UpdateSheets();
+}
+
+int TBasicVeltropData::GetSheetFirstLabel(int sheet) const
+{
+    if (sheet < 0 || static_cast<std::size_t>(sheet) >= Sheets.size())
+        return NullInt;
+    std::int64_t before = 0;
+    for (int i = 0; i < sheet; ++i)
+        before += Sheets[static_cast<std::size_t>(i)].GetPrintableCount();
+    if (before > INT32_MAX)
+        return NullInt;
+    return GetPrintLabelIndex(static_cast<int>(before));
+}

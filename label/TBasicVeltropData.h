@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "boring/TFixFloat.h"
+#include "label/TLabelSheet.h"
+#include "label/TPaperSetup.h"
+
+class TQdJsonObject;
+class TQdJsonArray;
+
+// The label kind of a document; neither file records it.
+using TLabelKind = std::int32_t;
+inline constexpr TLabelKind SampleBottleLabels = 0;
+inline constexpr TLabelKind SpecimenBoxLabels = 1;
+
+// The label document that both label kinds share: its kind, the paper setup and the printed
+// sheets, the pagination of the rows to print onto the sheets, and the document and settings
+// files. The concrete documents add their label-item setup, options and rows.
+//
+// A label document file is a JSON root with, in this order: "paper_setup", the concrete
+// document's options and label-setup section, "sheets" and "labels". A settings file holds the
+// same root without "sheets" and "labels".
+//
+// What a concrete document must keep to:
+// - ReadSetup and WriteSetup begin with the base operation, so that the paper setup comes first;
+//   what ReadSetup reads must not depend on the setup held before (a member the file lacks
+//   takes its default), because a settings file is tried on a new document first.
+// - ReadLabels replaces all rows; the base has checked that every element is an object.
+// - GetPrintLabelCount and GetPrintLabelIndex count only rows whose print flag is set, in row
+//   order: pagination and drawing place exactly those rows on the printable positions.
+class TBasicVeltropData {
+public:
+    explicit TBasicVeltropData(TLabelKind kind);
+    TBasicVeltropData(const TBasicVeltropData&) = delete;
+    TBasicVeltropData& operator=(const TBasicVeltropData&) = delete;
+
+    virtual bool ReadLabels(const TQdJsonArray& labels) = 0;
+    // Appends one object per row that is not empty, in row order.
+    virtual bool WriteLabels(TQdJsonArray& labels) const = 0;
+    // False when "paper_setup" is missing, is no object or holds an unusable layout.
+    virtual bool ReadSetup(const TQdJsonObject& root);
+    virtual bool WriteSetup(TQdJsonObject& root) const;
+    virtual int GetPrintLabelCount() const = 0;
+    // The row index of the n-th row to print (from 0); NullInt when there is none.
+    virtual int GetPrintLabelIndex(int n) const = 0;
+    virtual ~TBasicVeltropData() = default;
+    // Empties the sheets; with resetSetup, the paper setup returns to its defaults.
+    // Concrete documents also drop their rows and, with resetSetup, reset setup and options.
+    virtual void Clear(bool resetSetup);
+    virtual void ApplyDataSetup() {}
+    virtual void RefreshLabelTexts() {}
+    // A new document of the same kind, as its constructor makes it. Opening a file reads into
+    // such a document, which replaces the open one only when the load succeeds.
+    virtual std::unique_ptr<TBasicVeltropData> NewDocument() const = 0;
+
+    TLabelKind GetKind() const { return Kind; }
+
+    // Replaces the whole document by a label document file; call it on a new document (see
+    // NewDocument). False when the file is missing, does not hold a JSON object, or its setup,
+    // sheets or rows cannot be read; malformed JSON and values that cannot be converted raise
+    // the reader's errors. Does not paginate: callers run UpdateSheets.
+    bool LoadFromFile(const QString& fileName);
+    // Writes the whole document through a temporary file, the previous file kept as ".bak".
+    bool SaveToFile(const QString& fileName) const;
+    // Takes the setup (paper, options, label items) from a settings or document file; sheets and
+    // rows stay. A file that cannot be read or holds no usable setup of this kind (a settings
+    // file of the other label kind, say) changes nothing, and neither does a raised error.
+    bool LoadSettingsFromFile(const QString& fileName);
+    // Writes the setup alone as a settings file.
+    bool SaveSettingsToFile(const QString& fileName) const;
+
+    // The value's text without a trailing ".0" (30.0 gives "30", 30.5 stays "30.5"); empty for a
+    // value that is not set.
+    static QString FixFloatToText(TFixFloat value);
+
+    // Fits the sheet list to the rows to print: existing sheets stay as they are as far as they
+    // are needed, sheets after the one that receives the last row are dropped, and fully
+    // printable sheets of the current paper setup are appended until every row has a position.
+    // A document always keeps at least one sheet.
+    void UpdateSheets();
+    // Forgets every switched-off position: new sheets of the current paper setup.
+    void ResetSheets();
+    // The row index of the first row that the sheet receives; NullInt when there is no such
+    // sheet or no row is left for it.
+    int GetSheetFirstLabel(int sheet) const;
+
+    TPaperSetup PaperSetup;
+    // One sheet per printed page, page 0 first.
+    std::vector<TLabelSheet> Sheets;
+
+private:
+    TLabelKind Kind;
+};

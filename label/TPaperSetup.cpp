@@ -1,0 +1,69 @@
+#include "label/TPaperSetup.h"
+
+#include <array>
+
+#include "base/QdJson.h"
+
+namespace {
+
+struct IntegerField {
+    const char16_t* key;
+    std::int32_t TPaperSetup::*field;
+};
+
+// The integer members in the order they are written.
+constexpr std::array<IntegerField, 10> IntegerFields = {{
+    {u"margin_top", &TPaperSetup::margin_top},
+    {u"margin_left", &TPaperSetup::margin_left},
+    {u"margin_right", &TPaperSetup::margin_right},
+    {u"margin_bottom", &TPaperSetup::margin_bottom},
+    {u"horz_space", &TPaperSetup::horz_space},
+    {u"vert_space", &TPaperSetup::vert_space},
+    {u"label_width", &TPaperSetup::label_width},
+    {u"label_height", &TPaperSetup::label_height},
+    {u"horz_labels", &TPaperSetup::horz_labels},
+    {u"vert_labels", &TPaperSetup::vert_labels},
+}};
+
+const QString SectionKey = QStringLiteral("paper_setup");
+const QString PortraitKey = QStringLiteral("portrait");
+
+// Size plus gap in 64 bits, so that huge values from a file cannot wrap round.
+bool IsValidPitch(std::int32_t size, std::int32_t gap)
+{
+    return size > 0 && std::int64_t{size} + gap > 0;
+}
+
+} // namespace
+
+bool TPaperSetup::IsValid() const
+{
+    return IsValidLabelCount(horz_labels) && IsValidLabelCount(vert_labels) && IsValidPitch(label_width, horz_space)
+           && IsValidPitch(label_height, vert_space);
+}
+
+bool TPaperSetup::LoadFromJson(const TQdJsonObject& root)
+{
+    const auto* section = dynamic_cast<const TQdJsonObject*>(root.Find(SectionKey));
+    if (!section)
+        return false;
+    const TPaperSetup defaults;
+    TPaperSetup read;
+    for (const IntegerField& item : IntegerFields)
+        read.*item.field = section->GetInteger(QString::fromUtf16(item.key), defaults.*item.field);
+    read.portrait = section->GetBoolean(PortraitKey, defaults.portrait);
+    if (!read.IsValid())
+        return false;
+    *this = read;
+    return true;
+}
+
+bool TPaperSetup::SaveToJson(TQdJsonObject& root) const
+{
+    auto section = std::make_shared<TQdJsonObject>(SectionKey);
+    for (const IntegerField& item : IntegerFields)
+        section->Add(NewJsonInteger(QString::fromUtf16(item.key), this->*item.field));
+    section->Add(NewJsonBoolean(PortraitKey, portrait));
+    root.Add(std::move(section));
+    return true;
+}

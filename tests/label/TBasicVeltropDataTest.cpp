@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "TestLabelDocument.h"
+#include "TestSupport.h"
+#include "base/EConvertError.h"
+
+namespace {
+
+// The document that testdata/label/document.json holds.
+void FillGoldenDocument(TestLabelDocument& document)
+{
+    document.PaperSetup.label_width = 6500;
+    document.PaperSetup.horz_labels = 2;
+    document.PaperSetup.portrait = false;
+    document.Setup.date_format = QStringLiteral("yyyy/mm/dd");
+    document.Setup.show_company_label = false;
+    document.Setup.font_point = 10;
+    document.Sheets = {TLabelSheet(2, 6), TLabelSheet(2, 6)};
+    document.Sheets[0].SetPrintable(0, 0, false);
+    document.Sheets[0].SetPrintable(1, 1, false);
+
+    TestLabelRow first;
+    first.survey = QStringLiteral("土質調査");
+    first.site = QStringLiteral("B-1");
+    first.st_depth = TDepth(115000);
+    first.ed_depth = TDepth(145000);
+    first.company = QStringLiteral("\"株\"地質/調査");
+    first.note = QStringLiteral("a\tb");
+    TestLabelRow second;
+    second.print = false;
+    second.site = QStringLiteral("B-2");
+    second.ed_depth = TDepth(1250000);
+    // An empty row between them is left out of the file.
+    document.Rows = {first, TestLabelRow(), second};
+}
+
+void ExpectSameRow(const TestLabelRow& a, const TestLabelRow& b)
+{
+    EXPECT_EQ(a.print, b.print);
+    EXPECT_EQ(a.survey, b.survey);
+    EXPECT_EQ(a.site, b.site);
+    EXPECT_EQ(a.st_depth, b.st_depth);
+    EXPECT_EQ(a.ed_depth, b.ed_depth);
+    EXPECT_EQ(a.company, b.company);
+    EXPECT_EQ(a.note, b.note);
+}
+
+void ExpectSameSetup(const TestLabelDocument& a, const TestLabelDocument& b)
+{
+    EXPECT_EQ(a.PaperSetup, b.PaperSetup);
+    EXPECT_EQ(a.Setup.date_format, b.Setup.date_format);
+    EXPECT_EQ(a.Setup.show_company_label, b.Setup.show_company_label);
+    EXPECT_EQ(a.Setup.font_point, b.Setup.font_point);
+}
+
+// Loads through the document's reader; a raised error counts as a failed load.
+bool TryLoad(TBasicVeltropData& document, const QString& path)
+{
+    try {
+        return document.LoadFromFile(path);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TryLoadSettings(TBasicVeltropData& document, const QString& path)
+{
+    try {
+        return document.LoadSettingsFromFile(path);
+    } catch (...) {
+        return false;
+    }
+}
+
+QByteArray SavedBytes(const TBasicVeltropData& document, const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("snapshot.json"));
+    EXPECT_TRUE(document.SaveToFile(path));
+    return ReadFileBytes(path);
+}
+
+class LabelDocumentFiles : public ::testing::Test {
+protected:
+    QString PathOf(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QString WriteFile(const char* name, const QByteArray& bytes) const
+    {
+        const QString path = PathOf(name);
+        EXPECT_TRUE(WriteFileBytes(path, bytes));
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(LabelDocumentFiles, SavesTheGoldenBytesAndReadsThemBack)
+{
+    TestLabelDocument document;
+    FillGoldenDocument(document);
+    const QString path = PathOf("labels.slm");
+    ASSERT_TRUE(document.SaveToFile(path));
+    EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(TestDataPath(QStringLiteral("label/document.json"))));
+
+    TestLabelDocument read;
+    ASSERT_TRUE(read.LoadFromFile(path));
+    ExpectSameSetup(read, document);
+    EXPECT_EQ(read.Sheets, document.Sheets);
+    ASSERT_EQ(read.Rows.size(), 2u);
+    ExpectSameRow(read.Rows[0], document.Rows[0]);
+    ExpectSameRow(read.Rows[1], document.Rows[2]);
+}
+
+TEST_F(LabelDocumentFiles, LoadingReplacesEverythingAndDoesNotPaginate)
+{
+    TestLabelDocument document;
+    document.AddRows(40);
+    document.UpdateSheets();
+    document.PaperSetup.margin_top = 1;
+    document.Setup.font_point = 20;
+    const QString path = WriteFile("small.slm", R"({"paper_setup": {}, "label_setup": {}, "labels": [{"site": "X"}]})");
+    ASSERT_TRUE(document.LoadFromFile(path));
+    EXPECT_EQ(document.PaperSetup, TPaperSetup());
+    EXPECT_EQ(document.Setup.font_point, 9);
+    EXPECT_TRUE(document.Sheets.empty());
+    ASSERT_EQ(document.Rows.size(), 1u);
+    EXPECT_EQ(document.Rows[0].site, QStringLiteral("X"));
+}
+
+TEST_F(LabelDocumentFiles, AnEmptyDocumentWritesEmptyArrays)
+{
+    TestLabelDocument document;
+    const QString path = PathOf("empty.slm");
+    ASSERT_TRUE(document.SaveToFile(path));
+    const QByteArray text = ReadFileBytes(path);
+    EXPECT_TRUE(text.endsWith("  },\r\n  \"sheets\": [],\r\n  \"labels\": []\r\n}")) << text.toStdString();
+
+    TestLabelDocument read;
+    read.AddRows(3);
+    ASSERT_TRUE(read.LoadFromFile(path));
+    EXPECT_TRUE(read.Sheets.empty());
+    EXPECT_TRUE(read.Rows.empty());
+}
+
+TEST_F(LabelDocumentFiles, OptionalPartsAndRepeatedMembers)
+{
+    // A settings file opened as a document, "sheets" of another type, repeated members.
+    struct Case {
+        const char* text;
+        std::size_t sheets;
+        std::size_t rows;
+        int marginTop;
+    };
+    const Case cases[] = {
+        {R"({"paper_setup": {}, "label_setup": {}})", 0, 0, 875},
+        {R"({"paper_setup": {}, "label_setup": {}, "sheets": {"col_count": 2}, "labels": []})", 0, 0, 875},
+        {R"({"paper_setup": {"margin_top": 5}, "paper_setup": {}, "label_setup": {},
+             "sheets": [{}], "sheets": [], "labels": [{}, {}], "labels": []})",
+         1, 2, 5},
+        {R"({"unknown": [1, 2], "paper_setup": {}, "label_setup": {}, "labels": "none"})", 0, 0, 875},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TestLabelDocument document;
+        ASSERT_TRUE(document.LoadFromFile(WriteFile("case.slm", c.text)));
+        EXPECT_EQ(document.Sheets.size(), c.sheets);
+        EXPECT_EQ(document.Rows.size(), c.rows);
+        EXPECT_EQ(document.PaperSetup.margin_top, c.marginTop);
+    }
+}
+
+TEST_F(LabelDocumentFiles, BrokenFilesFailToLoadAndTheOpenDocumentStaysAsItWas)
+{
+    const QByteArray golden = ReadFileBytes(TestDataPath(QStringLiteral("label/document.json")));
+    const QByteArray cases[] = {
+        "",
+        "[]",
+        "\"text\"",
+        golden.left(golden.size() / 2),
+        golden.left(golden.size() - 1),
+        R"({"paper_setup": {} "label_setup": {}})",
+        R"({"label_setup": {}})",
+        R"({"paper_setup": [], "label_setup": {}})",
+        R"({"paper_setup": {}})",
+        R"({"paper_setup": {}, "label_setup": 1})",
+        R"({"paper_setup": {}, "box_label_setup": {}})",
+        R"({"paper_setup": {"horz_labels": 0}, "label_setup": {}})",
+        R"({"paper_setup": {"vert_labels": 101}, "label_setup": {}})",
+        R"({"paper_setup": {"label_height": -1}, "label_setup": {}})",
+        R"({"paper_setup": {"label_width": 1000, "horz_space": -1000}, "label_setup": {}})",
+        R"({"paper_setup": {"margin_top": "a"}, "label_setup": {}})",
+        R"({"paper_setup": {"margin_top": 2147483648}, "label_setup": {}})",
+        R"({"paper_setup": {}, "label_setup": {"site_label": []}})",
+        R"({"paper_setup": {}, "label_setup": {}, "sheets": [{"col_count": 0}]})",
+        R"({"paper_setup": {}, "label_setup": {}, "sheets": [{"row_count": -6, "col_count": -3}]})",
+        R"({"paper_setup": {}, "label_setup": {}, "sheets": [{"row_count": "six"}]})",
+        R"({"paper_setup": {}, "label_setup": {}, "sheets": [{}, 1]})",
+        R"({"paper_setup": {}, "label_setup": {}, "sheets": [[]]})",
+        R"({"paper_setup": {}, "label_setup": {}, "labels": [{}, "row"]})",
+        R"({"paper_setup": {}, "label_setup": {}, "labels": [true]})",
+        R"({"paper_setup": {}, "label_setup": {}, "labels": [{"st_depth": "deep"}]})",
+        R"({"paper_setup": {}, "label_setup": {}, "labels": [{"print": {}}]})",
+    };
+    TestLabelDocument open;
+    FillGoldenDocument(open);
+    const QByteArray before = SavedBytes(open, dir);
+    for (const QByteArray& text : cases) {
+        SCOPED_TRACE(text.toStdString());
+        std::unique_ptr<TBasicVeltropData> fresh = open.NewDocument();
+        EXPECT_EQ(fresh->GetKind(), open.GetKind());
+        EXPECT_FALSE(TryLoad(*fresh, WriteFile("broken.slm", text)));
+    }
+    EXPECT_FALSE(TryLoad(*open.NewDocument(), PathOf("missing.slm")));
+    EXPECT_EQ(SavedBytes(open, dir), before);
+}
+
+TEST_F(LabelDocumentFiles, SavingKeepsTheFormerFileAsBackup)
+{
+    TestLabelDocument document;
+    const QString path = PathOf("labels.slm");
+    document.AddRows(1);
+    ASSERT_TRUE(document.SaveToFile(path));
+    const QByteArray first = ReadFileBytes(path);
+    document.AddRows(2);
+    ASSERT_TRUE(document.SaveToFile(path));
+    EXPECT_EQ(ReadFileBytes(PathOf("labels.bak")), first);
+    EXPECT_NE(ReadFileBytes(path), first);
+
+    EXPECT_FALSE(document.SaveToFile(PathOf("no-such-folder/labels.slm")));
+    EXPECT_FALSE(document.SaveSettingsToFile(PathOf("no-such-folder/labels.slms")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(LabelDocumentFiles, SettingsFilesHoldTheSetupAlone)
+{
+    TestLabelDocument document;
+    FillGoldenDocument(document);
+    const QString path = PathOf("layout.slms");
+    ASSERT_TRUE(document.SaveSettingsToFile(path));
+    const QByteArray golden = ReadFileBytes(TestDataPath(QStringLiteral("label/document.json")));
+    const QByteArray text = ReadFileBytes(path);
+    // The golden document up to its label setup, closed there.
+    EXPECT_EQ(text, golden.left(golden.indexOf("  \"sheets\"") - 3) + "\r\n}");
+
+    TestLabelDocument other;
+    other.AddRows(25);
+    other.UpdateSheets();
+    const std::vector<TLabelSheet> sheets = other.Sheets;
+    ASSERT_TRUE(other.LoadSettingsFromFile(path));
+    ExpectSameSetup(other, document);
+    EXPECT_EQ(other.Refreshed, 1);
+    EXPECT_EQ(other.Rows.size(), 25u);
+    EXPECT_EQ(other.Sheets, sheets);
+
+    // A whole document serves as a settings file: only its setup is taken.
+    TestLabelDocument third;
+    third.AddRows(2);
+    ASSERT_TRUE(document.SaveToFile(PathOf("whole.slm")));
+    ASSERT_TRUE(third.LoadSettingsFromFile(PathOf("whole.slm")));
+    ExpectSameSetup(third, document);
+    EXPECT_EQ(third.Rows.size(), 2u);
+    EXPECT_TRUE(third.Sheets.empty());
+}
+
+TEST_F(LabelDocumentFiles, RefusedSettingsChangeNothing)
+{
+    TestLabelDocument box(SpecimenBoxLabels);
+    box.PaperSetup.label_width = 8500;
+    box.PaperSetup.horz_labels = 2;
+    const QString boxSettings = PathOf("box.slbs");
+    ASSERT_TRUE(box.SaveSettingsToFile(boxSettings));
+
+    const QByteArray cases[] = {
+        "{}",
+        "[]",
+        R"({"paper_setup": {"horz_labels": 4}})",
+        R"({"paper_setup": {"horz_labels": 4}, "label_setup": {"site_label": {}}})",
+        R"({"paper_setup": {"horz_labels": 0}, "label_setup": {}})",
+        R"({"paper_setup": {"horz_labels": "x"}, "label_setup": {}})",
+        R"({"paper_setup": {"horz_labels": 4}, "label_setup": {})",
+    };
+    TestLabelDocument bottle;
+    FillGoldenDocument(bottle);
+    const QByteArray before = SavedBytes(bottle, dir);
+    // A settings file of the other label kind is refused before anything is taken from it.
+    EXPECT_FALSE(bottle.LoadSettingsFromFile(boxSettings));
+    for (const QByteArray& text : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(TryLoadSettings(bottle, WriteFile("broken.slms", text)));
+    }
+    EXPECT_FALSE(bottle.LoadSettingsFromFile(PathOf("missing.slms")));
+    EXPECT_EQ(SavedBytes(bottle, dir), before);
+    EXPECT_EQ(bottle.Refreshed, 0);
+}
+
+TEST(LabelDocument, ClearEmptiesSheetsAndResetsThePaperOnRequest)
+{
+    TestLabelDocument document;
+    document.PaperSetup.label_width = 8500;
+    document.AddRows(3);
+    document.UpdateSheets();
+    document.Clear(false);
+    EXPECT_TRUE(document.Sheets.empty());
+    EXPECT_EQ(document.PaperSetup.label_width, 8500);
+    document.Clear(true);
+    EXPECT_EQ(document.PaperSetup, TPaperSetup());
+}
+
+TEST(LabelDocument, FixFloatToTextDropsATrailingPointZero)
+{
+    struct Case {
+        std::int32_t tenths;
+        const char* text;
+    };
+    for (const Case& c : {Case{300, "30"}, Case{0, "0"}, Case{305, "30.5"}, Case{-20, "-2"}, Case{NullInt, ""}}) {
+        const TFixFloat value(1, c.tenths, KindFixFloat);
+        EXPECT_EQ(TBasicVeltropData::FixFloatToText(value), QString::fromLatin1(c.text)) << c.tenths;
+    }
+}

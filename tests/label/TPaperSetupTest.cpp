@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "TestLabelDocument.h"
+#include "base/EConvertError.h"
+
+namespace {
+
+// A setup far from the defaults in every field.
+TPaperSetup OddSetup()
+{
+    TPaperSetup setup;
+    setup.margin_top = -10;
+    setup.margin_left = 0;
+    setup.margin_right = 123456;
+    setup.margin_bottom = 7;
+    setup.horz_space = -50;
+    setup.vert_space = 0;
+    setup.label_width = 8500;
+    setup.label_height = 1;
+    setup.horz_labels = 100;
+    setup.vert_labels = 1;
+    setup.portrait = false;
+    return setup;
+}
+
+} // namespace
+
+TEST(PaperSetup, DefaultsFillAnUprightA4SheetWithThreeBySixLabels)
+{
+    const TPaperSetup setup;
+    EXPECT_EQ(setup.horz_labels, 3);
+    EXPECT_EQ(setup.vert_labels, 6);
+    EXPECT_EQ(setup.label_width, 6000);
+    EXPECT_EQ(setup.label_height, 3550);
+    EXPECT_TRUE(setup.portrait);
+    EXPECT_EQ(setup.margin_left + 3 * setup.label_width + 2 * setup.horz_space + setup.margin_right,
+              TPaperSetup::A4Width);
+    EXPECT_EQ(setup.margin_top + 6 * setup.label_height + 5 * setup.vert_space + setup.margin_bottom,
+              TPaperSetup::A4Height);
+    EXPECT_TRUE(setup.IsValid());
+}
+
+TEST(PaperSetup, WritesElevenMembersInOrderAndReadsThemBack)
+{
+    TQdJsonObject root;
+    ASSERT_TRUE(OddSetup().SaveToJson(root));
+    QByteArray text;
+    root.SaveToStream(text);
+    EXPECT_EQ(text,
+              "{\r\n  \"paper_setup\": {\r\n    \"margin_top\": -10,\r\n    \"margin_left\": 0,\r\n"
+              "    \"margin_right\": 123456,\r\n    \"margin_bottom\": 7,\r\n    \"horz_space\": -50,\r\n"
+              "    \"vert_space\": 0,\r\n    \"label_width\": 8500,\r\n    \"label_height\": 1,\r\n"
+              "    \"horz_labels\": 100,\r\n    \"vert_labels\": 1,\r\n    \"portrait\": false\r\n  }\r\n}");
+    TPaperSetup read;
+    ASSERT_TRUE(read.LoadFromJson(root));
+    EXPECT_EQ(read, OddSetup());
+}
+
+TEST(PaperSetup, MissingKeysTakeTheDefaultsNotTheValuesHeldBefore)
+{
+    TPaperSetup setup = OddSetup();
+    ASSERT_TRUE(setup.LoadFromJson(ParseJson(R"({"paper_setup": {"label_width": 7000}})")));
+    TPaperSetup expected;
+    expected.label_width = 7000;
+    EXPECT_EQ(setup, expected);
+}
+
+TEST(PaperSetup, ValuesOfOtherJsonKindsAreConverted)
+{
+    TPaperSetup setup;
+    ASSERT_TRUE(setup.LoadFromJson(ParseJson(
+        R"({"paper_setup": {"horz_labels": "4", "vert_labels": 2.5, "label_height": null, "portrait": "TRUE"}})")));
+    EXPECT_EQ(setup.horz_labels, 4);
+    EXPECT_EQ(setup.vert_labels, 6);
+    EXPECT_EQ(setup.label_height, 3550);
+    EXPECT_TRUE(setup.portrait);
+
+    ASSERT_TRUE(setup.LoadFromJson(ParseJson(R"({"paper_setup": {"portrait": 0}})")));
+    EXPECT_FALSE(setup.portrait);
+    ASSERT_TRUE(setup.LoadFromJson(ParseJson(R"({"paper_setup": {"portrait": "yes"}})")));
+    EXPECT_FALSE(setup.portrait);
+}
+
+TEST(PaperSetup, TheFirstOfTwoMembersCounts)
+{
+    TPaperSetup setup;
+    ASSERT_TRUE(setup.LoadFromJson(ParseJson(
+        R"({"paper_setup": {"margin_top": 1, "margin_top": 2}, "paper_setup": {"margin_top": 3}})")));
+    EXPECT_EQ(setup.margin_top, 1);
+}
+
+TEST(PaperSetup, RefusedSectionsChangeNothing)
+{
+    const char* const texts[] = {
+        R"({})",
+        R"({"paper_setup": []})",
+        R"({"paper_setup": 5})",
+        R"({"Paper_Setup": {}})",
+        R"({"paper_setup": {"horz_labels": 0}})",
+        R"({"paper_setup": {"horz_labels": 101}})",
+        R"({"paper_setup": {"vert_labels": -1}})",
+        R"({"paper_setup": {"label_width": 0}})",
+        R"({"paper_setup": {"label_height": -3550}})",
+        // Gaps may be negative as long as the pitch stays positive.
+        R"({"paper_setup": {"label_width": 900, "horz_space": -900}})",
+        R"({"paper_setup": {"label_height": 100, "vert_space": -2147483640}})",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        TPaperSetup setup = OddSetup();
+        EXPECT_FALSE(setup.LoadFromJson(ParseJson(text)));
+        EXPECT_EQ(setup, OddSetup());
+    }
+}
+
+TEST(PaperSetup, ValuesThatCannotBeConvertedRaise)
+{
+    TPaperSetup setup;
+    EXPECT_THROW(setup.LoadFromJson(ParseJson(R"({"paper_setup": {"margin_top": "abc"}})")), EConvertError);
+    EXPECT_THROW(setup.LoadFromJson(ParseJson(R"({"paper_setup": {"portrait": {}}})")), bool);
+    EXPECT_EQ(setup, TPaperSetup());
+}
+
+TEST(PaperSetup, WritingNeverReplacesAnEarlierSection)
+{
+    TQdJsonObject root;
+    TPaperSetup().SaveToJson(root);
+    OddSetup().SaveToJson(root);
+    ASSERT_EQ(root.GetCount(), 2);
+    TPaperSetup read = OddSetup();
+    ASSERT_TRUE(read.LoadFromJson(root));
+    EXPECT_EQ(read, TPaperSetup());
+}
