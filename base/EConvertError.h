@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "base/EQdException.h"
 
 // Raised by the text-to-number conversions on text that holds no number.
-class EConvertError : public std::runtime_error {
+class EConvertError : public EQdException {
 public:
-    explicit EConvertError(const QString& message)
-        : std::runtime_error(message.toStdString()), Message(message) {}
-
-    QString Message;
+    using EQdException::EQdException;
 };

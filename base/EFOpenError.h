@@ -1,13 +1,9 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "base/EQdException.h"
 
 // Raised when a file that exists cannot be opened or read.
-class EFOpenError : public std::runtime_error {
+class EFOpenError : public EQdException {
 public:
-    explicit EFOpenError(const QString& message)
-        : std::runtime_error(message.toStdString()), Message(message) {}
-
-    QString Message;
+    using EQdException::EQdException;
 };

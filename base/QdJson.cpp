@@ -8,7 +8,7 @@
 std::int32_t JsonTextToInteger(const QString& text)
 {
     const auto fail = [&text]() {
-        return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return EConvertError(QStringLiteral("'%1' は有効な整数値ではありません").arg(text));
     };
     qsizetype pos = 0;
     const bool negative = text.startsWith(u'-');
@@ -113,6 +113,13 @@ bool TQdBasicJsonArray::GetBoolean(const QString& key, bool defaultValue) const
     return child ? child->AsBoolean() : defaultValue;
 }
 
+bool TQdBasicJsonArray::Append(std::shared_ptr<TQdBasicJsonObject> child)
+{
+    child->Parent = this;
+    Children.push_back(std::move(child));
+    return true;
+}
+
 // ---- containers
 
 TQdJsonObject::TQdJsonObject(const QString& key)
@@ -122,11 +129,7 @@ TQdJsonObject::TQdJsonObject(const QString& key)
 
 bool TQdJsonObject::Add(std::shared_ptr<TQdBasicJsonObject> child)
 {
-    if (!child)
-        return false;
-    child->Parent = this;
-    Children.push_back(std::move(child));
-    return true;
+    return child && Append(std::move(child));
 }
 
 TQdJsonArray::TQdJsonArray(const QString& key)
@@ -138,13 +141,11 @@ bool TQdJsonArray::Add(std::shared_ptr<TQdBasicJsonObject> child)
 {
     if (!child)
         return false;
-    child->Parent = this;
     if (!child->Key.isEmpty()) {
         ShowMessageBox(QStringLiteral("JsonArrayの子オブジェクトはKeyを設定できません"));
         child->Key.clear();
     }
-    Children.push_back(std::move(child));
-    return true;
+    return Append(std::move(child));
 }
 
 // ---- values

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "base/EQdException.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 // Kind codes of JSON nodes. Values carry the bit of value 8; every container code
@@ -18,22 +19,16 @@ enum class TQdJsonType : std::int32_t {
 };
 
 // Raised by LoadFromStream and LoadFromFile on text that is not well-formed JSON.
-class EJsonReaderException : public std::runtime_error {
+class EJsonReaderException : public EQdException {
 public:
-    explicit EJsonReaderException(const QString& message)
-        : std::runtime_error(message.toStdString()), Message(message) {}
-
-    QString Message;
+    using EQdException::EQdException;
 };
 
 // Raised while a tree is turned into text when the tree cannot form valid JSON
 // (a member without a name, a named array element, a named root).
-class EJsonWriterException : public std::runtime_error {
+class EJsonWriterException : public EQdException {
 public:
-    explicit EJsonWriterException(const QString& message)
-        : std::runtime_error(message.toStdString()), Message(message) {}
-
-    QString Message;
+    using EQdException::EQdException;
 };
 
 class TQdJsonObject;
@@ -102,6 +97,8 @@ protected:
     TQdBasicJsonArray(TQdJsonType type, const QString& key);
     // A copy shares the children of its source.
     TQdBasicJsonArray(const TQdBasicJsonArray&) = default;
+    // Makes this container the child's parent and owner, after the other children.
+    bool Append(std::shared_ptr<TQdBasicJsonObject> child);
 };
 
 class TQdJsonObject : public TQdBasicJsonArray {

@@ -75,7 +75,7 @@ void JsonTokenizer::Fail(const QString& what) const
             lineStart = i + 1;
         }
     }
-    throw EJsonReaderException(QStringLiteral("%1 Line %2, position %3.")
+    throw EJsonReaderException(QStringLiteral("JSONの読み込みエラー: %1 (%2 行 %3 文字目)")
                                    .arg(what)
                                    .arg(line)
                                    .arg(pos - lineStart + 1));
@@ -98,15 +98,15 @@ bool JsonTokenizer::Next(Token& token)
         if (pos == text.size()) {
             if (expect == Expect::RootValue || expect == Expect::Done)
                 return false;
-            Fail(QStringLiteral("Unexpected end of text while containers are still open."));
+            Fail(QStringLiteral("JSONテキストが途中で終わっています"));
         }
         const char16_t c = Peek();
         switch (expect) {
         case Expect::Done:
-            Fail(QStringLiteral("Additional text after the end of the JSON content."));
+            Fail(QStringLiteral("JSONテキストの終わりの後に余分な文字があります"));
         case Expect::Colon:
             if (c != u':')
-                Fail(QStringLiteral("Expected ':' after a member name."));
+                Fail(QStringLiteral("メンバー名の後に ':' がありません"));
             ++pos;
             expect = Expect::Value;
             continue;
@@ -125,7 +125,7 @@ bool JsonTokenizer::Next(Token& token)
                 return true;
             }
             if (c != u'"')
-                Fail(QStringLiteral("Expected a member name in double quotes."));
+                Fail(QStringLiteral("二重引用符で囲まれたメンバー名がありません"));
             ++pos;
             token.Kind = TokenKind::PropertyName;
             token.Text = ReadString();
@@ -150,8 +150,8 @@ void JsonTokenizer::ReadEnd(Token& token)
     const char16_t c = Peek();
     const char bracket = open.back();
     if (!((bracket == '{' && c == u'}') || (bracket == '[' && c == u']')))
-        Fail(bracket == '{' ? QStringLiteral("Expected ',' or '}' in an object.")
-                            : QStringLiteral("Expected ',' or ']' in an array."));
+        Fail(bracket == '{' ? QStringLiteral("オブジェクトに ',' または '}' がありません")
+                            : QStringLiteral("配列に ',' または ']' がありません"));
     ++pos;
     open.pop_back();
     token.Kind = bracket == '{' ? TokenKind::EndObject : TokenKind::EndArray;
@@ -166,7 +166,7 @@ void JsonTokenizer::AfterValue()
 void JsonTokenizer::Open(char bracket)
 {
     if (open.size() >= MaxNestingDepth)
-        Fail(QStringLiteral("Containers are nested more than %1 levels deep.").arg(MaxNestingDepth));
+        Fail(QStringLiteral("入れ子が %1 段を超えています").arg(MaxNestingDepth));
     ++pos;
     open.push_back(bracket);
     expect = bracket == '{' ? Expect::NameOrEnd : Expect::ValueOrEnd;
@@ -206,17 +206,17 @@ QString JsonTokenizer::ReadString()
             ++pos;
         result.append(QStringView(text).mid(runStart, pos - runStart));
         if (pos == text.size())
-            Fail(QStringLiteral("Unterminated string."));
+            Fail(QStringLiteral("文字列が閉じていません"));
         const char16_t c = Peek();
         ++pos;
         if (c == u'"')
             return result;
         if (c < 0x20) {
             --pos;
-            Fail(QStringLiteral("Control character in a string."));
+            Fail(QStringLiteral("文字列に制御文字があります"));
         }
         if (pos == text.size())
-            Fail(QStringLiteral("Unterminated string."));
+            Fail(QStringLiteral("文字列が閉じていません"));
         const char16_t escaped = Peek();
         ++pos;
         switch (escaped) {
@@ -231,7 +231,7 @@ QString JsonTokenizer::ReadString()
         case u'u': result.append(QChar(ReadUnicodeEscape())); break;
         default:
             --pos;
-            Fail(QStringLiteral("Bad escape sequence in a string."));
+            Fail(QStringLiteral("文字列のエスケープが正しくありません"));
         }
     }
 }
@@ -241,7 +241,7 @@ char16_t JsonTokenizer::ReadUnicodeEscape()
     char16_t value = 0;
     for (int i = 0; i < 4; ++i) {
         if (pos == text.size())
-            Fail(QStringLiteral("Unterminated string."));
+            Fail(QStringLiteral("文字列が閉じていません"));
         const char16_t c = Peek();
         int digit;
         if (c >= u'0' && c <= u'9')
@@ -251,7 +251,7 @@ char16_t JsonTokenizer::ReadUnicodeEscape()
         else if (c >= u'A' && c <= u'F')
             digit = c - u'A' + 10;
         else
-            Fail(QStringLiteral("Bad \\u escape in a string."));
+            Fail(QStringLiteral("文字列の \\u エスケープが正しくありません"));
         value = static_cast<char16_t>(value * 16 + digit);
         ++pos;
     }
@@ -272,12 +272,12 @@ void JsonTokenizer::ReadNumber(Token& token)
     if (pos < text.size() && Peek() == u'0')
         ++pos;
     else if (!skipDigits())
-        Fail(QStringLiteral("Bad number."));
+        Fail(QStringLiteral("数値の形式が正しくありません"));
     bool isFloat = false;
     if (pos < text.size() && Peek() == u'.') {
         ++pos;
         if (!skipDigits())
-            Fail(QStringLiteral("Bad number."));
+            Fail(QStringLiteral("数値の形式が正しくありません"));
         isFloat = true;
     }
     if (pos < text.size() && (Peek() == u'e' || Peek() == u'E')) {
@@ -285,7 +285,7 @@ void JsonTokenizer::ReadNumber(Token& token)
         if (pos < text.size() && (Peek() == u'+' || Peek() == u'-'))
             ++pos;
         if (!skipDigits())
-            Fail(QStringLiteral("Bad number."));
+            Fail(QStringLiteral("数値の形式が正しくありません"));
         isFloat = true;
     }
     token.Kind = isFloat ? TokenKind::Float : TokenKind::Integer;
@@ -307,7 +307,7 @@ void JsonTokenizer::ReadLiteral(Token& token)
         token.Kind = TokenKind::Null;
         pos += 4;
     } else {
-        Fail(QStringLiteral("Unexpected character '%1'.").arg(QChar(Peek())));
+        Fail(QStringLiteral("予期しない文字 '%1' があります").arg(QChar(Peek())));
     }
 }
 
@@ -338,11 +338,11 @@ bool TQdBasicJsonArray::LoadFromFile(const QString& fileName)
         return false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
+        throw EFOpenError(QStringLiteral("ファイル \"%1\" を開けません。%2")
                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2")
+        throw EFOpenError(QStringLiteral("ファイル \"%1\" を読み込めません。%2")
                               .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     return LoadFromStream(bytes);
 }

@@ -81,7 +81,7 @@ public:
     void WritePropertyName(const QString& name)
     {
         if (levels.empty() || !levels.back().IsObject || levels.back().HasName)
-            Fail(QStringLiteral("a member name outside an object"));
+            Fail(QStringLiteral("オブジェクトの外に名前があります"));
         StartLine();
         AppendQuoted(out, name);
         out.append(": ");
@@ -128,7 +128,7 @@ private:
 
     [[noreturn]] static void Fail(const QString& what)
     {
-        throw EJsonWriterException(QStringLiteral("Invalid JSON: %1.").arg(what));
+        throw EJsonWriterException(QStringLiteral("JSONを書き出せません: %1").arg(what));
     }
     void NewLine()
     {
@@ -153,7 +153,7 @@ private:
         } else if (level.HasName) {
             level.HasName = false;
         } else {
-            Fail(QStringLiteral("a member without a name"));
+            Fail(QStringLiteral("名前のないメンバーがあります"));
         }
     }
 

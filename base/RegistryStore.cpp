@@ -51,19 +51,10 @@ std::optional<std::int32_t> DecodeInteger(const QString& raw)
     return static_cast<std::int32_t>(match.captured(1).toUInt(nullptr, 16));
 }
 
-QString SettingsFilePath(TRegistryScope scope)
-{
-    // Asked of QSettings so that QSettings::setPath moves the file.
-    return QSettings(QSettings::IniFormat,
-                     scope == TRegistryScope::User ? QSettings::UserScope : QSettings::SystemScope,
-                     QStringLiteral("ZelvoSoftware"), QStringLiteral("registry"))
-        .fileName();
-}
-
 std::unique_ptr<QSettings> OpenSettings(TRegistryScope scope)
 {
     // One file and no fallbacks: the user's hive must not show the system's values.
-    return std::make_unique<QSettings>(SettingsFilePath(scope), QSettings::IniFormat);
+    return std::make_unique<QSettings>(TRegistryStore::FilePath(scope), QSettings::IniFormat);
 }
 
 } // namespace
@@ -77,7 +68,11 @@ TRegistryStore::~TRegistryStore() = default;
 
 QString TRegistryStore::FilePath(TRegistryScope scope)
 {
-    return SettingsFilePath(scope);
+    // Asked of QSettings so that QSettings::setPath moves the file.
+    return QSettings(QSettings::IniFormat,
+                     scope == TRegistryScope::User ? QSettings::UserScope : QSettings::SystemScope,
+                     QStringLiteral("ZelvoSoftware"), QStringLiteral("registry"))
+        .fileName();
 }
 
 bool TRegistryStore::OpenKey(const QString& key, bool canCreate)

@@ -15,8 +15,9 @@ enum class TRegistryScope { User, System };
 
 // A registry-like store of keys and typed values, kept in one INI file per scope:
 //   user:   <config folder>/ZelvoSoftware/registry.ini  (QSettings user scope)
-//   system: /etc/xdg/ZelvoSoftware/registry.ini         (QSettings system scope)
-// QSettings::setPath(QSettings::IniFormat, ...) moves either file (tests do).
+//   system: /etc/xdg/ZelvoSoftware/registry.ini         (QSettings system scope: the first folder of
+//           XDG_CONFIG_DIRS, /etc/xdg unless the session says otherwise)
+// QSettings::setPath(QSettings::IniFormat, ...) moves either file (tests do, see SettingsSandbox).
 //
 // Key paths are given as in the registry ("\Software\ZelvoSoftware\Veltrop"); "/" is accepted as well.
 // A path that begins with a separator is absolute, any other is relative to the open key.

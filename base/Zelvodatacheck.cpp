@@ -1,26 +1,12 @@
 #include "base/Zelvodatacheck.h"
 
+#include "base/QdXmlChars.h"
 #include "base/Qdgengo.h"
-
-namespace {
-
-// Trims every character up to U+0020 at both ends.
-QString TrimmedOfControls(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 0x20)
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
 
 double TextToNumber(const QString& text, double defaultValue)
 {
-    const QString number = TrimmedOfControls(text);
+    // The same trimming as the XML reader's: every character up to U+0020.
+    const QStringView number = TrimXmlControls(text);
     if (number.isEmpty())
         return defaultValue;
     bool hasPoint = false;
@@ -47,5 +33,5 @@ double TextToNumber(const QString& text, double defaultValue)
 TDateTime TextToDate(const QString& text)
 {
     TDateTime date = 0;
-    return ParseDateText(TrimmedOfControls(text), date) ? date : 0;
+    return ParseDateText(TrimXmlControls(text).toString(), date) ? date : 0;
 }

@@ -278,6 +278,17 @@ TEST(QdJsonText, MalformedOrTruncatedTextRaisesTheReaderError)
     }
 }
 
+TEST(QdJsonText, ReaderErrorTellsWhereTheTextWentWrong)
+{
+    TQdJsonObject root;
+    try {
+        root.LoadFromStream("{\r\n  \"a\": tru\r\n}");
+        FAIL() << "no error";
+    } catch (const EJsonReaderException& error) {
+        EXPECT_TRUE(error.Message.endsWith(QStringLiteral("(2 行 8 文字目)"))) << error.what();
+    }
+}
+
 TEST(QdJsonText, NestingIsLimited)
 {
     const auto nested = [](int depth) {
