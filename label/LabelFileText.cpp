@@ -21,6 +21,8 @@ bool IsInWrittenRange(const QDate& day)
 
 QString LabelNumberToText(double value)
 {
+    if (IsNotSetFloat(value))
+        return QString();
     const double hundredths = std::round(value * 100.0);
     if (!std::isfinite(hundredths))
         return QStringLiteral("0.00");
@@ -31,6 +33,8 @@ QString LabelNumberToText(double value)
 double LabelTextToNumber(const QString& text)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\s*[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)\\s*$"));
+    if (text.trimmed().isEmpty())
+        return NullDouble;
     bool ok = false;
     const double value = pattern.match(text).hasMatch() ? text.trimmed().toDouble(&ok) : 0.0;
     if (!ok || !std::isfinite(value))

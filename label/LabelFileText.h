@@ -8,11 +8,12 @@
 // machine's regional settings, so that a file reads back the same on any machine:
 // numbers with "." before two decimals, dates as yyyy/mm/dd.
 
-// Two decimals, halves away from zero: 8.4 gives "8.40". A value that is no finite number
-// gives "0.00", so that every written text reads back.
+// Two decimals, halves away from zero: 8.4 gives "8.40". A value that is not set (NullDouble)
+// gives the empty text; one that is no finite number gives "0.00", so that every written text
+// reads back.
 QString LabelNumberToText(double value);
-// A decimal number with "." (blanks around it allowed). Raises EConvertError for any other
-// text, the empty text included.
+// A decimal number with "." (blanks around it allowed); the empty or blank text gives NullDouble.
+// Raises EConvertError for any other text.
 double LabelTextToNumber(const QString& text);
 
 // The day as yyyy/mm/dd, the time of day dropped. 0 (no date) gives 1899/12/30, and so does a

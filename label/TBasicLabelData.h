@@ -8,7 +8,7 @@ class TQdJsonObject;
 class TQdJsonArray;
 
 // The part of a label row that both label kinds share. Rows are values: documents keep
-// their concrete rows by value and never delete them through this base.
+// their concrete rows by value.
 class TBasicLabelData {
 public:
     TBasicLabelData() = default;
@@ -20,6 +20,7 @@ public:
     virtual bool DoSaveToJson(TQdJsonObject& row) const = 0;
     // True when survey, site and company are all empty; derived rows add their own fields.
     virtual bool IsEmpty() const;
+    virtual ~TBasicLabelData() = default;
 
     // Reads the common members of a row object, then the derived ones; members it lacks take
     // the defaults. Always true; a depth text that is no number raises EConvertError.
@@ -33,7 +34,4 @@ public:
     TDepth st_depth;
     TDepth ed_depth;
     QString company;
-
-protected:
-    ~TBasicLabelData() = default;
 };

@@ -22,6 +22,13 @@ TEST(LabelFileText, NumbersHaveTwoDecimalsAfterAPoint)
         EXPECT_EQ(LabelNumberToText(c.value), QString::fromLatin1(c.text)) << c.value;
 }
 
+TEST(LabelFileText, ANumberThatIsNotSetIsWrittenEmptyAndReadBackNotSet)
+{
+    EXPECT_EQ(LabelNumberToText(NullDouble), QString());
+    EXPECT_TRUE(IsNotSetFloat(LabelTextToNumber(QString())));
+    EXPECT_TRUE(IsNotSetFloat(LabelTextToNumber(QStringLiteral("  "))));
+}
+
 TEST(LabelFileText, NumberTextsReadBackWhateverTheLocale)
 {
     const QLocale previous;
@@ -33,7 +40,7 @@ TEST(LabelFileText, NumberTextsReadBackWhateverTheLocale)
     EXPECT_DOUBLE_EQ(LabelTextToNumber(QStringLiteral(" -3 ")), -3.0);
     EXPECT_DOUBLE_EQ(LabelTextToNumber(QStringLiteral(".5")), 0.5);
     EXPECT_DOUBLE_EQ(LabelTextToNumber(QStringLiteral("5.")), 5.0);
-    for (const char* text : {"", " ", "8,40", "1e3", "inf", "nan", "0x10", "1.2.3", "+", "."})
+    for (const char* text : {"8,40", "1e3", "inf", "nan", "0x10", "1.2.3", "+", "."})
         EXPECT_THROW(LabelTextToNumber(QString::fromLatin1(text)), EConvertError) << text;
 }
 

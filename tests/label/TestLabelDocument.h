@@ -6,8 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "base/QdJson.h"
