@@ -48,17 +48,6 @@ QString Key(const char16_t* key)
     return QString::fromUtf16(key);
 }
 
-// A count1 that is not set is written as the empty text, so that it keeps its state.
-QString Count1ToText(double count)
-{
-    return IsNotSetFloat(count) ? QString() : LabelNumberToText(count);
-}
-
-double Count1FromText(const QString& text)
-{
-    return text.isEmpty() ? NullDouble : LabelTextToNumber(text);
-}
-
 // A row without a date, or with an empty one, has no date.
 TDateTime DateFromText(const QString& text)
 {
@@ -72,7 +61,7 @@ bool TLabelData::DoLoadFromJson(const TQdJsonObject& row)
     for (const DepthField& item : DepthFields)
         this->*item.field = row.GetString(Key(item.key), QString());
     layer = row.GetString(LayerKey, QString());
-    count1 = Count1FromText(row.GetString(Count1Key, QStringLiteral("0.0")));
+    count1 = LabelTextToNumber(row.GetString(Count1Key, QStringLiteral("0.0")));
     for (const IntegerField& item : CountFields)
         this->*item.field = row.GetInteger(Key(item.key), item.fallback);
     show_n_text = row.GetString(NTextKey, QString());
@@ -86,7 +75,7 @@ bool TLabelData::DoSaveToJson(TQdJsonObject& row) const
     for (const DepthField& item : DepthFields)
         row.Add(NewJsonString(Key(item.key), (this->*item.field).ToText()));
     row.Add(NewJsonString(LayerKey, layer));
-    row.Add(NewJsonString(Count1Key, Count1ToText(count1)));
+    row.Add(NewJsonString(Count1Key, LabelNumberToText(count1)));
     for (const IntegerField& item : CountFields)
         row.Add(NewJsonInteger(Key(item.key), this->*item.field));
     row.Add(NewJsonString(NTextKey, show_n_text));
