@@ -3,19 +3,12 @@
 #include <QStringList>
 #include <functional>
 
+#include "BottleTestSupport.h"
 #include "TestLabelDocument.h"
 #include "base/EConvertError.h"
 #include "label/TLabelData.h"
 
 namespace {
-
-QStringList KeysOf(const TQdBasicJsonArray& node)
-{
-    QStringList keys;
-    for (const auto& child : node.Children)
-        keys << child->Key;
-    return keys;
-}
 
 // The row's object as it stands in a "labels" array.
 TQdJsonObject Written(const TLabelData& row)

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QStringList>
-
+#include "BottleTestSupport.h"
 #include "TestLabelDocument.h"
 #include "label/TLabelSetup.h"
 
@@ -48,10 +47,7 @@ TEST(TLabelSetup, WrittenAfterTheCommonMembersAndReadBack)
     setup.SaveToJson(root);
     const TQdJsonObject* section = SectionOf(root);
     ASSERT_NE(section, nullptr);
-    QStringList keys;
-    for (const auto& child : section->Children)
-        keys << child->Key;
-    EXPECT_EQ(keys.mid(12), QStringList({"n_value_label", "layer_label", "date_label", "font_point",
+    EXPECT_EQ(KeysOf(*section).mid(12), QStringList({"n_value_label", "layer_label", "date_label", "font_point",
                                          "show_n_value_label", "show_layer_label"}));
     EXPECT_FALSE(section->GetBoolean(QStringLiteral("show_n_value_label"), true));
 

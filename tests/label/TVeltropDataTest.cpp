@@ -1,21 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QStringList>
-#include <QTemporaryDir>
-
+#include "BottleTestSupport.h"
 #include "TestLabelDocument.h"
 #include "TestSupport.h"
 #include "label/TVeltropData.h"
 
 namespace {
-
-QStringList KeysOf(const TQdBasicJsonArray& node)
-{
-    QStringList keys;
-    for (const auto& child : node.Children)
-        keys << child->Key;
-    return keys;
-}
 
 // A row without counts, such as the new-row command makes.
 TLabelData Row(const char* site, int sub, bool print = true)
@@ -143,18 +133,7 @@ void ExpectSameOptions(const TVeltropData& a, const TVeltropData& b)
     EXPECT_EQ(a.merge_soil_names, b.merge_soil_names);
 }
 
-class BottleDocumentFiles : public ::testing::Test {
-protected:
-    QString PathOf(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    QString WriteFile(const char* name, const QByteArray& bytes) const
-    {
-        const QString path = PathOf(name);
-        EXPECT_TRUE(WriteFileBytes(path, bytes));
-        return path;
-    }
-
-    QTemporaryDir dir;
-};
+class BottleDocumentFiles : public ::testing::Test, protected TemporaryFolder {};
 
 } // namespace
 
