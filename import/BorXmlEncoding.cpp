@@ -1,0 +1,485 @@
+#include "import/BorXmlEncoding.h"
+
+#include <QString>
+#include <QtEndian>
+#include <iconv.h>
+
+#include <cerrno>
+#include <optional>
+#include <vector>
+
+#include "base/QdXmlDocument.h"
+#include "import/TextLines.h"
+
+namespace {
+
+// Character scans start at positions 0 to 254; look-aheads may read on to 256.
+constexpr int LastScanPos = 254;
+// The blank run of a leading blank is followed up to the 128th byte.
+constexpr int LastLeadingBlankPos = 127;
+
+constexpr std::uint8_t Esc = 0x1B;
+constexpr std::uint8_t Cr = 0x0D;
+constexpr std::uint8_t Lf = 0x0A;
+constexpr std::uint8_t Blank = 0x20;
+
+bool InRange(int b, int low, int high)
+{
+    return b >= low && b <= high;
+}
+
+bool HasHighByte(const TDetectionWindow& window)
+{
+    for (int pos = 0; pos < window.Length; ++pos) {
+        if (window[pos] >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+bool MatchesAt(const TDetectionWindow& window, int pos, const char* ascii)
+{
+    for (int i = 0; ascii[i] != 0; ++i) {
+        if (window[pos + i] != static_cast<std::uint8_t>(ascii[i]))
+            return false;
+    }
+    return true;
+}
+
+struct EncodingName {
+    const char* Name;
+    int Code;
+};
+
+constexpr EncodingName DeclaredNames[] = {
+    {"shift_jis", XmlEncodingShiftJis}, {"shift-jis", XmlEncodingShiftJis}, {"sjis", XmlEncodingShiftJis},
+    {"utf-8", XmlEncodingUtf8},         {"utf8", XmlEncodingUtf8},          {"utf_8", XmlEncodingUtf8},
+    {"jis", XmlEncodingIso2022Jp},      {"iso2022-jp", XmlEncodingIso2022Jp}, {"iso-2022-jp", XmlEncodingIso2022Jp},
+    {"euc", XmlEncodingEucJp},          {"euc-jp", XmlEncodingEucJp},
+    {"utf-16", XmlEncodingUtf16LE},     {"utf16", XmlEncodingUtf16LE},      {"utf_16", XmlEncodingUtf16LE},
+    {"utf-16le", XmlEncodingUtf16LE},   {"utf16le", XmlEncodingUtf16LE},    {"utf_16le", XmlEncodingUtf16LE},
+    {"utf-16be", XmlEncodingUtf16BE},   {"utf16be", XmlEncodingUtf16BE},    {"utf_16be", XmlEncodingUtf16BE},
+};
+
+int EncodingOfName(QByteArray name)
+{
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    for (const EncodingName& known : DeclaredNames) {
+        if (name == known.Name)
+            return known.Code;
+    }
+    return XmlEncodingUnknown;
+}
+
+// The value after "encoding" at pos: blanks, "=", blanks, then a quoted name
+// whose closing quote lies within the first 256 bytes.
+int ReadEncodingValue(const TDetectionWindow& window, int pos)
+{
+    while (window[pos] == Blank)
+        ++pos;
+    if (window[pos] != '=')
+        return XmlEncodingUnknown;
+    ++pos;
+    while (window[pos] == Blank)
+        ++pos;
+    const std::uint8_t quote = window[pos];
+    if (quote != '"' && quote != '\'')
+        return XmlEncodingUnknown;
+    QByteArray name;
+    for (++pos; pos < TDetectionWindow::Capacity; ++pos) {
+        if (window[pos] == quote)
+            return EncodingOfName(name);
+        name.append(static_cast<char>(window[pos]));
+    }
+    return XmlEncodingUnknown;
+}
+
+bool IsValidShiftJis(const TDetectionWindow& window, bool& hasJisEscape)
+{
+    bool invalid = false;
+    bool secondExpected = false;
+    for (int pos = 0; pos <= LastScanPos; ++pos) {
+        if (MatchesAt(window, pos, "\x1B$B")) {
+            hasJisEscape = true;
+            return false;
+        }
+        const std::uint8_t b = window[pos];
+        if (secondExpected) {
+            if (InRange(b, 0x40, 0x7E) || InRange(b, 0x80, 0xFE))
+                secondExpected = false;
+            else
+                invalid = true;
+        } else if (InRange(b, 0x81, 0x9F) || InRange(b, 0xE0, 0xEF)) {
+            secondExpected = true;
+        } else if (b == 0x80 || b == 0xA0 || b >= 0xF0) {
+            invalid = true;
+        }
+    }
+    return !invalid;
+}
+
+// Number of bytes that follow a UTF-8 lead byte; -1 for a byte that cannot lead.
+int Utf8FollowerCount(std::uint8_t b)
+{
+    if (b < 0x80)
+        return 0;
+    if (InRange(b, 0xC2, 0xDF))
+        return 1;
+    if (InRange(b, 0xE0, 0xEF))
+        return 2;
+    if (InRange(b, 0xF0, 0xF7))
+        return 3;
+    if (InRange(b, 0xF8, 0xFB))
+        return 4;
+    if (InRange(b, 0xFC, 0xFD))
+        return 5;
+    return -1;
+}
+
+bool IsValidUtf8(const TDetectionWindow& window)
+{
+    // A sequence running past the end of the window continues in data not read
+    // here and is not held against UTF-8.
+    int pos = 0;
+    while (pos <= LastScanPos) {
+        const int followers = Utf8FollowerCount(window[pos]);
+        if (followers < 0)
+            return false;
+        for (int i = 1; i <= followers; ++i) {
+            if (window.MoreData && pos + i >= TDetectionWindow::Capacity)
+                return true;
+            if (!InRange(window[pos + i], 0x80, 0xBF))
+                return false;
+        }
+        pos += followers + 1;
+    }
+    return true;
+}
+
+bool IsValidEucJp(const TDetectionWindow& window)
+{
+    bool secondExpected = false;
+    for (int pos = 0; pos <= LastScanPos; ++pos) {
+        const std::uint8_t b = window[pos];
+        if (b < 0x80)
+            continue;
+        if (secondExpected) {
+            if (!InRange(b, 0xA1, 0xFE))
+                return false;
+            secondExpected = false;
+        } else if (InRange(b, 0xA1, 0xFE)) {
+            secondExpected = true;
+        } else if (b == 0x8E) {
+            if (window[pos + 1] > 0x9F)
+                ++pos;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+int SniffEncoding(const TDetectionWindow& window)
+{
+    const int declared = FindDeclaredEncoding(window);
+    const int guessed = GuessJapaneseEncoding(window);
+    // Plain 7-bit bytes fit every 8-bit encoding: then the declaration knows
+    // better, unless ISO-2022-JP escapes show.
+    if (declared != XmlEncodingUnknown && guessed != XmlEncodingIso2022Jp && !HasHighByte(window))
+        return declared;
+    return guessed != XmlEncodingUnknown ? guessed : declared;
+}
+
+int DetectAfterLeadingBlank(const TDetectionWindow& window)
+{
+    if (window[1] == 0x00)
+        return XmlEncodingUtf16LE;
+    for (int pos = 1; pos <= LastLeadingBlankPos; ++pos) {
+        if (window[pos] == Blank)
+            continue;
+        return window[pos] == '+' ? XmlEncodingUtf7 : SniffEncoding(window);
+    }
+    return XmlEncodingUnknown;
+}
+
+void AppendCrLf(QByteArray& out)
+{
+    out.append("\r\n", 2);
+}
+
+// Handles a line end at pos; returns the bytes consumed, 0 when there is none.
+int ConvertLineEnd(const QByteArray& data, qsizetype pos, QByteArray& out)
+{
+    const auto b = static_cast<std::uint8_t>(data[pos]);
+    if (b == Lf) {
+        AppendCrLf(out);
+        return 1;
+    }
+    if (b == Cr) {
+        AppendCrLf(out);
+        return pos + 1 < data.size() && data[pos + 1] == Lf ? 2 : 1;
+    }
+    return 0;
+}
+
+// A JIS X 0208 row and cell pair (both 0x21-0x7E) as Shift_JIS; 0x81 0xA1 for
+// anything else.
+void AppendJisPairAsShiftJis(int j1, int j2, QByteArray& out)
+{
+    if (!InRange(j1, 0x21, 0x7E) || !InRange(j2, 0x21, 0x7E)) {
+        out.append("\x81\xA1", 2);
+        return;
+    }
+    const int s1 = (j1 - 0x21) / 2 + (j1 <= 0x5E ? 0x81 : 0xC1);
+    int s2;
+    if (j1 % 2 == 1)
+        s2 = j2 + (j2 <= 0x5F ? 0x1F : 0x20);
+    else
+        s2 = j2 + 0x7E;
+    out.append(static_cast<char>(s1));
+    out.append(static_cast<char>(s2));
+}
+
+// Converts the byte pair at pos, each byte less offset (0x80 takes EUC-JP down
+// to JIS), and gives the bytes consumed. A first byte without a second is
+// unconvertible.
+qsizetype AppendPairAt(const QByteArray& data, qsizetype pos, int offset, QByteArray& out)
+{
+    const bool hasSecond = pos + 1 < data.size();
+    const int first = static_cast<std::uint8_t>(data[pos]) - offset;
+    const int second = hasSecond ? static_cast<std::uint8_t>(data[pos + 1]) - offset : 0;
+    AppendJisPairAsShiftJis(first, second, out);
+    return hasSecond ? 2 : 1;
+}
+
+bool IsShiftJisLead(std::uint8_t b)
+{
+    return InRange(b, 0x81, 0x9F) || InRange(b, 0xE0, 0xFC);
+}
+
+bool IsShiftJisTrail(std::uint8_t b)
+{
+    return InRange(b, 0x40, 0x7E) || InRange(b, 0x80, 0xFC);
+}
+
+// Bytes that one unmappable Shift_JIS character takes: a lead byte keeps its
+// trail byte, any other byte stands alone.
+size_t UnmappableShiftJisLength(const char* in, size_t left)
+{
+    const auto lead = static_cast<std::uint8_t>(in[0]);
+    return left >= 2 && IsShiftJisLead(lead) && IsShiftJisTrail(static_cast<std::uint8_t>(in[1])) ? 2 : 1;
+}
+
+// Decodes through iconv into UTF-16. Strict decoding gives nothing on the first
+// invalid or incomplete sequence; otherwise each becomes U+FFFD.
+std::optional<QString> DecodeBytes(const QByteArray& bytes, const char* charset, bool strict)
+{
+    iconv_t converter = iconv_open("UTF-16LE", charset);
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    QString text;
+    text.reserve(bytes.size());
+    std::vector<char> buffer(64 * 1024);
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = static_cast<size_t>(bytes.size());
+    bool failed = false;
+    while (inLeft > 0 && !failed) {
+        char* out = buffer.data();
+        size_t outLeft = buffer.size();
+        const size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+        const int error = errno;
+        for (const char* unit = buffer.data(); unit + 1 < out; unit += 2)
+            text.append(QChar(qFromLittleEndian<char16_t>(unit)));
+        if (result != static_cast<size_t>(-1) || error == E2BIG)
+            continue;
+        if (strict) {
+            failed = true;
+            continue;
+        }
+        text.append(QChar::ReplacementCharacter);
+        const size_t skip = UnmappableShiftJisLength(in, inLeft);
+        in += skip;
+        inLeft -= skip;
+    }
+    iconv_close(converter);
+    if (failed)
+        return std::nullopt;
+    return text;
+}
+
+struct Decoder {
+    const char* Charset;
+    QByteArray ByteOrderMark;
+    bool Strict;
+};
+
+Decoder DecoderOf(int code)
+{
+    switch (code) {
+    case XmlEncodingUtf16LE:
+        return {"UTF-16LE", QByteArray("\xFF\xFE", 2), true};
+    case XmlEncodingUtf16BE:
+        return {"UTF-16BE", QByteArray("\xFE\xFF", 2), true};
+    case XmlEncodingUtf8:
+        return {"UTF-8", QByteArray("\xEF\xBB\xBF", 3), true};
+    case XmlEncodingUtf7:
+        return {"UTF-7", QByteArray(), true};
+    default:
+        return {"CP932", QByteArray(), false};
+    }
+}
+
+} // namespace
+
+TDetectionWindow::TDetectionWindow(const QByteArray& data)
+{
+    Length = static_cast<int>(std::min<qsizetype>(data.size(), Capacity));
+    MoreData = data.size() > Capacity;
+    for (int i = 0; i < Length; ++i)
+        Bytes[static_cast<size_t>(i)] = static_cast<std::uint8_t>(data[i]);
+}
+
+std::uint8_t TDetectionWindow::operator[](int pos) const
+{
+    return pos >= 0 && pos < static_cast<int>(Bytes.size()) ? Bytes[static_cast<size_t>(pos)] : 0;
+}
+
+int DetectTextEncoding(const QByteArray& data)
+{
+    const TDetectionWindow window(data);
+    const std::uint8_t b1 = window[1];
+    switch (window[0]) {
+    case 0xFF:
+        return b1 == 0xFE ? XmlEncodingUtf16LE : XmlEncodingUnknown;
+    case 0xFE:
+        return b1 == 0xFF ? XmlEncodingUtf16BE : XmlEncodingUnknown;
+    case 0xEF:
+        return b1 == 0xBB && window[2] == 0xBF ? XmlEncodingUtf8 : XmlEncodingUnknown;
+    case '+':
+        return b1 == 'A' ? XmlEncodingUtf7 : XmlEncodingUnknown;
+    case 0x00:
+        return b1 == '<' || b1 == Blank ? XmlEncodingUtf16BE : XmlEncodingUnknown;
+    case '<':
+        return b1 == 0x00 ? XmlEncodingUtf16LE : SniffEncoding(window);
+    case Blank:
+        return DetectAfterLeadingBlank(window);
+    default:
+        return XmlEncodingUnknown;
+    }
+}
+
+int FindDeclaredEncoding(const TDetectionWindow& window)
+{
+    int start = 0;
+    while (start <= LastScanPos && window[start] != '<')
+        ++start;
+    if (start > LastScanPos || start >= 250 || !MatchesAt(window, start + 1, "?xml "))
+        return XmlEncodingUnknown;
+
+    std::uint8_t quote = 0;
+    for (int pos = start + 5; pos <= LastScanPos; ++pos) {
+        const std::uint8_t b = window[pos];
+        if (quote != 0) {
+            if (b == quote && window[pos - 1] != '\\')
+                quote = 0;
+        } else if (b == '"' || b == '\'') {
+            quote = b;
+        } else if (b == '?' && window[pos + 1] == '>') {
+            return XmlEncodingUnknown;
+        } else if (MatchesAt(window, pos, "encoding")) {
+            return ReadEncodingValue(window, pos + 8);
+        }
+    }
+    return XmlEncodingUnknown;
+}
+
+int GuessJapaneseEncoding(const TDetectionWindow& window)
+{
+    bool hasJisEscape = false;
+    if (IsValidShiftJis(window, hasJisEscape))
+        return XmlEncodingShiftJis;
+    if (hasJisEscape)
+        return XmlEncodingIso2022Jp;
+    if (IsValidUtf8(window))
+        return XmlEncodingUtf8;
+    if (IsValidEucJp(window))
+        return XmlEncodingEucJp;
+    return XmlEncodingUnknown;
+}
+
+bool ConvertJisToShiftJis(QByteArray& data)
+{
+    QByteArray out;
+    out.reserve(data.size());
+    bool doubleByte = false;
+    qsizetype pos = 0;
+    while (pos < data.size()) {
+        if (const int used = ConvertLineEnd(data, pos, out)) {
+            pos += used;
+            continue;
+        }
+        const auto b = static_cast<std::uint8_t>(data[pos]);
+        if (b == Esc && pos + 2 < data.size() && (data[pos + 1] == '(' || data[pos + 1] == '$')
+            && data[pos + 2] == 'B') {
+            doubleByte = data[pos + 1] == '$';
+            pos += 3;
+        } else if (!doubleByte || b == Esc) {
+            out.append(static_cast<char>(b));
+            ++pos;
+        } else {
+            pos += AppendPairAt(data, pos, 0, out);
+        }
+    }
+    data = std::move(out);
+    return true;
+}
+
+bool ConvertEucJpToShiftJis(QByteArray& data)
+{
+    QByteArray out;
+    out.reserve(data.size());
+    qsizetype pos = 0;
+    while (pos < data.size()) {
+        const auto c = static_cast<std::uint8_t>(data[pos]);
+        if (c == 0x8E) {
+            // Half-width kana keeps its second byte; a stray 0x8E is dropped.
+            const bool kana = pos + 1 < data.size() && InRange(static_cast<std::uint8_t>(data[pos + 1]), 0xA0, 0xDF);
+            if (kana)
+                out.append(data[pos + 1]);
+            pos += kana ? 2 : 1;
+        } else if (const int used = ConvertLineEnd(data, pos, out)) {
+            pos += used;
+        } else if (c < 0xA1 || c == 0xFF) {
+            out.append(static_cast<char>(c));
+            ++pos;
+        } else {
+            pos += AppendPairAt(data, pos, 0x80, out);
+        }
+    }
+    data = std::move(out);
+    return true;
+}
+
+bool LoadTextFromStream(const QByteArray& data, QStringList& lines, int& encodingCode)
+{
+    encodingCode = DetectTextEncoding(data);
+    if (encodingCode == XmlEncodingUnknown)
+        return false;
+    QByteArray bytes = data;
+    if (encodingCode == XmlEncodingIso2022Jp)
+        ConvertJisToShiftJis(bytes);
+    else if (encodingCode == XmlEncodingEucJp)
+        ConvertEucJpToShiftJis(bytes);
+
+    const Decoder decoder = DecoderOf(encodingCode);
+    if (!decoder.ByteOrderMark.isEmpty() && bytes.startsWith(decoder.ByteOrderMark))
+        bytes.remove(0, decoder.ByteOrderMark.size());
+    const std::optional<QString> text = DecodeBytes(bytes, decoder.Charset, decoder.Strict);
+    if (!text)
+        return false;
+    lines = SplitLines(*text);
+    return true;
+}

@@ -1,0 +1,155 @@
+#include "import/BorXmlIo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <new>
+
+#include "base/QdErrorList.h"
+#include "import/BorXmlEncoding.h"
+#include "import/IntegerText.h"
+
+namespace {
+
+const QString ParseFailedMessage = QStringLiteral("XMLファイルの解析に失敗しました");
+
+bool Refuse(const QString& message)
+{
+    ShowErrorMessage(message);
+    return false;
+}
+
+bool SameIgnoringCase(const QString& a, const char* b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+QString WithoutQuotes(const QString& item)
+{
+    return item.mid(1, std::max<qsizetype>(0, item.size() - 2));
+}
+
+QStringList DocTypeItems(const TQdXmlNode& docType)
+{
+    QStringList items;
+    docType.Attributes.GetItems(items);
+    return items;
+}
+
+const TQdXmlNode* FindTopLevelNode(const TQdXmlDocument& document, const QString& name)
+{
+    for (const auto& node : document.Root.Children) {
+        if (node->Name == name)
+            return node.get();
+    }
+    return nullptr;
+}
+
+bool CheckDtdVersion(const QString& dtdVersion, const TDtdVersion& dtd)
+{
+    const qsizetype point = dtdVersion.indexOf(u'.');
+    if (point < 0) {
+        if (dtdVersion != dtd.Digits.mid(2, 2))
+            return Refuse(QStringLiteral("DTD_versionとDTDファイル名が一致しません"));
+        return true;
+    }
+    QString minorText = dtdVersion.mid(point + 1);
+    if (dtd.NVariant)
+        minorText.truncate(2);
+    const int major = ReadIntegerText(dtdVersion.left(point)).value_or(-1);
+    const int minor = ReadIntegerText(minorText).value_or(-1);
+    if (major < 1 || major > 9 || minor < 0 || minor > 99)
+        return Refuse(QStringLiteral("DTD_versionが不正です"));
+    const QString digits = QStringLiteral("%1%2").arg(major, 2, 10, QChar(u'0')).arg(minor, 2, 10, QChar(u'0'));
+    if (digits != dtd.Digits)
+        return Refuse(QStringLiteral("DTD_versionとDTDファイル名が一致しません"));
+    return true;
+}
+
+bool CheckPrologue(const TQdXmlDocument& document)
+{
+    const auto& top = document.Root.Children;
+    if (top.empty() || !SameIgnoringCase(top[0]->Name, "xml"))
+        return Refuse(QStringLiteral("XML宣言から始まっていません"));
+    if (top.size() < 2 || !SameIgnoringCase(top[1]->Name, "DOCTYPE"))
+        return Refuse(QStringLiteral("DOCTYPE宣言が見つかりません"));
+    const QStringList items = DocTypeItems(*top[1]);
+    if (items.size() != 3)
+        return Refuse(QStringLiteral("DOCTYPE宣言の設定が異常です"));
+    if (!SameIgnoringCase(items[1], "SYSTEM"))
+        return Refuse(QStringLiteral("DOCTYPE宣言でSYSTEMが宣言されていません"));
+    const QString& dtdItem = items[2];
+    if (dtdItem.front() != u'"' || dtdItem.back() != u'"')
+        return Refuse(QStringLiteral("DTDファイルの指定が\"\"で囲まれていません"));
+    const TQdXmlNode* root = FindTopLevelNode(document, items[0]);
+    if (!root)
+        return Refuse(QStringLiteral("ルートの宣言がDOCTYPE中の定義と一致していません"));
+    const QString dtdVersion = root->Attributes.GetValue(QStringLiteral("DTD_version"));
+    if (dtdVersion.isEmpty())
+        return Refuse(QStringLiteral("DTD_versionがありません"));
+    return CheckDtdVersion(dtdVersion, ReadDtdVersion(WithoutQuotes(dtdItem)));
+}
+
+} // namespace
+
+TDtdVersion ReadDtdVersion(const QString& dtdFileName)
+{
+    const qsizetype start = std::max<qsizetype>(0, dtdFileName.size() - 8);
+    TDtdVersion version{dtdFileName.mid(start, 4), false};
+    if (version.Digits.size() == 4 && version.Digits[3] == u'N') {
+        const qsizetype letter = start + 3;
+        const qsizetype digitsStart = std::max<qsizetype>(0, letter - 4);
+        version.Digits = dtdFileName.mid(digitsStart, letter - digitsStart);
+        version.NVariant = true;
+    }
+    return version;
+}
+
+QString GetDocTypeDtdFileName(const TQdXmlDocument& document)
+{
+    const auto& top = document.Root.Children;
+    if (top.size() < 2)
+        return QString();
+    const QStringList items = DocTypeItems(*top[1]);
+    return items.size() == 3 ? WithoutQuotes(items[2]) : QString();
+}
+
+bool LoadBoringXmlFromFile(const QString& fileName, TQdXmlDocument& document)
+{
+    QByteArray bytes;
+    try {
+        // Only regular files: a pipe or device would block or never end.
+        if (!QFileInfo(fileName).isFile())
+            return false;
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return LoadBoringXmlFromStream(bytes, document);
+}
+
+bool LoadBoringXmlFromStream(const QByteArray& stream, TQdXmlDocument& document)
+{
+    QStringList lines;
+    int encodingCode = 0;
+    if (!LoadTextFromStream(stream, lines, encodingCode)) {
+        if (encodingCode == XmlEncodingUnknown)
+            return false;
+        // Bytes that are not valid in the encoding they were detected as.
+        return Refuse(ParseFailedMessage);
+    }
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    if (!document.Parse(text, encodingCode))
+        return Refuse(ParseFailedMessage);
+    return CheckPrologue(document);
+}

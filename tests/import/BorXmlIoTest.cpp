@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "TestSupport.h"
+#include "base/QdErrorList.h"
+#include "import/BorXmlIo.h"
+
+namespace {
+
+const QByteArray Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+QByteArray Document(const QByteArray& docType, const QByteArray& root)
+{
+    return Declaration + "<!DOCTYPE " + docType + ">\n" + root + "\n";
+}
+
+QByteArray Versioned(const QByteArray& dtdFile, const QByteArray& dtdVersion)
+{
+    return Document("R SYSTEM \"" + dtdFile + "\"", "<R DTD_version=\"" + dtdVersion + "\"><a>1</a></R>");
+}
+
+struct PrologueCase {
+    const char* What;
+    QByteArray Bytes;
+    QString Message; // empty when the document loads
+};
+
+TEST(BorXmlIo, PrologueChecks)
+{
+    const QString parseFailed = "XMLファイルの解析に失敗しました";
+    const QString noXmlDeclaration = "XML宣言から始まっていません";
+    const QString noDocType = "DOCTYPE宣言が見つかりません";
+    const QString badDocType = "DOCTYPE宣言の設定が異常です";
+    const QString noSystem = "DOCTYPE宣言でSYSTEMが宣言されていません";
+    const QString unquoted = "DTDファイルの指定が\"\"で囲まれていません";
+    const QString otherRoot = "ルートの宣言がDOCTYPE中の定義と一致していません";
+    const QString noVersion = "DTD_versionがありません";
+    const QString badVersion = "DTD_versionが不正です";
+    const QString mismatch = "DTD_versionとDTDファイル名が一致しません";
+
+    const PrologueCase cases[] = {
+        {"good", Versioned("BED0400.DTD", "4.00"), ""},
+        {"end tag mismatch", Document("R SYSTEM \"BED0400.DTD\"", "<R DTD_version=\"4.00\"></S>"), parseFailed},
+        {"invalid UTF-8", Declaration + QByteArray(300, ' ') + "<R>\xC0\xAF</R>", parseFailed},
+        {"comments only", "<!-- nothing else -->", noXmlDeclaration},
+        {"element first", "<R DTD_version=\"4.00\"/>", noXmlDeclaration},
+        {"no DOCTYPE", Declaration + "<R DTD_version=\"4.00\"/>", noDocType},
+        {"instruction before DOCTYPE",
+         Declaration + "<?xml-stylesheet href=\"a.xsl\"?>\n<!DOCTYPE R SYSTEM \"BED0400.DTD\">\n<R DTD_version=\"4.00\"/>",
+         noDocType},
+        {"two items", Document("R SYSTEM", "<R DTD_version=\"4.00\"/>"), badDocType},
+        {"four items", Document("R SYSTEM \"BED0400.DTD\" \"x\"", "<R DTD_version=\"4.00\"/>"), badDocType},
+        {"PUBLIC", Document("R PUBLIC \"BED0400.DTD\"", "<R DTD_version=\"4.00\"/>"), noSystem},
+        {"system in lower case", Document("R system \"BED0400.DTD\"", "<R DTD_version=\"4.00\"/>"), ""},
+        {"unquoted file", Document("R SYSTEM BED0400.DTD", "<R DTD_version=\"4.00\"/>"), unquoted},
+        {"single quotes", Document("R SYSTEM 'BED0400.DTD'", "<R DTD_version=\"4.00\"/>"), unquoted},
+        {"other root", Document("R SYSTEM \"BED0400.DTD\"", "<S DTD_version=\"4.00\"/>"), otherRoot},
+        {"root differs in case", Document("R SYSTEM \"BED0400.DTD\"", "<r DTD_version=\"4.00\"/>"), otherRoot},
+        {"no DTD_version", Document("R SYSTEM \"BED0400.DTD\"", "<R version=\"4.00\"/>"), noVersion},
+        {"empty DTD_version", Versioned("BED0400.DTD", ""), noVersion},
+        {"major 10", Versioned("BED0400.DTD", "10.00"), badVersion},
+        {"major 0", Versioned("BED0000.DTD", "0.00"), badVersion},
+        {"major not a number", Versioned("BED0400.DTD", "a.00"), badVersion},
+        {"minor 100", Versioned("BED0400.DTD", "4.100"), badVersion},
+        {"other version", Versioned("BED0300.DTD", "4.00"), mismatch},
+        {"one decimal", Versioned("BED0400.DTD", "4.0"), ""},
+        {"N variant", Versioned("BED0400N.DTD", "4.00"), ""},
+        {"N variant reads two decimals", Versioned("BED0200N.DTD", "2.001"), ""},
+        {"third decimal counts otherwise", Versioned("BED0200.DTD", "2.001"), mismatch},
+        // Without a point only the last two version digits are compared.
+        {"no point", Versioned("BED0410.DTD", "10"), ""},
+        {"no point, leading digits", Versioned("BED0400.DTD", "04"), mismatch},
+        {"no point, one digit", Versioned("BED0400.DTD", "0"), mismatch},
+        {"three-character file name", Versioned("A.D", "4.00"), mismatch},
+    };
+    for (const PrologueCase& c : cases) {
+        MessageRecorder recorder;
+        TQdXmlDocument document;
+        EXPECT_EQ(LoadBoringXmlFromStream(c.Bytes, document), c.Message.isEmpty()) << c.What;
+        EXPECT_EQ(recorder.Messages(), c.Message.isEmpty() ? QStringList() : QStringList{c.Message}) << c.What;
+    }
+}
+
+TEST(BorXmlIo, ParserErrorIsListedBeforeTheMessage)
+{
+    ClearErrorsAndWarnings();
+    MessageRecorder recorder;
+    TQdXmlDocument document;
+    EXPECT_FALSE(LoadBoringXmlFromStream(Document("R SYSTEM \"BED0400.DTD\"", "<R></S>"), document));
+    ASSERT_EQ(ErrorList.size(), 1u);
+    EXPECT_EQ(ErrorList[0].Message, QString("終了タグが一致しません(S)"));
+    ClearErrorsAndWarnings();
+}
+
+TEST(BorXmlIo, SilentFailures)
+{
+    MessageRecorder recorder;
+    TQdXmlDocument document;
+    EXPECT_FALSE(LoadBoringXmlFromStream("\n" + Versioned("BED0400.DTD", "4.00"), document));
+    EXPECT_TRUE(document.Root.Children.empty());
+
+    QTemporaryDir dir;
+    EXPECT_FALSE(LoadBoringXmlFromFile(dir.filePath("missing.xml"), document));
+    EXPECT_FALSE(LoadBoringXmlFromFile(dir.path(), document));
+    EXPECT_TRUE(recorder.Messages().isEmpty());
+}
+
+TEST(BorXmlIo, LoadsAFileAndKeepsTheEncodingCode)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.xml");
+    ASSERT_TRUE(WriteFileBytes(path, Versioned("BED0400.DTD", "4.00")));
+    TQdXmlDocument document;
+    ASSERT_TRUE(LoadBoringXmlFromFile(path, document));
+    EXPECT_EQ(document.EncodingCode, XmlEncodingUtf8);
+    EXPECT_EQ(GetDocTypeDtdFileName(document), QString("BED0400.DTD"));
+}
+
+TEST(BorXmlIo, VersionDigitsOfDtdFileNames)
+{
+    const struct {
+        const char* Name;
+        const char* Digits;
+        bool NVariant;
+    } cases[] = {
+        {"BED0400.DTD", "0400", false}, {"BED0200N.DTD", "0200", true}, {"BRG0150.DTD", "0150", false},
+        {"X0201N.DTD", "0201", true},   {"BED0400n.DTD", "400n", false}, {"A.D", "A.D", false},
+        {"ABCN", "ABC", true},          {"", "", false},
+    };
+    for (const auto& c : cases) {
+        const TDtdVersion version = ReadDtdVersion(c.Name);
+        EXPECT_EQ(version.Digits, QString(c.Digits)) << c.Name;
+        EXPECT_EQ(version.NVariant, c.NVariant) << c.Name;
+    }
+}
+
+TEST(BorXmlIo, RealDeliveries)
+{
+    const struct {
+        const char* Path;
+        int EncodingCode;
+        const char* RootName;
+        const char* VersionDigits;
+    } cases[] = {
+        {"realdata/survey-brg150-bed300-sjis/DATA/BED0001.XML", XmlEncodingShiftJis, "ボーリング情報", "0300"},
+        {"realdata/survey-brg150-bed300-sjis/BORING.XML", XmlEncodingShiftJis, "BORING", "0150"},
+        {"realdata/survey-brg200-bed400-utf8/DATA/BED0001.XML", XmlEncodingUtf8, "ボーリング情報", "0400"},
+        {"realdata/survey-brg200-bed400-utf8/BORING.XML", XmlEncodingUtf8, "BORING", "0200"},
+    };
+    for (const auto& c : cases) {
+        MessageRecorder recorder;
+        TQdXmlDocument document;
+        ASSERT_TRUE(LoadBoringXmlFromFile(TestDataPath(c.Path), document)) << c.Path;
+        EXPECT_TRUE(recorder.Messages().isEmpty()) << c.Path;
+        EXPECT_EQ(document.EncodingCode, c.EncodingCode) << c.Path;
+        EXPECT_EQ(ReadDtdVersion(GetDocTypeDtdFileName(document)).Digits, QString(c.VersionDigits)) << c.Path;
+        TQdXmlNode* root = document.Root.FindFirstChild(QString::fromUtf8(c.RootName));
+        ASSERT_NE(root, nullptr) << c.Path;
+        // Both kinds of file begin with the basic information, which only decodes right
+        // when the encoding was.
+        ASSERT_FALSE(root->Children.empty()) << c.Path;
+        EXPECT_EQ(root->Children.front()->Name, QString("基礎情報")) << c.Path;
+    }
+}
+
+} // namespace
