@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <optional>
+
+#include "SettingsSandbox.h"
+#include "TestSupport.h"
+#include "base/RegistryStore.h"
+#include "label/TVeltropData.h"
+#include "label/TVeltropSetting.h"
+
+namespace {
+
+const QString ProgramKey = QStringLiteral("\\Software\\ZelvoSoftware\\Veltrop");
+
+class TestWindow : public TPlacedWindow {
+public:
+    std::optional<TWindowPlacement> GetPlacement() const override { return current; }
+    void SetPlacement(const TWindowPlacement& placement) override
+    {
+        current = placement;
+        ++applied;
+    }
+
+    std::optional<TWindowPlacement> current;
+    int applied = 0;
+};
+
+TWindowPlacement Maximised()
+{
+    TWindowPlacement placement;
+    placement.flags = 2;
+    placement.showCmd = 3;
+    placement.minPositionX = placement.minPositionY = -1;
+    placement.maxPositionX = -1920;
+    placement.maxPositionY = 0;
+    placement.normalLeft = -1800;
+    placement.normalTop = 120;
+    placement.normalRight = -600;
+    placement.normalBottom = 900;
+    return placement;
+}
+
+class ProgramSettings : public ::testing::Test {
+protected:
+    QString SettingFolder() const { return setting.GetSettingDataFolder(QString()); }
+
+    SettingsSandbox sandbox;
+    TVeltropSetting setting;
+    TVeltropSettingIO& io = *GetVeltropSettingIO();
+};
+
+} // namespace
+
+TEST_F(ProgramSettings, TheProgramKey)
+{
+    EXPECT_EQ(TZelvoBasicLogSetting::GetInstance(), &setting);
+    EXPECT_EQ(setting.GetRegistryKey(), ProgramKey);
+    EXPECT_EQ(GetVeltropSettingIO(), &io);
+}
+
+TEST_F(ProgramSettings, WindowPlacementIsKeptBetweenRuns)
+{
+    TestWindow firstRun;
+    EXPECT_FALSE(io.RestoreWindowPlacement(firstRun));
+    EXPECT_EQ(firstRun.applied, 0);
+
+    TestWindow closing;
+    closing.current = Maximised();
+    ASSERT_TRUE(io.SaveWindowPlacement(closing));
+
+    TRegistryStore store(TRegistryScope::User);
+    ASSERT_TRUE(store.OpenKeyReadOnly(ProgramKey));
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("wp_show_cmd")), 3);
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("wp_norm_pos_left")), -1800);
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("wp_norm_pos_bottom")), 900);
+    EXPECT_EQ(store.ReadString(QStringLiteral("SettingDataFolder")), SettingFolder());
+
+    TestWindow nextRun;
+    EXPECT_TRUE(io.RestoreWindowPlacement(nextRun));
+    EXPECT_EQ(nextRun.applied, 1);
+    EXPECT_EQ(nextRun.current, Maximised());
+}
+
+TEST_F(ProgramSettings, AnIncompletePlacementIsNotApplied)
+{
+    TestWindow closing;
+    closing.current = Maximised();
+    ASSERT_TRUE(io.SaveWindowPlacement(closing));
+    {
+        // "wp_show_cmd" stored as a text, as a hand edit might leave it.
+        TRegistryStore store(TRegistryScope::User);
+        ASSERT_TRUE(store.OpenKey(ProgramKey, false));
+        ASSERT_TRUE(store.WriteString(QStringLiteral("wp_show_cmd"), QStringLiteral("3")));
+    }
+    TestWindow window;
+    EXPECT_FALSE(io.RestoreWindowPlacement(window));
+    EXPECT_EQ(window.applied, 0);
+}
+
+TEST_F(ProgramSettings, ClosingRecreatesTheSettingFolder)
+{
+    ASSERT_TRUE(QDir(SettingFolder()).removeRecursively());
+    // A window that cannot report its placement writes nothing.
+    TestWindow window;
+    EXPECT_TRUE(io.SaveWindowPlacement(window));
+    EXPECT_TRUE(QFileInfo(SettingFolder()).isDir());
+    EXPECT_FALSE(io.RestoreWindowPlacement(window));
+
+    ASSERT_TRUE(QDir(SettingFolder()).removeRecursively());
+    TVeltropData document;
+    EXPECT_TRUE(io.SaveSampleSetting(document));
+    EXPECT_TRUE(QFileInfo(QDir(SettingFolder()).filePath(QStringLiteral("setting.slm"))).isFile());
+}
+
+TEST_F(ProgramSettings, TheLastBottleLayout)
+{
+    TVeltropData fresh;
+    fresh.labels.resize(1);
+    EXPECT_FALSE(io.LoadSampleSetting(fresh));
+    EXPECT_EQ(fresh.unit_type, TUnitType::Cm);
+
+    TVeltropData document;
+    document.unit_type = TUnitType::Mm;
+    document.label_setup.font_point = 11;
+    document.PaperSetup.horz_labels = 2;
+    document.AddNewLabel();
+    ASSERT_TRUE(io.SaveSampleSetting(document));
+    const QString path = QDir(SettingFolder()).filePath(QStringLiteral("setting.slm"));
+    const QByteArray first = ReadFileBytes(path);
+    EXPECT_FALSE(first.contains("\"labels\""));
+
+    ASSERT_TRUE(io.LoadSampleSetting(fresh));
+    EXPECT_EQ(fresh.unit_type, TUnitType::Mm);
+    EXPECT_EQ(fresh.label_setup.font_point, 11);
+    EXPECT_EQ(fresh.PaperSetup.horz_labels, 2);
+    EXPECT_EQ(fresh.labels.size(), 1u);
+
+    document.unit_type = TUnitType::Auto;
+    ASSERT_TRUE(io.SaveSampleSetting(document));
+    EXPECT_EQ(ReadFileBytes(QDir(SettingFolder()).filePath(QStringLiteral("setting.bak"))), first);
+    ASSERT_TRUE(io.LoadSampleSetting(fresh));
+    EXPECT_EQ(fresh.unit_type, TUnitType::Auto);
+
+    // A damaged layout changes nothing.
+    ASSERT_TRUE(WriteFileBytes(path, R"({"paper_setup": {}, "unit_type": "cm"})"));
+    EXPECT_FALSE(io.LoadSampleSetting(fresh));
+    EXPECT_EQ(fresh.unit_type, TUnitType::Auto);
+}
