@@ -119,9 +119,13 @@ bool TRockSoil::ComposeNameParts(int mode)
     const bool alternativeNumbering = mode == 2 || mode == 16 || mode == 32;
     const TRockClassList& list = RockClassLists.front();
     TRockSoilNameParts parts;
+    bool complete = true;
     const auto oldCode = [&](int index, TTaggedInt& code) {
-        if (const TRockClass* entry = list.GetItem(index)) // shows its message when there is none
+        const TRockClass* entry = list.GetItem(index); // shows its message when there is none
+        if (entry)
             code = TTaggedInt(OldClassificationCode(*entry, alternativeNumbering), 0);
+        else
+            complete = false;
     };
 
     if (list.Kind == TRockClassList::MixedLayer) {
@@ -150,5 +154,5 @@ bool TRockSoil::ComposeNameParts(int mode)
         }
     }
     NameParts = parts;
-    return true;
+    return complete;
 }
