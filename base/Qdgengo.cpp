@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "base/QdClock.h"
@@ -244,7 +245,11 @@ int EraYearTextToYear(const QString& text)
         if (text[numberStart] == u'元')
             return firstYear;
         const int eraYear = WholeNumberOrMinusOne(QStringView(text).mid(numberStart));
-        return eraYear == -1 ? -1 : eraYear + firstYear - 1;
+        if (eraYear == -1)
+            return -1;
+        // A year that int cannot hold names no year either.
+        const long long year = static_cast<long long>(eraYear) + firstYear - 1;
+        return year > std::numeric_limits<int>::max() ? -1 : static_cast<int>(year);
     }
     QStringView rest(text);
     if (rest.startsWith(u"西暦"))
