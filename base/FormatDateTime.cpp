@@ -78,8 +78,7 @@ private:
         const TJapaneseEra* era = EraOf(Day);
         if (!era)
             return QString();
-        const int startYear = DateZero.addDays(static_cast<qint64>(era->Start)).year();
-        return Number(Date.year() - startYear + 1, count == 1 ? 1 : 2);
+        return Number(Date.year() - EraStartYear(*era) + 1, count == 1 ? 1 : 2);
     }
 
     double Day;

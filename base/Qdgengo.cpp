@@ -63,11 +63,6 @@ std::optional<TDateTime> EncodeDate(int year, int month, int day)
     return static_cast<TDateTime>(DateZero.daysTo(date));
 }
 
-int StartYear(const TJapaneseEra& era)
-{
-    return DateZero.addDays(static_cast<qint64>(era.Start)).year();
-}
-
 std::optional<TJapaneseEra> EraFromSetting(const QString& valueName, const QString& data)
 {
     const QStringList names = data.split(QLatin1Char('_'));
@@ -188,6 +183,11 @@ std::optional<TDateTime> ConvertShortDate(const QString& text)
 
 } // namespace
 
+int EraStartYear(const TJapaneseEra& era)
+{
+    return DateZero.addDays(static_cast<qint64>(era.Start)).year();
+}
+
 void AddBuiltInEras()
 {
     struct BuiltIn {
@@ -237,7 +237,7 @@ int EraYearTextToYear(const QString& text)
         return !e.Name.isEmpty() && !text.isEmpty() && e.Name.front() == text.front();
     });
     if (era != EraTable.end()) {
-        const int firstYear = StartYear(*era);
+        const int firstYear = EraStartYear(*era);
         // Both "平成30" and "平30": the number starts after the era's characters.
         const qsizetype numberStart = text.size() >= 3 && era->Name.size() >= 2 && text[1] == era->Name[1] ? 2 : 1;
         if (text.size() <= numberStart)
