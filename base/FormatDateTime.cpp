@@ -9,6 +9,7 @@
 namespace {
 
 const QDate DateZero(1899, 12, 30);
+const QString ShortDatePattern = QStringLiteral("yyyy/mm/dd");
 
 // The era whose span holds the day, or null before the first era.
 const TJapaneseEra* EraOf(double day)
@@ -77,8 +78,7 @@ private:
         const TJapaneseEra* era = EraOf(Day);
         if (!era)
             return QString();
-        const int startYear = DateZero.addDays(static_cast<qint64>(era->Start)).year();
-        return Number(Date.year() - startYear + 1, count == 1 ? 1 : 2);
+        return Number(Date.year() - EraStartYear(*era) + 1, count == 1 ? 1 : 2);
     }
 
     double Day;
@@ -96,13 +96,15 @@ QString FormatDateTime(const QString& pattern, TDateTime date)
     const DateWriter writer(std::trunc(date));
     if (!writer.IsWritable())
         return QString();
+    // No pattern at all gives the short date form of the Japanese desktop.
+    const QString& letters = pattern.isEmpty() ? ShortDatePattern : pattern;
     QString result;
-    for (qsizetype i = 0; i < pattern.size();) {
-        const qsizetype count = RunLength(pattern, i);
-        if (const std::optional<QString> field = writer.Field(pattern[i].toLower(), count))
+    for (qsizetype i = 0; i < letters.size();) {
+        const qsizetype count = RunLength(letters, i);
+        if (const std::optional<QString> field = writer.Field(letters[i].toLower(), count))
             result += *field;
         else
-            result += pattern.mid(i, count);
+            result += letters.mid(i, count);
         i += count;
     }
     return result;

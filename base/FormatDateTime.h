@@ -10,7 +10,8 @@
 //   dd    the day in two digits; d the day
 //   gg    the name of the Japanese era (平成); g its first character (平)
 //   ee    the year within that era in two digits; e (E) the year within the era
-// Every other character is copied, and so are runs of m or d longer than two. The era comes from
-// EraTable; a day before the first era has none, and its era texts are empty. The time of day is
-// ignored. A value that is no day of the years 1 to 9999 gives the empty text.
+// Every other character is copied, and so are runs of m or d longer than two. An empty pattern
+// gives the short date form "yyyy/mm/dd". The era comes from EraTable; a day before the first era
+// has none, and its era texts are empty. The time of day is ignored. A value that is no day of the
+// years 1 to 9999 gives the empty text.
 QString FormatDateTime(const QString& pattern, TDateTime date);

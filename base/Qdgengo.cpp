@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "base/QdClock.h"
@@ -60,11 +61,6 @@ std::optional<TDateTime> EncodeDate(int year, int month, int day)
     if (!date.isValid())
         return std::nullopt;
     return static_cast<TDateTime>(DateZero.daysTo(date));
-}
-
-int StartYear(const TJapaneseEra& era)
-{
-    return DateZero.addDays(static_cast<qint64>(era.Start)).year();
 }
 
 std::optional<TJapaneseEra> EraFromSetting(const QString& valueName, const QString& data)
@@ -187,6 +183,11 @@ std::optional<TDateTime> ConvertShortDate(const QString& text)
 
 } // namespace
 
+int EraStartYear(const TJapaneseEra& era)
+{
+    return DateZero.addDays(static_cast<qint64>(era.Start)).year();
+}
+
 void AddBuiltInEras()
 {
     struct BuiltIn {
@@ -236,7 +237,7 @@ int EraYearTextToYear(const QString& text)
         return !e.Name.isEmpty() && !text.isEmpty() && e.Name.front() == text.front();
     });
     if (era != EraTable.end()) {
-        const int firstYear = StartYear(*era);
+        const int firstYear = EraStartYear(*era);
         // Both "平成30" and "平30": the number starts after the era's characters.
         const qsizetype numberStart = text.size() >= 3 && era->Name.size() >= 2 && text[1] == era->Name[1] ? 2 : 1;
         if (text.size() <= numberStart)
@@ -244,7 +245,11 @@ int EraYearTextToYear(const QString& text)
         if (text[numberStart] == u'元')
             return firstYear;
         const int eraYear = WholeNumberOrMinusOne(QStringView(text).mid(numberStart));
-        return eraYear == -1 ? -1 : eraYear + firstYear - 1;
+        if (eraYear == -1)
+            return -1;
+        // A year that int cannot hold names no year either.
+        const long long year = static_cast<long long>(eraYear) + firstYear - 1;
+        return year > std::numeric_limits<int>::max() ? -1 : static_cast<int>(year);
     }
     QStringView rest(text);
     if (rest.startsWith(u"西暦"))

@@ -23,6 +23,9 @@ extern std::vector<TJapaneseEra> EraTable;
 // when that key is not there. Values of any other shape are skipped.
 void LoadEraTable();
 
+// The calendar year of the era's first day, which is year 1 (元年) of the era.
+int EraStartYear(const TJapaneseEra& era);
+
 // Appends 明治, 大正, 昭和, 平成 and 令和.
 void AddBuiltInEras();
 

@@ -50,7 +50,8 @@ TEST_F(FormatDateTimeTest, PatternLetters)
         {u"ggEE", Day(2026, 7, 15), u"令和08"},
         // Characters that are no format, and longer runs of m and d, are copied.
         {u"(dddd) mmm hh:nn 'a'", Day(2019, 5, 1), u"(dddd) mmm hh:nn 'a'"},
-        {u"", Day(2019, 5, 1), u""},
+        // No pattern: the short date form.
+        {u"", Day(2019, 5, 1), u"2019/05/01"},
         {u"d", Day(2019, 5, 1) + 0.75, u"1"},
         {u"yyyy/mm/dd", 0, u"1899/12/30"},
         {u"yyyy/mm/dd", -1.5, u"1899/12/29"},

@@ -43,7 +43,7 @@ TEST_F(EraTableTest, BuiltInEraYears)
         {u"令和8", 2026}, {u"明治1", 1868}, {u"大正2", 1913}, {u"平成0", 1988}, {u"昭和70", 1995},
         {u"西暦2019", 2019}, {u"西2019", 2019}, {u"2019", 2019}, {u"19", 19},
         {u"平成", -1}, {u"平成X", -1}, {u"平", -1}, {u"平成３０", -1}, {u"西暦", -1}, {u"X", -1},
-        {u"平成99999999999", -1},
+        {u"平成99999999999", -1}, {u"平成2147483647", -1}, {u"平成2147481659", 2147483647},
     };
     for (const auto& [text, year] : cases)
         EXPECT_EQ(EraYearTextToYear(QString::fromUtf16(text)), year) << QString::fromUtf16(text).toStdString();

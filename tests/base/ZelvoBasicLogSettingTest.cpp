@@ -108,12 +108,13 @@ TEST_F(SettingStoreTest, StoredFolderIsUsedOnlyWhenItIsAnExistingAbsoluteFolder)
     EXPECT_EQ(setting.GetSettingDataFolder(QString()), DefaultFolder());
 }
 
-TEST_F(SettingStoreTest, FolderThatCannotBeMadeFallsBackToHome)
+TEST_F(SettingStoreTest, DefaultFolderThatCannotBeMadeIsStillTheOneStored)
 {
     ASSERT_TRUE(WriteFileBytes(sandbox.Path(QStringLiteral("Documents")), "not a folder"));
     TZelvoBasicLogSetting setting(TestAppKey);
-    EXPECT_EQ(setting.GetSettingDataFolder(QString()), QDir::homePath());
-    EXPECT_EQ(StoredFolder(), std::nullopt);
+    EXPECT_EQ(setting.GetSettingDataFolder(QString()), DefaultFolder());
+    EXPECT_EQ(StoredFolder(), DefaultFolder());
+    EXPECT_FALSE(QFileInfo::exists(DefaultFolder()));
 }
 
 TEST_F(SettingStoreTest, SetSettingDataFolderTakesOnlyExistingFolders)
