@@ -21,7 +21,7 @@ const QString SettingDataFolderValue = QStringLiteral("SettingDataFolder");
 
 TZelvoBasicLogSetting* RegisteredInstance = nullptr;
 
-// Callers may name files with backslashes ("\RockFormData.dat"); both separators are accepted.
+// Callers name files as on the original platform ("\RockFormData.dat"); both separators are accepted.
 QString WithSlashes(const QString& path)
 {
     return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -176,9 +176,11 @@ void TZelvoBasicLogSetting::SetSettingDataFolder(const QString& path)
 void TZelvoBasicLogSetting::CreateDefaultSettingDataFolder()
 {
     SettingDataFolder = QDir(GetDefaultDataFolder()).filePath(AppKey);
-    // Kept and stored even when it cannot be made: saving into it then fails and says so, and the
-    // next start tries again.
-    QDir().mkpath(SettingDataFolder);
+    if (!QDir().mkpath(SettingDataFolder)) {
+        // Work on in the home folder for this run; the default is tried again at the next start.
+        SettingDataFolder = QDir::homePath();
+        return;
+    }
     SaveSettingDataFolder();
 }
 

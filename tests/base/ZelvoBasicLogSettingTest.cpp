@@ -108,13 +108,12 @@ TEST_F(SettingStoreTest, StoredFolderIsUsedOnlyWhenItIsAnExistingAbsoluteFolder)
     EXPECT_EQ(setting.GetSettingDataFolder(QString()), DefaultFolder());
 }
 
-TEST_F(SettingStoreTest, DefaultFolderThatCannotBeMadeIsStillTheOneStored)
+TEST_F(SettingStoreTest, FolderThatCannotBeMadeFallsBackToHome)
 {
     ASSERT_TRUE(WriteFileBytes(sandbox.Path(QStringLiteral("Documents")), "not a folder"));
     TZelvoBasicLogSetting setting(TestAppKey);
-    EXPECT_EQ(setting.GetSettingDataFolder(QString()), DefaultFolder());
-    EXPECT_EQ(StoredFolder(), DefaultFolder());
-    EXPECT_FALSE(QFileInfo::exists(DefaultFolder()));
+    EXPECT_EQ(setting.GetSettingDataFolder(QString()), QDir::homePath());
+    EXPECT_EQ(StoredFolder(), std::nullopt);
 }
 
 TEST_F(SettingStoreTest, SetSettingDataFolderTakesOnlyExistingFolders)
