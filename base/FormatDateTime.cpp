@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "base/Qdgengo.h"
+#include "base/DateTimeValue.h"
 
 namespace {
 
-const QDate DateZero(1899, 12, 30);
 const QString ShortDatePattern = QStringLiteral("yyyy/mm/dd");
 
 // The era whose span holds the day, or null before the first era.
@@ -41,7 +41,7 @@ qsizetype RunLength(const QString& text, qsizetype index)
 
 class DateWriter {
 public:
-    DateWriter(double day) : Day(day), Date(DateZero.addDays(static_cast<qint64>(day))) {}
+    DateWriter(double day) : Day(day), Date(DateOfDateTime(day)) {}
 
     bool IsWritable() const { return Date.isValid() && Date.year() >= 1 && Date.year() <= 9999; }
 

@@ -9,6 +9,7 @@
 
 #include "base/QdClock.h"
 #include "base/RegistryStore.h"
+#include "base/DateTimeValue.h"
 
 std::vector<TJapaneseEra> EraTable;
 
@@ -16,7 +17,6 @@ namespace {
 
 const QString EraKey = QStringLiteral("\\SYSTEM\\CurrentControlSet\\Control\\Nls\\Calendars\\Japanese\\Eras");
 
-const QDate DateZero(1899, 12, 30);
 
 // Two-digit years of a separator-only date fall within this many years before the current year and
 // the years after it, as in the Japanese desktop's short-date conversion.
@@ -60,7 +60,7 @@ std::optional<TDateTime> EncodeDate(int year, int month, int day)
     const QDate date(year, month, day);
     if (!date.isValid())
         return std::nullopt;
-    return static_cast<TDateTime>(DateZero.daysTo(date));
+    return DateTimeOfDate(date);
 }
 
 std::optional<TJapaneseEra> EraFromSetting(const QString& valueName, const QString& data)
@@ -185,7 +185,7 @@ std::optional<TDateTime> ConvertShortDate(const QString& text)
 
 int EraStartYear(const TJapaneseEra& era)
 {
-    return DateZero.addDays(static_cast<qint64>(era.Start)).year();
+    return DateOfDateTime(era.Start).year();
 }
 
 void AddBuiltInEras()

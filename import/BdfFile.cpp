@@ -17,6 +17,7 @@
 #include "base/RegistryStore.h"
 #include "import/IntegerText.h"
 #include "import/TextLines.h"
+#include "base/DateTimeValue.h"
 
 namespace {
 
@@ -82,8 +83,7 @@ std::optional<TDateTime> ReadDateTimeText(const QString& text, bool timeAllowed)
             return std::nullopt;
         dayFraction = (hours * 3600 + minutes * 60 + seconds) / 86400.0;
     }
-    static const qint64 dayZero = QDate(1899, 12, 30).toJulianDay();
-    return static_cast<double>(date.toJulianDay() - dayZero) + dayFraction;
+    return DateTimeOfDate(date) + dayFraction;
 }
 
 std::optional<TBdfEntry> ReadEntryLine(const QString& line)

@@ -6,11 +6,11 @@
 
 #include "base/EConvertError.h"
 #include "boring/TValueObject.h"
+#include "base/DateTimeValue.h"
 
 namespace {
 
 // Day 0 of TDateTime.
-const qint64 DateTimeEpoch = QDate(1899, 12, 30).toJulianDay();
 
 bool IsInWrittenRange(const QDate& day)
 {
@@ -44,11 +44,9 @@ double LabelTextToNumber(const QString& text)
 
 QString LabelDateToText(TDateTime date)
 {
-    QDate day;
-    if (std::isfinite(date) && std::fabs(date) < 1e7)
-        day = QDate::fromJulianDay(DateTimeEpoch + static_cast<qint64>(std::trunc(date)));
+    QDate day = DateOfDateTime(date);
     if (!IsInWrittenRange(day))
-        day = QDate::fromJulianDay(DateTimeEpoch);
+        day = DateOfDateTime(0);
     return QStringLiteral("%1/%2/%3")
         .arg(day.year(), 4, 10, QLatin1Char('0'))
         .arg(day.month(), 2, 10, QLatin1Char('0'))
@@ -64,5 +62,5 @@ TDateTime LabelTextToDate(const QString& text)
         : QDate();
     if (!IsInWrittenRange(day))
         throw EConvertError(QStringLiteral("'%1' は有効な日付ではありません").arg(text));
-    return static_cast<TDateTime>(day.toJulianDay() - DateTimeEpoch);
+    return DateTimeOfDate(day);
 }
