@@ -23,8 +23,9 @@ TEST(DateTimeValue, DaysConvertBothWaysAndValuesWithoutADayGiveNone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(DateOfDateTime(c.value), c.day);
-        if (c.day.isValid())
+        if (c.day.isValid()) {
             EXPECT_EQ(DateOfDateTime(DateTimeOfDate(c.day)), c.day);
+        }
     }
     EXPECT_EQ(DateTimeOfDate(QDate(2019, 5, 1)), 43586.0);
 }
