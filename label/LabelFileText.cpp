@@ -3,8 +3,11 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 #include "base/EConvertError.h"
+#include "base/TextTrim.h"
+#include "base/Zelvodatacheck.h"
 #include "boring/TValueObject.h"
 #include "base/DateTimeValue.h"
 
@@ -32,12 +35,10 @@ QString LabelNumberToText(double value)
 
 double LabelTextToNumber(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)\\s*$"));
-    if (text.trimmed().isEmpty())
+    if (TrimControls(text).isEmpty())
         return NullDouble;
-    bool ok = false;
-    const double value = pattern.match(text).hasMatch() ? text.trimmed().toDouble(&ok) : 0.0;
-    if (!ok || !std::isfinite(value))
+    const double value = TextToNumber(text, std::numeric_limits<double>::quiet_NaN());
+    if (!std::isfinite(value))
         ThrowNotANumber(text);
     return value;
 }

@@ -12,8 +12,8 @@
 // gives the empty text; one that is no finite number gives "0.00", so that every written text
 // reads back.
 QString LabelNumberToText(double value);
-// A decimal number with "." (blanks around it allowed); the empty or blank text gives NullDouble.
-// Raises EConvertError for any other text.
+// A decimal number with "." as the number readers of the system take it (blanks around it
+// allowed); the empty or blank text gives NullDouble. Raises EConvertError for any other text.
 double LabelTextToNumber(const QString& text);
 
 // The day as yyyy/mm/dd, the time of day dropped. 0 (no date) gives 1899/12/30, and so does a

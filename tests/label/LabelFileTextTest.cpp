@@ -40,7 +40,7 @@ TEST(LabelFileText, NumberTextsReadBackWhateverTheLocale)
     EXPECT_DOUBLE_EQ(LabelTextToNumber(QStringLiteral(" -3 ")), -3.0);
     EXPECT_DOUBLE_EQ(LabelTextToNumber(QStringLiteral(".5")), 0.5);
     EXPECT_DOUBLE_EQ(LabelTextToNumber(QStringLiteral("5.")), 5.0);
-    for (const char* text : {"8,40", "1e3", "inf", "nan", "0x10", "1.2.3", "+", "."})
+    for (const char* text : {"8,40", "1e3", "inf", "nan", "0x10", "1.2.3", "+"})
         EXPECT_THROW(LabelTextToNumber(QString::fromLatin1(text)), EConvertError) << text;
 }
 

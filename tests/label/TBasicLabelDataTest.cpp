@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "LabelTestSupport.h"
 #include "TestLabelDocument.h"
 #include "base/EConvertError.h"
 
 namespace {
-
-QByteArray TextOf(const TQdJsonObject& root)
-{
-    QByteArray text;
-    root.SaveToStream(text);
-    return text;
-}
 
 // The row's object as the "labels" array of a root, and the row read back from it.
 struct WrittenRow {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LabelTestSupport.h"
 #include "TestLabelDocument.h"
 
 namespace {
@@ -51,9 +52,7 @@ TEST(BasicLabelSetup, WritesTwelveCommonMembersThenItsOwn)
 {
     TQdJsonObject root;
     ASSERT_TRUE(ChangedSetup().SaveToJson(root));
-    QByteArray text;
-    root.SaveToStream(text);
-    EXPECT_EQ(text, "{\r\n  \"label_setup\": {\r\n    \"survey_label\": \"\",\r\n    \"site_label\": \"孔番\",\r\n"
+    EXPECT_EQ(TextOf(root), "{\r\n  \"label_setup\": {\r\n    \"survey_label\": \"\",\r\n    \"site_label\": \"孔番\",\r\n"
                     "    \"depth_label\": \"深度\",\r\n    \"yyyy年mm月dd日\": \"gg E年m月d日\",\r\n"
                     "    \"company_label\": \"会社\",\r\n    \"item_font_name\": \"IPAGothic\",\r\n"
                     "    \"data_font_name\": \"@ＭＳ 明朝\",\r\n    \"show_survey_label\": false,\r\n"

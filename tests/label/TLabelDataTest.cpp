@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "BottleTestSupport.h"
+#include "LabelTestSupport.h"
 #include "TestLabelDocument.h"
 #include "base/EConvertError.h"
 #include "label/TLabelData.h"

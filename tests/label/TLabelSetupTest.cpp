@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BottleTestSupport.h"
+#include "LabelTestSupport.h"
 #include "TestLabelDocument.h"
 #include "label/TLabelSetup.h"
 

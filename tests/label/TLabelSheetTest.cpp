@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LabelTestSupport.h"
 #include "TestLabelDocument.h"
 #include "base/EConvertError.h"
 
@@ -89,9 +90,7 @@ TEST(LabelSheet, WritesItsCountsAndFlagsAndReadsThemBack)
     auto sheets = std::make_shared<TQdJsonArray>(QStringLiteral("sheets"));
     root.Add(sheets);
     ASSERT_TRUE(sheet.SaveToJson(*sheets));
-    QByteArray text;
-    root.SaveToStream(text);
-    EXPECT_EQ(text, "{\r\n  \"sheets\": [\r\n    {\r\n      \"col_count\": 3,\r\n      \"row_count\": 2,\r\n"
+    EXPECT_EQ(TextOf(root), "{\r\n  \"sheets\": [\r\n    {\r\n      \"col_count\": 3,\r\n      \"row_count\": 2,\r\n"
                     "      \"printable\": \"110011\"\r\n    }\r\n  ]\r\n}");
     TLabelSheet read;
     ASSERT_TRUE(read.LoadFromJson(*sheets->GetObject(0)));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LabelTestSupport.h"
 #include "TestLabelDocument.h"
 #include "base/EConvertError.h"
 
@@ -44,9 +45,7 @@ TEST(PaperSetup, WritesElevenMembersInOrderAndReadsThemBack)
 {
     TQdJsonObject root;
     ASSERT_TRUE(OddSetup().SaveToJson(root));
-    QByteArray text;
-    root.SaveToStream(text);
-    EXPECT_EQ(text,
+    EXPECT_EQ(TextOf(root),
               "{\r\n  \"paper_setup\": {\r\n    \"margin_top\": -10,\r\n    \"margin_left\": 0,\r\n"
               "    \"margin_right\": 123456,\r\n    \"margin_bottom\": 7,\r\n    \"horz_space\": -50,\r\n"
               "    \"vert_space\": 0,\r\n    \"label_width\": 8500,\r\n    \"label_height\": 1,\r\n"

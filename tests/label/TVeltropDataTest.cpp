@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BottleTestSupport.h"
+#include "LabelTestSupport.h"
 #include "TestLabelDocument.h"
 #include "TestSupport.h"
 #include "label/TVeltropData.h"
@@ -374,13 +374,7 @@ TEST_F(BottleDocumentFiles, UnusableSetupsAndRowsFailToLoad)
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         TVeltropData document;
-        bool loaded = true;
-        try {
-            loaded = document.LoadFromFile(WriteFile("case.slm", text));
-        } catch (...) {
-            loaded = false;
-        }
-        EXPECT_FALSE(loaded);
+        EXPECT_FALSE(TryLoad(document, WriteFile("case.slm", text)));
     }
 
     TVeltropData document;

@@ -101,6 +101,7 @@ TEST(SamplingRange, FromTheTestRangeAndItsBlows)
         std::int32_t blows;
         bool rejectAfter;
         double start, end;
+        bool forceExtend = false;
     };
     const Case cases[] = {
         {115, 145, 12, false, 100, 150},
@@ -129,27 +130,19 @@ TEST(SamplingRange, FromTheTestRangeAndItsBlows)
         {10, 40, 10, true, 0, 40},
         {0, 30, 60, false, 0, 30},
         {0, 30, 0, false, 0, 30},
+        // The import forces the extension whatever reject_after says.
+        {115, 145, 12, true, 100, 150, true},
+        {320, 349.999, 20, true, 305, 349.999, true},
     };
     for (const Case& c : cases) {
         TVeltropData document;
         document.reject_after = c.rejectAfter;
         TDepth start = Cm(c.testStart);
         TDepth end = Cm(c.testEnd);
-        document.CalcSamplingRange(start, end, c.blows, false);
+        document.CalcSamplingRange(start, end, c.blows, c.forceExtend);
         EXPECT_EQ(start, Cm(c.start)) << c.testStart << "-" << c.testEnd << " " << c.blows;
         EXPECT_EQ(end, Cm(c.end)) << c.testStart << "-" << c.testEnd << " " << c.blows;
     }
-}
-
-TEST(SamplingRange, ForcedExtensionIgnoresRejectAfter)
-{
-    TVeltropData document;
-    document.reject_after = true;
-    TDepth start = Cm(115);
-    TDepth end = Cm(145);
-    document.CalcSamplingRange(start, end, 12, true);
-    EXPECT_EQ(start, Cm(100));
-    EXPECT_EQ(end, Cm(150));
 }
 
 TEST(SamplingRange, UnsetDepths)
