@@ -93,7 +93,8 @@ const TRockCodeMapping* FindByRockCode(std::span<const TRockCodeMapping> table, 
     return row == table.end() ? nullptr : &*row;
 }
 
-// The code of a TRockClass that a table target names; null for a target outside 1 to 4.
+// Puts the rock code into the code of result that target names (none for a target outside
+// 1 to 4); a missing rock code instead marks the source code and fails.
 bool StoreRockCode(TRockClass& result, TTaggedInt& code, int target, std::int32_t rockCode)
 {
     if (rockCode == NoRockCode) {

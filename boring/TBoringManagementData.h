@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "boring/RecordValues.h"
 #include "boring/TBoringLogTable.h"
-#include "boring/TFixFloat.h"
 
 // One borehole of a boring-information index. The importers open FileName, or
 // ExchangeDataFileName when FileName is empty; the rest is held so the index is complete.
@@ -36,9 +36,9 @@ public:
     TMeter CollarElevation;
     TMeter Height;
     TDepth TotalLength;
-    TFixFloat Angle{2, NullInt, KindFixFloat};
-    TFixFloat Direction{2, NullInt, KindFixFloat};
-    TFixFloat GroundSlope{2, NullInt, KindFixFloat};
+    TFixFloat Angle = NotSetFixFloat(2);
+    TFixFloat Direction = NotSetFixFloat(2);
+    TFixFloat GroundSlope = NotSetFixFloat(2);
     QString ChiefEngineerName;
     QString SiteAgentName;
     QString CoreAppraiserName;

@@ -119,13 +119,9 @@ bool TRockSoil::ComposeNameParts(int mode)
     const bool alternativeNumbering = mode == 2 || mode == 16 || mode == 32;
     const TRockClassList& list = RockClassLists.front();
     TRockSoilNameParts parts;
-    bool complete = true;
     const auto oldCode = [&](int index, TTaggedInt& code) {
-        const TRockClass* entry = list.GetItem(index); // shows its message when there is none
-        if (entry)
+        if (const TRockClass* entry = list.GetItem(index)) // shows its message when there is none
             code = TTaggedInt(OldClassificationCode(*entry, alternativeNumbering), 0);
-        else
-            complete = false;
     };
 
     if (list.Kind == TRockClassList::MixedLayer) {
@@ -154,5 +150,5 @@ bool TRockSoil::ComposeNameParts(int mode)
         }
     }
     NameParts = parts;
-    return complete;
+    return true;
 }

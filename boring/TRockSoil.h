@@ -35,8 +35,8 @@ public:
     bool ComposeFromGeologyParts();
     bool ComposeFromSoilRockParts();
     // The name parts from the first list, the name and the symbol. False, with the name parts
-    // unchanged, when there is no list or an alternating layer's name has no "・"; false also
-    // when the list lacks an entry for a part, whose code then stays not set.
+    // unchanged, when there is no list or an alternating layer's name has no "・". A part whose
+    // class the list lacks keeps its code not set, after the list's message.
     bool ComposeNameParts(int mode);
 
     QString Name;

@@ -173,8 +173,8 @@ TEST(RockSoil, ComposeNameParts)
             "", 1100, 1101, 0},
         {"a symbol without the separator", 2, {531111000, 521111000}, "砂・礫", "SG", 32, true, "砂", "礫", "SG",
             "", 1100, 1101, 0},
-        {"single layer without a class", 1, {}, "砂岩", "Ss", 32, false, "砂岩", "", "Ss", "", none, none, 1},
-        {"alternating beds with one class", 2, {531111000}, "砂岩・泥岩互層", "Ss・Ms", 32, false, "砂岩", "泥岩",
+        {"single layer without a class", 1, {}, "砂岩", "Ss", 32, true, "砂岩", "", "Ss", "", none, none, 1},
+        {"alternating beds with one class", 2, {531111000}, "砂岩・泥岩互層", "Ss・Ms", 32, true, "砂岩", "泥岩",
             "Ss", "Ms", 1100, none, 1},
     };
     for (const Case& c : cases) {
