@@ -122,11 +122,28 @@ int FindNewest(const std::vector<TBdfEntry>& entries)
 
 // Inflates exactly `size` bytes of the file as one complete zlib stream, never
 // producing more than `limit` bytes.
+// An initialised inflation stream, ended on every way out (a failed allocation too).
+class InflateStream {
+public:
+    InflateStream() { Ready = inflateInit(&Stream) == Z_OK; }
+    ~InflateStream()
+    {
+        if (Ready)
+            inflateEnd(&Stream);
+    }
+    InflateStream(const InflateStream&) = delete;
+    InflateStream& operator=(const InflateStream&) = delete;
+
+    z_stream Stream{};
+    bool Ready = false;
+};
+
 bool InflateFromFile(QFile& file, std::int64_t size, std::int64_t limit, QByteArray& out)
 {
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
+    InflateStream inflater;
+    if (!inflater.Ready)
         return false;
+    z_stream& stream = inflater.Stream;
     std::vector<char> input(InflateChunk);
     std::vector<char> output(InflateChunk);
     std::int64_t left = size;
@@ -156,7 +173,6 @@ bool InflateFromFile(QFile& file, std::int64_t size, std::int64_t limit, QByteAr
         if (status == Z_BUF_ERROR && stream.avail_in != 0)
             break; // no progress with input at hand: the stream is broken
     }
-    inflateEnd(&stream);
     return status == Z_STREAM_END;
 }
 

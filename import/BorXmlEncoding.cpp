@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -182,13 +183,19 @@ bool IsValidEucJp(const TDetectionWindow& window)
     return true;
 }
 
+bool IsByteEncoding(int code)
+{
+    return code != XmlEncodingUnknown && code != XmlEncodingUtf16LE && code != XmlEncodingUtf16BE;
+}
+
 int SniffEncoding(const TDetectionWindow& window)
 {
     const int declared = FindDeclaredEncoding(window);
     const int guessed = GuessJapaneseEncoding(window);
     // Plain 7-bit bytes fit every 8-bit encoding: then the declaration knows
-    // better, unless ISO-2022-JP escapes show.
-    if (declared != XmlEncodingUnknown && guessed != XmlEncodingIso2022Jp && !HasHighByte(window))
+    // better, unless ISO-2022-JP escapes show. A declared UTF-16 cannot be right
+    // here: the first bytes have already shown that the text is not UTF-16.
+    if (IsByteEncoding(declared) && guessed != XmlEncodingIso2022Jp && !HasHighByte(window))
         return declared;
     return guessed != XmlEncodingUnknown ? guessed : declared;
 }
@@ -280,6 +287,8 @@ std::optional<QString> DecodeBytes(const QByteArray& bytes, const char* charset,
     iconv_t converter = iconv_open("UTF-16LE", charset);
     if (converter == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
+    // Closed on every way out, a failed allocation included.
+    const std::unique_ptr<void, int (*)(iconv_t)> closer(converter, iconv_close);
     QString text;
     text.reserve(bytes.size());
     std::vector<char> buffer(64 * 1024);
@@ -304,7 +313,6 @@ std::optional<QString> DecodeBytes(const QByteArray& bytes, const char* charset,
         in += skip;
         inLeft -= skip;
     }
-    iconv_close(converter);
     if (failed)
         return std::nullopt;
     return text;

@@ -97,7 +97,10 @@ void TAdditionalDataManager::CreateStoreData(TAdditionalDataStore* store)
 
 bool TAdditionalDataManager::ReadAddOns(const TQdXmlNode* addOns, TAdditionalDataStore* store)
 {
-    TQdXmlNode unclaimed;
+    // The copies are made in the store's own node, so that their parent lives as long as
+    // they do.
+    TQdXmlNode& unclaimed = store->UnclaimedElements;
+    unclaimed = TQdXmlNode();
     for (const auto& child : addOns->Children) {
         bool claimed = false;
         for (const auto& info : AddOnInfos) {
@@ -113,7 +116,6 @@ bool TAdditionalDataManager::ReadAddOns(const TQdXmlNode* addOns, TAdditionalDat
         if (!claimed)
             unclaimed.AddChildCopy(child.get());
     }
-    store->UnclaimedElements = unclaimed;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -59,7 +60,7 @@ protected:
     // Writes the system-scope settings: the values of the family's key (the add-on folder
     // unless given otherwise) and the registrations.
     void Configure(const std::vector<TestRegistration>& registrations,
-                   const QByteArray& baseValues = {}) const
+                   const QByteArray& baseValues = {})
     {
         const QByteArray base = "Software\\ZelvoSoftware\\Fennimax\\Common\\data";
         QByteArray ini = "[" + base + "]\n";
@@ -75,6 +76,12 @@ protected:
             ini += "Marker=1\n";
         }
         ASSERT_TRUE(settings.WriteSystemSettings(ini));
+        // The settings store reads a file again only when its size or time changed; two
+        // writes of one size within one tick of the clock would look alike.
+        QFile file(TRegistryStore::FilePath(TRegistryScope::System));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(++generation),
+                                     QFileDevice::FileModificationTime));
     }
 
     // The lines the test add-ons have logged so far.
@@ -87,4 +94,5 @@ protected:
     void ClearEvents() const { QFile::remove(settings.Path("events.log")); }
 
     SettingsSandbox settings;
+    int generation = 0;
 };

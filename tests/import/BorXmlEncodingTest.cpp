@@ -82,6 +82,9 @@ TEST(BorXmlEncoding, DetectionByBytesAndDeclaration)
         {"ASCII declared UTF-8", Declaration("UTF-8") + "<a/>", XmlEncodingUtf8},
         {"ASCII declared EUC", Declaration("euc-jp") + "<a/>", XmlEncodingEucJp},
         {"ASCII declared unknown", Declaration("latin1") + "<a/>", XmlEncodingShiftJis},
+        // The first bytes already show that the text is not UTF-16.
+        {"ASCII declared UTF-16", Declaration("UTF-16") + "<a/>", XmlEncodingShiftJis},
+        {"ASCII declared UTF-16BE", Declaration("utf-16be") + "<a/>", XmlEncodingShiftJis},
         {"ASCII undeclared", "<?xml version=\"1.0\"?><a/>", XmlEncodingShiftJis},
         {"valid in none, declared", Declaration("UTF-8") + "\x80\x80\xFF", XmlEncodingUtf8},
         {"valid in none, undeclared", "<?xml version=\"1.0\"?>\x80\x80\xFF", XmlEncodingUnknown},

@@ -105,6 +105,7 @@ TEST_F(AddOnDataFlow, ElementsGoToTheFirstAddOnDeclaringThemAndTheRestAreKept)
     ASSERT_EQ(unclaimed[0]->Children.size(), 1u);
     EXPECT_EQ(unclaimed[0]->Children[0]->Text, "inner");
     EXPECT_EQ(unclaimed[1]->Name, "other");
+    EXPECT_EQ(unclaimed[1]->Parent, &store.UnclaimedElements);
     // Copies: the document may go.
     EXPECT_NE(unclaimed[0].get(), document.Root.Children[0]->Children[0].get());
 
