@@ -6,6 +6,15 @@ namespace {
 
 TAdditionalDataStore::Filler installedFiller = nullptr;
 
+template <typename Predicate>
+TBasicAdditionalData* FindFirst(const std::vector<std::shared_ptr<TBasicAdditionalData>>& datas,
+                                Predicate matches)
+{
+    auto found = std::find_if(datas.begin(), datas.end(),
+                              [&](const auto& data) { return matches(*data); });
+    return found == datas.end() ? nullptr : found->get();
+}
+
 } // namespace
 
 void TAdditionalDataStore::SetFiller(Filler filler) noexcept
@@ -38,14 +47,23 @@ TBasicAdditionalData* TAdditionalDataStore::FindByName(const QString& name) cons
 {
     if (name.isEmpty())
         return nullptr;
-    auto found = std::find_if(Datas.begin(), Datas.end(),
-                              [&](const auto& data) { return data->GetDataName() == name; });
-    return found == Datas.end() ? nullptr : found->get();
+    return FindFirst(Datas,
+                     [&](const TBasicAdditionalData& data) { return data.GetDataName() == name; });
+}
+
+TBasicAdditionalData* TAdditionalDataStore::FindByName(const QString& name,
+                                                       TAdditionalModule module) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    // The owner is compared first, so other add-ons' objects are not even asked their names.
+    return FindFirst(Datas, [&](const TBasicAdditionalData& data) {
+        return data.GetModule() == module && data.GetDataName() == name;
+    });
 }
 
 TBasicAdditionalData* TAdditionalDataStore::FindById(std::int32_t id) const
 {
-    auto found = std::find_if(Datas.begin(), Datas.end(),
-                              [&](const auto& data) { return data->GetDataId() == id; });
-    return found == Datas.end() ? nullptr : found->get();
+    return FindFirst(Datas,
+                     [&](const TBasicAdditionalData& data) { return data.GetDataId() == id; });
 }

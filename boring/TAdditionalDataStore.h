@@ -25,6 +25,9 @@ public:
     bool Initialize();
     // The first object of that name; an empty name finds nothing.
     TBasicAdditionalData* FindByName(const QString& name) const;
+    // The first object of that name that the library made: an add-on is handed only its own
+    // objects, whatever names the others' objects report.
+    TBasicAdditionalData* FindByName(const QString& name, TAdditionalModule module) const;
     TBasicAdditionalData* FindById(std::int32_t id) const;
 
     // Per add-on in registration order, within one in the order of its data kinds. Each

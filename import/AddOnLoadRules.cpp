@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/RegistryStore.h"
 
@@ -15,12 +16,31 @@ bool IsInside(const QString& path, const QString& folder)
     return path.startsWith(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'));
 }
 
-bool IsSafeFile(const QString& canonicalPath)
+// Owned by root or the running user and writable by nobody else; never a link, so that what
+// was resolved is what gets loaded.
+bool IsTrusted(const QString& path, bool folder)
 {
     struct stat status {};
-    if (::stat(QFile::encodeName(canonicalPath).constData(), &status) != 0)
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return false;
-    return S_ISREG(status.st_mode) && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    const bool rightKind = folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode);
+    const bool rightOwner = status.st_uid == 0 || status.st_uid == ::geteuid();
+    return rightKind && rightOwner && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Whoever may change a folder on the way may swap the library between the check and the
+// load, so every folder from the add-on folder down counts as much as the file.
+bool IsTrustedLibrary(const QString& canonicalPath, const QString& canonicalFolder)
+{
+    const QStringList below =
+        canonicalPath.mid(canonicalFolder.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString folder = canonicalFolder;
+    for (qsizetype i = 0; i + 1 < below.size(); ++i) {
+        if (!IsTrusted(folder, true))
+            return false;
+        folder = QDir(folder).filePath(below[i]);
+    }
+    return IsTrusted(folder, true) && IsTrusted(canonicalPath, false);
 }
 
 bool ReadTable(const QString& text, TAddOnLoadRules::HandshakeTable& table)
@@ -45,7 +65,8 @@ QString TAddOnLoadRules::ResolveLibrary(const QString& dllName) const
         return {};
     // A link inside the folder must not lead out of it.
     const QString canonical = QFileInfo(written).canonicalFilePath();
-    if (canonical.isEmpty() || !IsInside(canonical, CanonicalFolder) || !IsSafeFile(canonical))
+    if (canonical.isEmpty() || !IsInside(canonical, CanonicalFolder) ||
+        !IsTrustedLibrary(canonical, CanonicalFolder))
         return {};
     return canonical;
 }

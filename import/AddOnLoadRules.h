@@ -25,8 +25,9 @@ struct TAddOnLoadRules {
 
     // The canonical path to load for a registered library path, or empty when it may not be
     // loaded: the path must be absolute, lie inside the folder both as written and once its
-    // links are resolved, and name a regular file that neither its group nor others may
-    // write.
+    // links are resolved, and name a regular file; that file and every folder from the
+    // add-on folder down to it must be owned by root or the running user and writable
+    // neither by their group nor by others.
     QString ResolveLibrary(const QString& dllName) const;
 };
 

@@ -6,23 +6,23 @@
 QString TAddOnDataObject::GetDataName() const
 {
     QString name;
-    if (!Handle || !ReadAddOnText(
-                       [this](char16_t* buffer, std::int32_t capacity, std::int32_t* length) {
-                           return Handle->functions->get_data_name(Handle, buffer, capacity,
-                                                                   length) != 0;
-                       },
-                       name))
+    if (!IsWellFormedAddOnData(Handle))
         return {};
-    return name;
+    const bool told = ReadAddOnText(
+        [this](char16_t* buffer, std::int32_t capacity, std::int32_t* length) {
+            return Handle->functions->get_data_name(Handle, buffer, capacity, length) != 0;
+        },
+        name);
+    return told ? name : QString();
 }
 
 std::int32_t TAddOnDataObject::GetDataId() const
 {
-    return Handle ? Handle->functions->get_data_id(Handle) : NullInt;
+    return IsWellFormedAddOnData(Handle) ? Handle->functions->get_data_id(Handle) : NullInt;
 }
 
-AddOnData* AddOnHandleOf(TBasicAdditionalData* object)
+bool IsWellFormedAddOnData(const AddOnData* handle)
 {
-    auto* ours = dynamic_cast<TAddOnDataObject*>(object);
-    return ours ? ours->Handle : nullptr;
+    return handle && handle->functions && handle->functions->get_data_id &&
+           handle->functions->get_data_name;
 }

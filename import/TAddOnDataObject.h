@@ -9,7 +9,7 @@ class TAddOnDataObject final : public TBasicAdditionalData {
 public:
     explicit TAddOnDataObject(AddOnData* handle) : Handle(handle) {}
 
-    // Empty when the add-on cannot tell.
+    // Empty (and NullInt for the id) when the add-on cannot tell.
     QString GetDataName() const override;
     std::int32_t GetDataId() const override;
     TAdditionalModule GetModule() const override { return module; }
@@ -22,5 +22,6 @@ private:
     TAdditionalModule module = nullptr;
 };
 
-// The add-on's handle of a data object, or null when the object is not one of ours.
-AddOnData* AddOnHandleOf(TBasicAdditionalData* object);
+// Whether the program can read the object at all: a header with a function table that
+// holds every entry.
+bool IsWellFormedAddOnData(const AddOnData* handle);

@@ -65,10 +65,10 @@ bool TAdditionalDataInfo::ReadDataNames()
 
 std::int32_t TAdditionalDataInfo::Get(const TQdXmlNode* element, TBasicAdditionalData* object)
 {
-    AddOnData* handle = AddOnHandleOf(object);
+    AddOnData** handle = OwnHandle(object);
     if (!get || !handle)
         return 0;
-    return get(GetAddOnXmlAccess(), ToAddOnXmlNode(element), handle);
+    return get(GetAddOnXmlAccess(), ToAddOnXmlNode(element), *handle);
 }
 
 std::int32_t TAdditionalDataInfo::Build(std::uint32_t a, std::uint32_t b)
@@ -83,19 +83,32 @@ std::int32_t TAdditionalDataInfo::CreateData(std::int32_t id,
         return -1;
     AddOnData* handle = nullptr;
     const std::int32_t result = createData(id, &handle);
-    if (handle) {
-        object = std::make_unique<TAddOnDataObject>(handle);
-        object->SetModule(Module);
+    if (!handle)
+        return -1;
+    if (!IsWellFormedAddOnData(handle)) {
+        if (destroyData)
+            destroyData(&handle);
+        return -1;
     }
+    object = std::make_unique<TAddOnDataObject>(handle);
+    object->SetModule(Module);
     return result == id ? id : -1;
 }
 
 std::int32_t TAdditionalDataInfo::DestroyData(TBasicAdditionalData* object)
 {
-    auto* ours = dynamic_cast<TAddOnDataObject*>(object);
-    if (!destroyData || !ours || !ours->Handle || ours->GetModule() != Module)
+    AddOnData** handle = OwnHandle(object);
+    if (!destroyData || !handle)
         return -1;
-    return destroyData(&ours->Handle);
+    return destroyData(handle);
+}
+
+AddOnData** TAdditionalDataInfo::OwnHandle(TBasicAdditionalData* object) const
+{
+    auto* ours = dynamic_cast<TAddOnDataObject*>(object);
+    if (!Module || !ours || !ours->Handle || ours->GetModule() != Module)
+        return nullptr;
+    return &ours->Handle;
 }
 
 bool TAdditionalDataInfo::IsDepthText(std::uint32_t a)

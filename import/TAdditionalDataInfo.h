@@ -19,11 +19,13 @@ public:
     // export is missing.
     bool BindExports() override;
 
-    // Hands an element of one of the add-on's kinds to the object; 0 when not bound.
+    // Hands an element of one of the add-on's kinds to the object; 0, without a call, when
+    // not bound or when the object is not one this add-on's library made.
     std::int32_t Get(const TQdXmlNode* element, TBasicAdditionalData* object);
     std::int32_t Build(std::uint32_t a, std::uint32_t b);
     // id on success, -1 otherwise. An object the add-on made, even under another id, is
-    // told its library so that it goes back there.
+    // told its library so that it goes back there; a malformed one is handed straight back
+    // and never kept.
     std::int32_t CreateData(std::int32_t id, std::unique_ptr<TAddOnDataObject>& object);
     // Gives the object back when this add-on made it; -1 when not.
     std::int32_t DestroyData(TBasicAdditionalData* object);
@@ -36,6 +38,8 @@ public:
 
 private:
     bool BindDataExports();
+    // The handle of an object this add-on's library made, or null for any other object.
+    AddOnData** OwnHandle(TBasicAdditionalData* object) const;
     bool ReadDataNames();
 
     AddOnBuildFunction build = nullptr;

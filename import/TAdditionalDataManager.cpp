@@ -108,7 +108,9 @@ bool TAdditionalDataManager::ReadAddOns(const TQdXmlNode* addOns, TAdditionalDat
             const auto& names = dataInfo.DataNames;
             if (std::find(names.begin(), names.end(), child->Name) == names.end())
                 continue;
-            if (TBasicAdditionalData* object = store->FindByName(child->Name))
+            // Without an object of its own the element is dropped; another add-on's object of
+            // that name is never handed over.
+            if (TBasicAdditionalData* object = store->FindByName(child->Name, dataInfo.Module))
                 dataInfo.Get(child.get(), object);
             claimed = true;
             break;

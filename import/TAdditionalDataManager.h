@@ -31,8 +31,8 @@ public:
     // Replaces the store's objects with one fresh object per data kind of every add-on.
     void CreateStoreData(TAdditionalDataStore* store);
     // Each child of the "AddOns" element goes to the first add-on declaring its name, with
-    // the store's object of that name; children nobody declares are kept as copies in the
-    // store. Always true.
+    // that add-on's first object of that name in the store (dropped when it has none);
+    // children nobody declares are kept as copies in the store. Always true.
     bool ReadAddOns(const TQdXmlNode* addOns, TAdditionalDataStore* store);
 
     // The accepted add-ons, in registration order.

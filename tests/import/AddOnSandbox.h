@@ -26,7 +26,7 @@ class AddOnSandbox : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QDir().mkpath(AddOnFolder()));
+        ASSERT_TRUE(MakeFolder(AddOnFolder()));
         qputenv("ADDON_TEST_LOG", QFile::encodeName(settings.Path("events.log")));
     }
 
@@ -37,8 +37,20 @@ protected:
         qunsetenv("ADDON_TEST_LOG");
     }
 
+    // rwxr-xr-x
+    static constexpr QFileDevice::Permissions OwnerWritable =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+        QFileDevice::ExeOther;
+
     QString AddOnFolder() const { return settings.Path("addons"); }
     QString Path(const QString& relativePath) const { return settings.Path(relativePath); }
+
+    // Only the owner may write an add-on folder, whatever the umask.
+    static bool MakeFolder(const QString& folder)
+    {
+        return QDir().mkpath(folder) && QFile::setPermissions(folder, OwnerWritable);
+    }
 
     // Copies a built variant of the test add-on into a folder (the add-on folder by default)
     // and returns its path.
@@ -46,14 +58,11 @@ protected:
     {
         const QString target = QDir(folder.isEmpty() ? AddOnFolder() : folder)
                                    .filePath(variant + QStringLiteral(".so"));
-        QDir().mkpath(QFileInfo(target).path());
+        EXPECT_TRUE(MakeFolder(QFileInfo(target).path()));
         QFile::remove(target);
         const QString source = QStringLiteral(TEST_ADDON_DIR "/") + variant + QStringLiteral(".so");
         EXPECT_TRUE(QFile::copy(source, target)) << source.toStdString();
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                          QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                          QFileDevice::ExeOther);
+        QFile::setPermissions(target, OwnerWritable);
         return target;
     }
 

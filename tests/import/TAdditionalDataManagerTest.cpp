@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "AddOnSandbox.h"
@@ -175,4 +176,71 @@ TEST_F(AddOnDataFlow, ForwardsBuildAndDepthTexts)
     EXPECT_FALSE(addOn.GetDepthTexts(4, false, texts));
     EXPECT_FALSE(addOn.GetDepthTexts(5, false, texts));
     EXPECT_TRUE(texts.empty());
+}
+
+// The first add-on claims "コア写真" but has no object of it; the second has an object that
+// reports that name, as its kind or falsely. Neither add-on is handed the other's object,
+// and the element, claimed without an object, is dropped.
+TEST_F(AddOnDataFlow, AnAddOnIsHandedOnlyItsOwnObjects)
+{
+    InstallAddOnSupport();
+    TQdXmlDocument document;
+    ASSERT_TRUE(document.Parse("<AddOns><コア写真/></AddOns>", XmlEncodingUtf8));
+    const TQdXmlNode* addOns = document.Root.Children.at(0).get();
+    for (const QString variant : {"addon_second", "addon_mislabelled"}) {
+        SCOPED_TRACE(variant.toStdString());
+        const QString name = variant == "addon_second" ? "第二" : "偽";
+        Configure({{"1", "空", Install("addon_no_object")}, {"2", name, Install(variant)}});
+        {
+            TAdditionalDataStore store;
+            ASSERT_FALSE(store.Datas.empty());
+            // A lookup by name alone would find the other add-on's object.
+            EXPECT_EQ(store.FindByName("コア写真"), store.Datas[0].get());
+            ClearEvents();
+            TAdditionalDataManager::GetInstance()->ReadAddOns(addOns, &store);
+            EXPECT_EQ(FirstAddOn().Get(addOns->Children.at(0).get(), store.Datas[0].get()), 0);
+            EXPECT_TRUE(Events().filter(" get ").isEmpty()) << Events().join('|').toStdString();
+            EXPECT_TRUE(store.UnclaimedElements.Children.empty());
+        }
+        TAdditionalDataManager::ResetInstance();
+    }
+}
+
+// An object the program could not read is handed straight back and never kept, so reading
+// a document with its element neither crashes nor reaches the add-on.
+TEST_F(AddOnDataFlow, MalformedObjectsAreHandedBackAndNeverKept)
+{
+    InstallAddOnSupport();
+    TQdXmlDocument document;
+    ASSERT_TRUE(document.Parse("<AddOns><コア写真/></AddOns>", XmlEncodingUtf8));
+    struct Case {
+        QString variant;
+        QString name;
+        QStringList events;
+    };
+    const std::vector<Case> cases = {
+        {"addon_no_table", "TestAddOn",
+         {"create 100", "destroy 100", "create 101", "destroy 101"}},
+        {"addon_no_name_entry", "TestAddOn",
+         {"create 100", "destroy 100", "create 101", "destroy 101"}},
+        // No object at all: nothing to hand back.
+        {"addon_no_object", "空", {"create 300"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant.toStdString());
+        Configure({{"1", c.name, Install(c.variant)}});
+        ClearEvents();
+        {
+            TAdditionalDataStore store;
+            EXPECT_TRUE(store.Datas.empty());
+            TAdditionalDataManager::GetInstance()->ReadAddOns(document.Root.Children.at(0).get(),
+                                                              &store);
+            EXPECT_TRUE(store.UnclaimedElements.Children.empty());
+        }
+        QStringList expected;
+        for (const QString& event : c.events)
+            expected.append(c.variant + " " + event);
+        EXPECT_EQ(Events().filter(QRegularExpression(" (create|destroy|get) ")), expected);
+        TAdditionalDataManager::ResetInstance();
+    }
 }

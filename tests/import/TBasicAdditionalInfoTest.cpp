@@ -1,6 +1,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "AddOnSandbox.h"
 
@@ -85,6 +87,66 @@ TEST_F(AddOnLoading, NeverLoadsLibrariesFromOutsideTheFolderOrWritableByOthers)
                {"7", "TestAddOn", "addons/addon_good.so"}});
     EXPECT_TRUE(TAdditionalDataManager::GetInstance()->AddOnInfos.empty());
     EXPECT_TRUE(Events().isEmpty()) << Events().join('|').toStdString();
+}
+
+// Whoever may write a folder on the way could swap the library between the check and the
+// load. Each folder is made writable for others in turn, then trusted again.
+TEST_F(AddOnLoading, NeverLoadsThroughFoldersOthersMayWrite)
+{
+    const QString nested = AddOnFolder() + "/group";
+    Configure({{"one", "TestAddOn", Install("addon_good", nested)}});
+    struct Case {
+        const char* what;
+        QString folder;
+        mode_t mode;
+    };
+    const std::vector<Case> cases = {
+        {"group may write the folder inside", nested, 0775},
+        {"others may write the folder inside", nested, 01777},
+        {"group may write the add-on folder", AddOnFolder(), 0775},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray folder = QFile::encodeName(c.folder);
+        ASSERT_EQ(::chmod(folder.constData(), c.mode), 0);
+        ClearEvents();
+        EXPECT_TRUE(TAdditionalDataManager::GetInstance()->AddOnInfos.empty());
+        EXPECT_TRUE(Events().isEmpty());
+        TAdditionalDataManager::ResetInstance();
+
+        ASSERT_EQ(::chmod(folder.constData(), 0755), 0);
+        EXPECT_EQ(Accepted(*TAdditionalDataManager::GetInstance()), QStringList{"TestAddOn"});
+        TAdditionalDataManager::ResetInstance();
+    }
+}
+
+// A library, a folder inside the add-on folder and the add-on folder itself, each handed to
+// another user in turn: refused, though its mode is fine; accepted again once it is back.
+TEST_F(AddOnLoading, NeverLoadsWhatAnotherUserOwns)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can hand a file to another user";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody || nobody->pw_uid == 0)
+        GTEST_SKIP() << "no unprivileged user \"nobody\" to hand files to";
+    const uid_t otherUser = nobody->pw_uid;
+
+    const QString nested = AddOnFolder() + "/vendor";
+    const QString library = Install("addon_good", nested);
+    Configure({{"one", "TestAddOn", library}});
+    for (const QString& path : {library, nested, AddOnFolder()}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chown(name.constData(), otherUser, static_cast<gid_t>(-1)), 0);
+        ClearEvents();
+        EXPECT_TRUE(TAdditionalDataManager::GetInstance()->AddOnInfos.empty());
+        EXPECT_TRUE(Events().isEmpty());
+        TAdditionalDataManager::ResetInstance();
+
+        ASSERT_EQ(::chown(name.constData(), ::geteuid(), static_cast<gid_t>(-1)), 0);
+        EXPECT_EQ(Accepted(*TAdditionalDataManager::GetInstance()), QStringList{"TestAddOn"});
+        TAdditionalDataManager::ResetInstance();
+    }
 }
 
 TEST_F(AddOnLoading, ALinkThatStaysInsideTheFolderIsFollowed)

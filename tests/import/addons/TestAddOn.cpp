@@ -11,6 +11,10 @@
 //   ADDON_NO_DESTROY     exports no "destroy_data"
 //   ADDON_SKIP_KIND      "get_data_name" reports false for this index
 //   ADDON_WRONG_ID       "create_data" stores an object under the next id
+//   ADDON_OBJECT_NAME    the name its objects report (UTF-16 literal; their kind's name)
+//   ADDON_NO_OBJECT      "create_data" reports success but stores no object
+//   ADDON_OBJECT_TABLE   its objects' function table: 0 whole, 1 none, 2 without
+//                        "get_data_name"
 //
 // Loading the library, and every call the tests look at, is appended as one line to the file named by the environment
 // variable ADDON_TEST_LOG, prefixed with the tag.
@@ -29,6 +33,9 @@
 #endif
 #ifndef ADDON_KINDS
 #define ADDON_KINDS u"boring_photo", u"コア写真"
+#endif
+#ifndef ADDON_OBJECT_TABLE
+#define ADDON_OBJECT_TABLE 0
 #endif
 
 #define ADDON_EXPORT extern "C" __attribute__((visibility("default")))
@@ -127,6 +134,19 @@ uint8_t DataName(const AddOnData* data, char16_t* buffer, int32_t capacity, int3
 }
 
 const AddOnDataFunctions dataFunctions = {DataId, DataName};
+const AddOnDataFunctions namelessFunctions = {DataId, nullptr};
+// By ADDON_OBJECT_TABLE.
+const AddOnDataFunctions* const objectTables[] = {&dataFunctions, nullptr, &namelessFunctions};
+
+std::u16string ObjectName(int32_t index)
+{
+#ifdef ADDON_OBJECT_NAME
+    (void)index;
+    return ADDON_OBJECT_NAME;
+#else
+    return kinds[index];
+#endif
+}
 
 // Shows that the library's code ran at all, handshake or not.
 __attribute__((constructor)) void OnLoad()
@@ -217,8 +237,14 @@ ADDON_EXPORT int32_t create_data(int32_t id, AddOnData** data)
 #ifdef ADDON_WRONG_ID
     ++id;
 #endif
-    *data = &(new TestData{{&dataFunctions}, id, kinds[index]})->header;
     Log("create " + Number(id));
+#ifdef ADDON_NO_OBJECT
+    constexpr bool makesObject = false;
+#else
+    constexpr bool makesObject = true;
+#endif
+    if (makesObject)
+        *data = &(new TestData{{objectTables[ADDON_OBJECT_TABLE]}, id, ObjectName(index)})->header;
     return id;
 }
 
