@@ -12,11 +12,27 @@
 #include "base/FileCopy.h"
 #include "base/ZelvoBasicLogSetting.h"
 
-// A sandboxed home with a registered settings object, for tests of the dictionary files. No "org/"
-// folder lies beside the test program under the default key, so no built-in file is copied.
+// A settings object whose program copies of the initial files lie in a folder of the test's own.
+class SandboxedSetting : public TZelvoBasicLogSetting {
+public:
+    SandboxedSetting(const QString& appKey, const QString& initialFolder)
+        : TZelvoBasicLogSetting(appKey), initialFolder(initialFolder)
+    {
+    }
+    QString GetInitialSettingFolder() const override { return initialFolder + QLatin1Char('/'); }
+
+private:
+    QString initialFolder;
+};
+
+// A sandboxed home with a registered settings object, for tests of the dictionary files. The
+// program's copies of the initial files are looked for in the sandbox's "org" folder.
 class DictionarySandbox {
 public:
-    explicit DictionarySandbox(const QString& appKey = QStringLiteral("RockTest")) : setting(appKey) {}
+    DictionarySandbox() : setting(QStringLiteral("RockTest"), sandbox.Path(QStringLiteral("org"))) {}
+
+    // The program's copy of an initial file.
+    QString ProgramFile(const QString& name) const { return sandbox.Path(QStringLiteral("org/")) + name; }
 
     QString SettingFile(const QString& name) const
     {
@@ -44,5 +60,5 @@ public:
     }
 
     SettingsSandbox sandbox;
-    TZelvoBasicLogSetting setting;
+    SandboxedSetting setting;
 };
