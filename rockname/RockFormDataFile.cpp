@@ -41,31 +41,35 @@ bool TRockFormDatas::LoadFromFile(const QString& path)
         if (!ReadEncipheredFile(path, crypt, plain))
             return false;
         crypt.Release();
-        TQdJsonObject root;
-        const bool parsed = root.LoadFromStream(
+        return LoadFromText(
             QByteArray(reinterpret_cast<const char*>(plain.data()), static_cast<qsizetype>(plain.size())));
-        if (!parsed)
-            return false;
-        const TQdJsonArray* groups = root.GetArray(QStringLiteral("rock_forms"));
-        if (!groups)
-            return false;
-        for (int i = 0; i < groups->GetCount(); ++i) {
-            const TQdJsonObject* element = groups->GetObject(i);
-            if (!element)
-                continue;
-            const std::int32_t type = RockFormTypeFromText(element->GetString(QStringLiteral("type"), QString()));
-            if (type == 0)
-                continue;
-            TRockFormData* group = AddNode(element->GetString(QStringLiteral("text"), QString()), QString(), 0);
-            group->Type = type;
-            const TQdJsonArray* nodes = element->GetArray(QStringLiteral("childs"));
-            if (!nodes)
-                return false;
-            for (int j = 0; j < nodes->GetCount(); ++j)
-                ReadNode(group, nodes->GetObject(j), type);
-        }
-        return true;
     });
+}
+
+bool TRockFormDatas::LoadFromText(const QByteArray& text)
+{
+    TQdJsonObject root;
+    if (!root.LoadFromStream(text))
+        return false;
+    const TQdJsonArray* groups = root.GetArray(QStringLiteral("rock_forms"));
+    if (!groups)
+        return false;
+    for (int i = 0; i < groups->GetCount(); ++i) {
+        const TQdJsonObject* element = groups->GetObject(i);
+        if (!element)
+            continue;
+        const std::int32_t type = RockFormTypeFromText(element->GetString(QStringLiteral("type"), QString()));
+        if (type == 0)
+            continue;
+        TRockFormData* group = AddNode(element->GetString(QStringLiteral("text"), QString()), QString(), 0);
+        group->Type = type;
+        const TQdJsonArray* nodes = element->GetArray(QStringLiteral("childs"));
+        if (!nodes)
+            return false;
+        for (int j = 0; j < nodes->GetCount(); ++j)
+            ReadNode(group, nodes->GetObject(j), type);
+    }
+    return true;
 }
 
 void TRockFormDatas::ReadNode(TBasicRockFormData* parent, const TQdJsonObject* element, std::int32_t type)

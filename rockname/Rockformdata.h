@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -94,6 +95,9 @@ public:
     // "childs" (the groups read before stay). A file that cannot be read or holds a value of the
     // wrong kind raises EDictionaryFileError; what was added before stays.
     bool LoadFromFile(const QString& path);
+    // The same for the deciphered JSON text (UTF-8, or a byte-order mark's encoding). Errors of the
+    // JSON tree (malformed text, a value of the wrong kind) pass through.
+    bool LoadFromText(const QByteArray& text);
     // Adds one node read from element (nothing when null) under parent, with its subtree, and
     // indexes it.
     void ReadNode(TBasicRockFormData* parent, const TQdJsonObject* element, std::int32_t type);
