@@ -18,7 +18,7 @@ constexpr std::uint32_t KeyLength128 = 0x00800000;
 bool ReadEncipheredFile(const QString& path, TQdCrypt& crypt, std::vector<std::uint8_t>& plain)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxDictionaryFileBytes)
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MaxDictionaryFileBytes)
         throw EDictionaryFileError(path);
     const QByteArray bytes = file.read(MaxDictionaryFileBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxDictionaryFileBytes)

@@ -143,7 +143,7 @@ void TRockFormDatas::LoadWhileEmpty() noexcept
     QStringList unusable;
     RunLoadStep(unusable, DictionaryFileName, [&] {
         const QString path = PrepareDictionaryFile();
-        if (!QFileInfo(path).isFile() || !LoadFromFile(path))
+        if (!LoadFromFile(path))
             throw EDictionaryFileError(path);
     });
     const QString userFileName = QStringLiteral("UserRockForm.json");

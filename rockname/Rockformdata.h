@@ -135,6 +135,7 @@ private:
     TRockFormDatas* previous;
 };
 
-// Deciphers the whole file at path with crypt's key into plain. False for an empty file; a file that
-// cannot be read or is over MaxDictionaryFileBytes raises EDictionaryFileError.
+// Deciphers the whole file at path with crypt's key into plain. False for an empty file; a path that
+// is no regular file, a file that cannot be read or one over MaxDictionaryFileBytes raises
+// EDictionaryFileError.
 bool ReadEncipheredFile(const QString& path, TQdCrypt& crypt, std::vector<std::uint8_t>& plain);

@@ -161,6 +161,17 @@ TEST_F(RockFormFileTest, ValuesOfTheWrongKindRaiseAnErrorNamingTheFileAndKeepEar
     }
 }
 
+TEST_F(RockFormFileTest, AnOversizedFileOrAFolderIsRefusedBeforeReading)
+{
+    ASSERT_TRUE(WriteDictionary(Groups("")));
+    ASSERT_TRUE(QFile::resize(DictionaryFile(), MaxDictionaryFileBytes + 1));
+    TRockFormDatas dictionary;
+    EXPECT_THROW(dictionary.LoadFromFile(DictionaryFile()), EDictionaryFileError);
+    ASSERT_TRUE(QFile::remove(DictionaryFile()));
+    ASSERT_TRUE(QDir().mkpath(DictionaryFile()));
+    EXPECT_THROW(dictionary.LoadFromFile(DictionaryFile()), EDictionaryFileError);
+}
+
 // Sets a file's last-write time to a local date and time.
 void SetLocalTime(const QString& path, const QDateTime& time)
 {
