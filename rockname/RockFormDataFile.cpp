@@ -8,13 +8,6 @@
 #include "rockname/RockFormPassPhrase.h"
 #include "rockname/Rockformdata.h"
 
-namespace {
-
-// The key length of the dictionary's cipher: 128 bits, in the upper half of the flags.
-constexpr std::uint32_t KeyLength128 = 0x00800000;
-
-} // namespace
-
 bool ReadEncipheredFile(const QString& path, TQdCrypt& crypt, std::vector<std::uint8_t>& plain)
 {
     QFile file(path);
@@ -36,7 +29,7 @@ bool TRockFormDatas::LoadFromFile(const QString& path)
 {
     return ReadDictionaryFile(path, [&] {
         TQdCrypt crypt;
-        crypt.DeriveKey(GetRockFormPassPhrase(), CALG_SHA1, CALG_RC4, KeyLength128);
+        crypt.DeriveKey(GetRockFormPassPhrase(), CALG_SHA1, CALG_RC4, KeyLength128Bits);
         std::vector<std::uint8_t> plain;
         if (!ReadEncipheredFile(path, crypt, plain))
             return false;

@@ -71,7 +71,7 @@ QString UnusableFilesMessage(const QStringList& files)
 
 void TBasicRockFormData::SetParentOf(TRockFormData*) {}
 
-void TBasicRockFormData::CollectMatches(const QString&, TRockFormNameEntry&) const {}
+void TBasicRockFormData::CollectMatches(const QString&, TRockFormNameEntry&) {}
 
 TRockFormData* TBasicRockFormData::AddChild(TRockFormData* child)
 {
@@ -100,13 +100,13 @@ void TRockFormData::SetParentOf(TRockFormData* child)
     child->Parent = this;
 }
 
-void TRockFormData::CollectMatches(const QString& text, TRockFormNameEntry& results) const
+void TRockFormData::CollectMatches(const QString& text, TRockFormNameEntry& results)
 {
     if (Code != 0 && !text.isEmpty()) {
         const std::u16string wanted = text.toStdU16String();
         for (const std::u16string& name : Names) {
             if (name.find(wanted) != std::u16string::npos) {
-                results.Nodes.push_back(const_cast<TRockFormData*>(this));
+                results.Nodes.push_back(this);
                 break;
             }
         }

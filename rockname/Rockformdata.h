@@ -38,7 +38,7 @@ public:
     // Called by AddChild before the child is appended.
     virtual void SetParentOf(TRockFormData* child);
     // Appends to results every node of this subtree that has a code and a name containing text.
-    virtual void CollectMatches(const QString& text, TRockFormNameEntry& results) const;
+    virtual void CollectMatches(const QString& text, TRockFormNameEntry& results);
 
     // Takes ownership of a new child, appends it and returns it.
     TRockFormData* AddChild(TRockFormData* child);
@@ -55,7 +55,7 @@ public:
 class TRockFormData : public TBasicRockFormData {
 public:
     void SetParentOf(TRockFormData* child) override;
-    void CollectMatches(const QString& text, TRockFormNameEntry& results) const override;
+    void CollectMatches(const QString& text, TRockFormNameEntry& results) override;
 
     void AddName(const QString& name);
 

@@ -16,7 +16,7 @@ const QString Phrase = QStringLiteral("kaki");
 QByteArray Enciphered(const QByteArray& text, const QString& phrase)
 {
     TQdCrypt crypt;
-    EXPECT_TRUE(crypt.DeriveKey(phrase, CALG_SHA1, CALG_RC4, 0x00800000));
+    EXPECT_TRUE(crypt.DeriveKey(phrase, CALG_SHA1, CALG_RC4, KeyLength128Bits));
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
     std::uint32_t length = static_cast<std::uint32_t>(bytes.size());
     EXPECT_TRUE(crypt.Encrypt(bytes.data(), bytes.data(), length, length));

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::uint32_t KeyLength128 = 0x00800000;
-
 int Fail(const char* what, const char* path)
 {
     std::fprintf(stderr, "rockform-encipher: %s: %s\n", what, path);
@@ -50,7 +48,7 @@ int main(int argc, char** argv)
         return Fail("not a dictionary source", argv[1]);
 
     TQdCrypt crypt;
-    if (!crypt.DeriveKey(QString::fromUtf16(RockFormPassPhraseDefault), CALG_SHA1, CALG_RC4, KeyLength128))
+    if (!crypt.DeriveKey(QString::fromUtf16(RockFormPassPhraseDefault), CALG_SHA1, CALG_RC4, KeyLength128Bits))
         return Fail("cannot derive the key for", argv[2]);
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
     std::uint32_t length = static_cast<std::uint32_t>(bytes.size());
