@@ -7,6 +7,8 @@
 // Algorithm identifiers as files and callers name them.
 inline constexpr std::uint32_t CALG_SHA1 = 0x00008004;
 inline constexpr std::uint32_t CALG_RC4 = 0x00006801;
+// DeriveKey flags: a key of 128 bits, its length in the upper 16 bits.
+inline constexpr std::uint32_t KeyLength128Bits = 0x00800000;
 
 // Deciphers (and enciphers) data made with a key derived from a pass phrase: the SHA-1 hash of the
 // pass phrase's bytes, its first 16 bytes the RC4 key, no salt. RC4 is broken: this exists only to

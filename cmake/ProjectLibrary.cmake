@@ -24,3 +24,21 @@ function(add_project_tests name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# The program's initial files ("org/" beside the executable) as the build makes them.
+set(SHIPPED_ORG_DIR ${PROJECT_BINARY_DIR}/org)
+set(SHIPPED_DICTIONARY ${SHIPPED_ORG_DIR}/Veltrop/RockFormData.dat)
+
+# place_shipped_data_beside(<target>)
+# Keeps a copy of the built-in rock-form dictionary in "org/Veltrop/" next to the target's
+# executable, where the program looks for its initial files.
+function(place_shipped_data_beside target)
+  get_target_property(folder ${target} BINARY_DIR)
+  set(copy ${folder}/org/Veltrop/RockFormData.dat)
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${SHIPPED_DICTIONARY} ${copy}
+    DEPENDS ${SHIPPED_DICTIONARY} shipped_dictionary
+    VERBATIM)
+  add_custom_target(${target}_shipped_data DEPENDS ${copy})
+  add_dependencies(${target} ${target}_shipped_data)
+endfunction()

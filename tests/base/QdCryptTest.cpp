@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::uint32_t Key128 = 0x00800000;
-
 const QByteArray Plain("The quick brown fox jumps over the lazy dog");
 
 // Computed apart from this code: SHA-1 of "pass" in UTF-16LE, its first 16 bytes
@@ -28,7 +26,7 @@ std::vector<std::uint8_t> Bytes(const QByteArray& text)
 TEST(QdCrypt, DeciphersTheReferenceVectorInPlace)
 {
     TQdCrypt crypt;
-    ASSERT_TRUE(crypt.DeriveKey(QStringLiteral("pass"), CALG_SHA1, CALG_RC4, Key128));
+    ASSERT_TRUE(crypt.DeriveKey(QStringLiteral("pass"), CALG_SHA1, CALG_RC4, KeyLength128Bits));
     std::vector<std::uint8_t> buffer = Enciphered;
     std::uint32_t length = static_cast<std::uint32_t>(buffer.size());
     ASSERT_TRUE(crypt.Decrypt(buffer.data(), buffer.data(), length));
@@ -52,9 +50,9 @@ TEST(QdCrypt, RoundTripsBetweenTwoObjectsDerivedFromTheSameBytes)
     TQdCrypt sender;
     TQdCrypt receiver;
     ASSERT_TRUE(sender.DeriveKey(reinterpret_cast<const std::uint8_t*>(phrase.constData()),
-                                 static_cast<std::uint32_t>(phrase.size()), CALG_SHA1, CALG_RC4, Key128));
+                                 static_cast<std::uint32_t>(phrase.size()), CALG_SHA1, CALG_RC4, KeyLength128Bits));
     ASSERT_TRUE(receiver.DeriveKey(reinterpret_cast<const std::uint8_t*>(phrase.constData()),
-                                   static_cast<std::uint32_t>(phrase.size()), CALG_SHA1, CALG_RC4, Key128));
+                                   static_cast<std::uint32_t>(phrase.size()), CALG_SHA1, CALG_RC4, KeyLength128Bits));
     std::vector<std::uint8_t> buffer(Plain.size() + 8, 0);
     std::uint32_t length = static_cast<std::uint32_t>(Plain.size());
     ASSERT_TRUE(sender.Encrypt(buffer.data(), Bytes(Plain).data(), length, static_cast<std::uint32_t>(buffer.size())));
@@ -75,13 +73,13 @@ TEST(QdCrypt, WithoutAKeyNothingIsTouched)
     EXPECT_FALSE(fresh.Encrypt(destination.data(), source.data(), length, 4));
 
     TQdCrypt refused;
-    EXPECT_FALSE(refused.DeriveKey(QStringLiteral("pass"), 0x8003 /* MD5 */, CALG_RC4, Key128));
-    EXPECT_FALSE(refused.DeriveKey(QStringLiteral("pass"), CALG_SHA1, 0x6610 /* AES-256 */, Key128));
+    EXPECT_FALSE(refused.DeriveKey(QStringLiteral("pass"), 0x8003 /* MD5 */, CALG_RC4, KeyLength128Bits));
+    EXPECT_FALSE(refused.DeriveKey(QStringLiteral("pass"), CALG_SHA1, 0x6610 /* AES-256 */, KeyLength128Bits));
     EXPECT_FALSE(refused.DeriveKey(QStringLiteral("pass"), CALG_SHA1, CALG_RC4, 0x00280000 /* 40 bits */));
     EXPECT_FALSE(refused.Decrypt(destination.data(), source.data(), length));
 
     TQdCrypt released;
-    ASSERT_TRUE(released.DeriveKey(QStringLiteral("pass"), CALG_SHA1, CALG_RC4, Key128));
+    ASSERT_TRUE(released.DeriveKey(QStringLiteral("pass"), CALG_SHA1, CALG_RC4, KeyLength128Bits));
     EXPECT_FALSE(released.Encrypt(destination.data(), source.data(), length, 3));
     released.Release();
     released.Release();
