@@ -38,6 +38,12 @@
 // Names that change with the version are chosen once per call (a small struct of names filled
 // from BedText per version group), so near-twin readers share one table-building routine.
 //
+// One element alone (a title section): ReadChildren(cursor over the element, record, rows,
+// ReadContext{&version, extended}); KeyMissing means the reader stops, its warning given.
+// A list inside a record (the blow entries of a test): a Nested row whose function calls
+// ReadFamily over the element's cursor with the entries' own rows; what it drops is dropped
+// alone and the record stays.
+//
 // Missing key children: the element lacking one is dropped with the required-element warning
 // naming that child, and the walk goes on with the next element; a reader that dropped anything
 // returns false. Warnings added by rows before the missing child stay.
@@ -104,8 +110,9 @@ template <typename Rec>
 struct ChildSpec {
     QString Name = {}; // the child's full element name
     ChildKind Kind = ChildKind::Optional;
-    // One getter into one member; the cursor stands on the child found. May be null.
-    void (*Read)(const TBoringXmlCursor& found, Rec& record) = nullptr;
+    // One getter into one member; the cursor stands on the child found. May be empty. A row
+    // whose conversion needs the document (FilterCode) captures the reader's ReadContext.
+    std::function<void(const TBoringXmlCursor& found, Rec& record)> Read = {};
     // Optional and repeated rows: when an absent child is warned about.
     VersionTest WarnWhenAbsent = nullptr;
     // When a present child is "not defined": warned on every occurrence, then read or skipped.
