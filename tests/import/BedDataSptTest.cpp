@@ -1,4 +1,6 @@
 #include "BedDataHarness.h"
+#include "TestSupport.h"
+#include "import/BorXmlIo.h"
 
 namespace {
 
@@ -239,6 +241,45 @@ TEST_F(BedDataSptTest, BothReadersOnOneDataCursorSeeTheirWholeFamilies)
     EXPECT_TRUE(data.Restart);
     EXPECT_EQ(records.SPTs.size(), 2u);
     EXPECT_EQ(records.SPTDetails.size(), 3u);
+}
+
+TEST_F(BedDataSptTest, RealLogsReadWithoutWarning)
+{
+    const struct {
+        const char* path;
+        std::int32_t version;
+        std::size_t tests;
+        std::int32_t firstStart;
+        std::int32_t firstPenetration;
+        std::int32_t firstEnd;
+    } cases[] = {
+        {"realdata/survey-brg150-bed300-sjis/DATA/BED0001.XML", 300, 16, 115000, 300, 145000},
+        {"realdata/survey-brg200-bed400-utf8/DATA/BED0001.XML", 400, 11, 100000, 20, 102000},
+    };
+    for (const auto& c : cases) {
+        TQdXmlDocument log;
+        ASSERT_TRUE(LoadBoringXmlFromFile(TestDataPath(c.path), log)) << c.path;
+        TQdXmlNode* root = log.Root.FindFirstChild("ボーリング情報");
+        ASSERT_NE(root, nullptr) << c.path;
+        const auto title = std::find_if(root->Children.begin(), root->Children.end(),
+                                        [](const auto& child) { return child->Name == "標題情報"; });
+        ASSERT_TRUE(title != root->Children.end() && title + 1 != root->Children.end()) << c.path;
+        TBoringLogRecords logRecords;
+        TBoringVersion logVersion(c.version);
+        TBedDataReader logReader{&logRecords, &logVersion, false};
+        TBoringXmlCursor data((title + 1)->get());
+
+        EXPECT_TRUE(logReader.ReadSpt(data)) << c.path;
+        EXPECT_TRUE(logReader.ReadSptDetail(data)) << c.path;
+        ASSERT_EQ(logRecords.SPTs.size(), c.tests) << c.path;
+        const TSPT& first = logRecords.SPTs.front();
+        EXPECT_EQ(first.TopDepth.Value, c.firstStart) << c.path;
+        EXPECT_EQ(first.TotalPenetration.Value, c.firstPenetration) << c.path;
+        EXPECT_EQ(first.TotalPenetration.Tag, 0) << c.path;
+        EXPECT_EQ(first.Depth.Value, c.firstEnd) << c.path;
+        EXPECT_TRUE(logRecords.SPTDetails.empty()) << c.path;
+        EXPECT_TRUE(Warnings().isEmpty()) << c.path;
+    }
 }
 
 } // namespace
