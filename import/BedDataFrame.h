@@ -63,6 +63,7 @@ struct ReadContext {
 // A version rule, written as the rule is stated (== 200, <= 201, < 301, > 300); null never holds.
 using VersionTest = bool (*)(const ReadContext&);
 
+inline bool AnyVersion(const ReadContext&) { return true; }
 template <std::int32_t Number>
 bool VersionIs(const ReadContext& context) { return context.Version() == Number; }
 template <std::int32_t Number>
