@@ -1,6 +1,5 @@
 // Readers of the standard penetration tests: the interval totals and the blow-by-blow records.
 #include <array>
-#include <numeric>
 
 #include "import/BedDataTexts.h"
 #include "import/TBedDataReader.h"
@@ -79,15 +78,19 @@ void CompleteTest(TSPT& test, std::int64_t toMillimetres)
     for (TTaggedInt& penetration : test.Penetrations)
         ScaleToMillimetres(penetration, toMillimetres);
     ScaleToMillimetres(test.TotalPenetration, toMillimetres);
-    test.Depth = test.TotalPenetration.IsNull() ? test.TopDepth : DepthBelow(test.TopDepth, test.TotalPenetration.Value);
+    const TTaggedInt& total = test.TotalPenetration;
+    test.Depth = total.IsNull() ? test.TopDepth : DepthBelow(test.TopDepth, total.Value);
 }
 
 // A total that merely repeats the sum of its set intervals (0 with none set) is not the
 // owner's own figure: its tag becomes 0.
 void MarkRepeatedTotal(TTaggedInt& total, const std::array<TTaggedInt, Intervals>& intervals)
 {
-    const std::int64_t sum = std::accumulate(intervals.begin(), intervals.end(), std::int64_t{0},
-                                             [](std::int64_t s, const TTaggedInt& v) { return v.IsNull() ? s : s + v.Value; });
+    std::int64_t sum = 0;
+    for (const TTaggedInt& interval : intervals) {
+        if (!interval.IsNull())
+            sum += interval.Value;
+    }
     if (!total.IsNull() && total.Value == sum)
         total.Tag = 0;
 }
@@ -96,7 +99,9 @@ bool ReadSptTests(TBedDataReader& reader, TBoringXmlCursor& data, const SptNames
 {
     const auto rows = SptRows(names);
     FamilyRules<TSPT> rules;
-    rules.Complete = [factor = names.ToMillimetres](const TBoringXmlCursor&, TSPT& test) { CompleteTest(test, factor); };
+    rules.Complete = [factor = names.ToMillimetres](const TBoringXmlCursor&, TSPT& test) {
+        CompleteTest(test, factor);
+    };
     return ReadFamily(data, BedText::Spt, reader.records->SPTs, rows, reader.Context(), rules);
 }
 
