@@ -205,7 +205,9 @@ void TakeAllComponents(int& code, SoilWords& admixtures, SoilWords& qualities)
 
 void ReplaceEvery(QString& text, QStringView written, QStringView replacement)
 {
-    text.replace(written.data(), written.size(), replacement.data(), replacement.size());
+    // Most names hold none of the spellings; a plain search is far cheaper than a replace.
+    if (text.contains(written))
+        text.replace(written.data(), written.size(), replacement.data(), replacement.size());
 }
 
 void ShortenAdmixtureMarks(QString& text)
