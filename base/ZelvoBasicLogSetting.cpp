@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QtDebug>
 #include <filesystem>
 
+#include "base/FileCopy.h"
 #include "base/MessageSink.h"
 #include "base/QdDefaultPath.h"
 #include "base/RegistryStore.h"
@@ -38,40 +38,10 @@ bool IsExistingAbsoluteFolder(const QString& path)
     return info.isAbsolute() && info.isDir();
 }
 
-fs::path ToFsPath(const QString& path)
-{
-    return fs::path(QFile::encodeName(path).toStdString());
-}
-
 QString ParentOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     return slash <= 0 ? path.left(slash + 1) : path.left(slash);
-}
-
-// Copies one file with its last-write time, as the time rule of the merge expects. The copy is made
-// beside the target and renamed over it, so a failed copy never leaves a truncated file that the time
-// rule would then keep for good.
-bool CopyFileKeepingTime(const QString& source, const QString& destination)
-{
-    std::error_code error;
-    const fs::file_time_type time = fs::last_write_time(ToFsPath(source), error);
-    if (error)
-        return false;
-    QTemporaryFile temporary(ParentOf(destination) + QStringLiteral("/.copy-XXXXXX"));
-    if (!temporary.open())
-        return false;
-    temporary.close();
-    const fs::path temporaryPath = ToFsPath(temporary.fileName());
-    fs::copy_file(ToFsPath(source), temporaryPath, fs::copy_options::overwrite_existing, error);
-    if (!error)
-        fs::last_write_time(temporaryPath, time, error);
-    if (!error)
-        fs::rename(temporaryPath, ToFsPath(destination), error);
-    if (error)
-        return false;
-    temporary.setAutoRemove(false);
-    return true;
 }
 
 void WarnSkipped(const QString& source, const QString& destination)

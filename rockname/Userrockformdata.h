@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "rockname/Basicaccessorydata.h"
+
+class TQdJsonObject;
+
+// The kind of a rock or soil name form: which of the four codes of a rock class a dictionary answer
+// sets. Stored as a plain int32 wherever the dictionaries keep it.
+enum TRockFormType : std::int32_t {
+    RockFormRock = 1,  // "rock": the rock code
+    RockFormForm = 2,  // "form": the lithofacies code
+    RockFormMRock = 3, // "mrock": the metamorphic rock code
+    RockFormMForm = 4, // "mform": the metamorphic form code
+};
+
+// The kind named by a file's text ("rock", "form", "mrock", "mform", exact case); 0 for any other.
+std::int32_t RockFormTypeFromText(const QString& text);
+
+// One user name form: a text, the code the name analysis gives to it, and its kind.
+class TUserRockFormData : public TBasicAccessoryData {
+public:
+    QString Text;
+    std::int32_t Code = 0;
+    std::int32_t Type = RockFormRock;
+    // Whether the entry takes part in the lookup by the end of a text.
+    bool Enabled = true;
+};
+
+// The user rock-form dictionary "UserRockForm.json": the entries of the local file in file order,
+// then those merged from the shared copy. Only read, never written.
+class TUserRockFormDatas : public TBasicAccessoryDatas {
+public:
+    QString GetFilePath(bool shared) const override;
+
+    // Appends the valid entries of root's "rocks" array to list; false, nothing appended, when
+    // "rocks" is missing or not an array. Elements that are not objects, have another "type", an
+    // empty "text" or a missing or zero "code" are left out. A value of the wrong kind raises the
+    // JSON tree's error.
+    static bool ReadRockList(std::vector<TUserRockFormData>& list, const TQdJsonObject& root, std::int32_t source);
+
+    // Replaces Items by the entries of the local (or shared) file. True, Items unchanged, when there
+    // is no such file; false, Items unchanged, when its root is no object or it has no "rocks" array.
+    // A file that cannot be read raises EDictionaryFileError, Items unchanged.
+    bool Load(bool shared);
+    // Appends the entries of the shared copy, after refreshing it; with skipDuplicates only those
+    // whose text no entry held before the merge. False, nothing merged, without a shared data folder,
+    // without a copy to read, or when the copy has no "rocks" array. A copy that cannot be read raises
+    // EDictionaryFileError, Items unchanged.
+    bool MergeShared(bool skipDuplicates);
+
+    // The first entry whose text equals text exactly, enabled or not; false for the empty text.
+    bool FindByText(const QString& text, TUserRockFormData& out) const;
+    // The first enabled entry whose text ends text (the whole text included): the first in list
+    // order, not the longest.
+    bool FindBySuffix(const QString& text, TUserRockFormData& out) const;
+
+    std::vector<TUserRockFormData> Items;
+
+private:
+    // Reads the file's "rocks" into list; false when it holds no usable list.
+    static bool ReadFile(std::vector<TUserRockFormData>& list, const QString& path, std::int32_t source);
+};

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "DictionarySandbox.h"
+#include "base/QdJson.h"
+#include "rockname/DictionaryFile.h"
+#include "rockname/Userrockformdata.h"
+
+namespace {
+
+TUserRockFormData Entry(const QString& text, std::int32_t code, bool enabled = true)
+{
+    TUserRockFormData entry;
+    entry.Text = text;
+    entry.Code = code;
+    entry.Enabled = enabled;
+    return entry;
+}
+
+std::vector<TUserRockFormData> ReadList(const QByteArray& json, bool* result = nullptr)
+{
+    TQdJsonObject root;
+    EXPECT_TRUE(root.LoadFromStream(json));
+    std::vector<TUserRockFormData> list;
+    const bool read = TUserRockFormDatas::ReadRockList(list, root, 1);
+    if (result)
+        *result = read;
+    return list;
+}
+
+TEST(UserRockList, EachElementIsKeptOrDroppedByItsOwnMembers)
+{
+    const struct {
+        const char* element;
+        bool kept;
+        std::int32_t type;
+        std::int32_t code;
+        bool enabled;
+    } cases[] = {
+        {R"({"type": "rock", "text": "砂", "code": 7})", true, RockFormRock, 7, true},
+        {R"({"type": "mform", "text": "片状", "code": "123456789"})", true, RockFormMForm, 123456789, true},
+        {R"({"type": "form", "text": "x", "code": 1, "enabled": "TRUE"})", true, RockFormForm, 1, true},
+        {R"({"type": "mrock", "text": "x", "code": 1, "enabled": true})", true, RockFormMRock, 1, true},
+        {R"({"type": "rock", "text": "x", "code": 1, "enabled": null})", true, RockFormRock, 1, true},
+        {R"({"type": "rock", "text": "x", "code": 1, "enabled": false})", true, RockFormRock, 1, false},
+        {R"({"type": "rock", "text": "x", "code": 1, "enabled": "yes"})", true, RockFormRock, 1, false},
+        {R"({"type": "rock", "text": "x", "code": 1, "enabled": 1})", true, RockFormRock, 1, false},
+        {R"({"type": "Rock", "text": "x", "code": 1})", false, 0, 0, false},
+        {R"({"text": "x", "code": 1})", false, 0, 0, false},
+        {R"({"type": "rock", "text": "", "code": 1})", false, 0, 0, false},
+        {R"({"type": "rock", "code": 1})", false, 0, 0, false},
+        {R"({"type": "rock", "text": "x", "code": 0})", false, 0, 0, false},
+        {R"({"type": "rock", "text": "x"})", false, 0, 0, false},
+        {R"({"type": "rock", "text": "x", "code": 2.5})", false, 0, 0, false},
+        // The later tests are not reached, so their bad values raise nothing.
+        {R"({"type": "other", "text": {}, "code": "abc"})", false, 0, 0, false},
+        {R"({"type": "rock", "text": "", "code": "abc"})", false, 0, 0, false},
+        {R"("not an object")", false, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<TUserRockFormData> list =
+            ReadList(QByteArray(R"({"rocks": [)") + c.element + R"(]})");
+        ASSERT_EQ(list.size(), c.kept ? 1u : 0u) << c.element;
+        if (!c.kept)
+            continue;
+        EXPECT_EQ(list[0].Type, c.type) << c.element;
+        EXPECT_EQ(list[0].Code, c.code) << c.element;
+        EXPECT_EQ(list[0].Enabled, c.enabled) << c.element;
+        EXPECT_EQ(list[0].Source, 1) << c.element;
+    }
+}
+
+TEST(UserRockList, TextsAreTakenUnaltered_DuplicatesStay_AndAMissingListFails)
+{
+    bool read = false;
+    const std::vector<TUserRockFormData> list = ReadList(
+        R"({"rocks": [{"type": "rock", "text": " 砂 ", "code": 1}, {"type": "rock", "text": " 砂 ", "code": 2}]})",
+        &read);
+    EXPECT_TRUE(read);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].Text, QStringLiteral(" 砂 "));
+    EXPECT_EQ(list[1].Code, 2);
+
+    ReadList(R"({"rocks": {}})", &read);
+    EXPECT_FALSE(read);
+    ReadList(R"({"rock": []})", &read);
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(ReadList(R"({"rocks": []})", &read).empty());
+    EXPECT_TRUE(read);
+}
+
+TEST(UserRockList, ValuesOfTheWrongKindRaise)
+{
+    for (const char* element : {R"({"type": "rock", "text": "x", "code": "abc"})",
+                                R"({"type": ["rock"], "text": "x", "code": 1})",
+                                R"({"type": "rock", "text": "x", "code": 1, "enabled": {}})"}) {
+        TQdJsonObject root;
+        ASSERT_TRUE(root.LoadFromStream(QByteArray(R"({"rocks": [)") + element + "]}"));
+        std::vector<TUserRockFormData> list;
+        EXPECT_ANY_THROW(TUserRockFormDatas::ReadRockList(list, root, 0)) << element;
+    }
+}
+
+TEST(UserRockLookups, BySuffixTakesTheFirstEnabledEntryThatEndsTheText)
+{
+    const struct {
+        const char* what;
+        std::vector<TUserRockFormData> items;
+        QString query;
+        std::int32_t code; // 0: nothing found
+    } cases[] = {
+        {"one character before two", {Entry("岩", 1), Entry("砂岩", 2)}, QStringLiteral("砂岩"), 1},
+        {"earlier entry differs before the tail", {Entry("泥岩", 1), Entry("岩", 2)}, QStringLiteral("砂岩"), 2},
+        {"query shorter than every entry", {Entry("砂岩", 1), Entry("泥岩", 2)}, QStringLiteral("岩"), 0},
+        {"disabled entry skipped", {Entry("岩", 1, false), Entry("砂岩", 2)}, QStringLiteral("細砂岩"), 2},
+        {"whole text", {Entry("砂岩", 1)}, QStringLiteral("砂岩"), 1},
+        {"case matters", {Entry("Sand", 1)}, QStringLiteral("sand"), 0},
+        {"empty query", {Entry("岩", 1)}, QString(), 0},
+    };
+    for (const auto& c : cases) {
+        TUserRockFormDatas users;
+        users.Items = c.items;
+        TUserRockFormData out = Entry(QStringLiteral("untouched"), -1);
+        EXPECT_EQ(users.FindBySuffix(c.query, out), c.code != 0) << c.what;
+        EXPECT_EQ(out.Code, c.code != 0 ? c.code : -1) << c.what;
+    }
+}
+
+TEST(UserRockLookups, ByTextTakesTheFirstExactEntryEnabledOrNot)
+{
+    TUserRockFormDatas users;
+    users.Items = {Entry("砂岩", 1, false), Entry("砂岩", 2), Entry("岩", 3)};
+    TUserRockFormData out;
+    ASSERT_TRUE(users.FindByText(QStringLiteral("砂岩"), out));
+    EXPECT_EQ(out.Code, 1);
+    out = Entry(QStringLiteral("untouched"), -1);
+    EXPECT_FALSE(users.FindByText(QString(), out));
+    EXPECT_FALSE(users.FindByText(QStringLiteral("細砂岩"), out));
+    EXPECT_EQ(out.Code, -1);
+}
+
+class UserRockFilesTest : public ::testing::Test {
+protected:
+    QString LocalFile() const { return files.SettingFile(QStringLiteral("UserRockForm.json")); }
+    QString SharedFolder() const { return files.Path(QStringLiteral("shared")); }
+    QString SharedFile() const { return SharedFolder() + QStringLiteral("/UserRockForm.json"); }
+
+    void UseSharedFolder() const
+    {
+        ASSERT_TRUE(QDir().mkpath(SharedFolder()));
+        ASSERT_TRUE(DictionarySandbox::Write(files.SettingFile(QStringLiteral("FNX_shared.dat")),
+                                             QByteArray("{\"path\": \"") + SharedFolder().toUtf8() + "\"}"));
+    }
+
+    static QByteArray Rocks(const QByteArray& entries) { return "{\"rocks\": [" + entries + "]}"; }
+
+    static QStringList Texts(const TUserRockFormDatas& users)
+    {
+        QStringList texts;
+        for (const TUserRockFormData& entry : users.Items)
+            texts.append(entry.Text + QLatin1Char('/') + QString::number(entry.Source));
+        return texts;
+    }
+
+    DictionarySandbox files;
+};
+
+TEST_F(UserRockFilesTest, WithoutFilesTheLoadSucceedsEmptyAndTheMergeFails)
+{
+    TUserRockFormDatas users;
+    EXPECT_EQ(users.GetFilePath(false), LocalFile());
+    EXPECT_EQ(users.GetFilePath(true), QString());
+    EXPECT_TRUE(users.Load(false));
+    EXPECT_TRUE(users.Items.empty());
+    EXPECT_FALSE(users.MergeShared(true));
+    EXPECT_TRUE(users.Items.empty());
+}
+
+TEST_F(UserRockFilesTest, SharedEntriesWithNewTextsFollowTheLocalOnes)
+{
+    UseSharedFolder();
+    ASSERT_TRUE(DictionarySandbox::Write(
+        LocalFile(), Rocks(R"({"type": "rock", "text": "A", "code": 1, "enabled": "false"}, )"
+                           R"({"type": "rock", "text": "B", "code": 2})")));
+    ASSERT_TRUE(DictionarySandbox::Write(
+        SharedFile(), Rocks(R"({"type": "rock", "text": "A", "code": 11}, {"type": "rock", "text": "C", "code": 12},)"
+                            R"({"type": "form", "text": "C", "code": 13}, {"type": "rock", "text": "B", "code": 14})")));
+    TUserRockFormDatas users;
+    EXPECT_EQ(users.GetFilePath(true), SharedFile());
+    ASSERT_TRUE(users.Load(false));
+    ASSERT_TRUE(users.MergeShared(true));
+    EXPECT_EQ(Texts(users), (QStringList{"A/0", "B/0", "C/1", "C/1"}));
+    EXPECT_EQ(users.Items[3].Code, 13);
+    EXPECT_TRUE(QFileInfo(LocalFile() + QStringLiteral(".shared")).isFile());
+
+    TUserRockFormDatas all;
+    ASSERT_TRUE(all.MergeShared(false));
+    EXPECT_EQ(all.Items.size(), 4u);
+}
+
+TEST_F(UserRockFilesTest, AListThatIsNoArrayKeepsThePreviousEntriesAndTheMergeStillAdds)
+{
+    UseSharedFolder();
+    ASSERT_TRUE(DictionarySandbox::Write(SharedFile(), Rocks(R"({"type": "rock", "text": "S", "code": 5})")));
+    TUserRockFormDatas users;
+    users.Items = {Entry("kept", 1)};
+    ASSERT_TRUE(DictionarySandbox::Write(LocalFile(), R"({"rocks": {"type": "rock"}})"));
+    EXPECT_FALSE(users.Load(false));
+    ASSERT_TRUE(DictionarySandbox::Write(LocalFile(), R"(["rocks"])"));
+    EXPECT_FALSE(users.Load(false));
+    EXPECT_TRUE(users.MergeShared(true));
+    EXPECT_EQ(Texts(users), (QStringList{"kept/0", "S/1"}));
+}
+
+TEST_F(UserRockFilesTest, AMalformedFileRaisesAnErrorNamingItAndChangesNothing)
+{
+    UseSharedFolder();
+    TUserRockFormDatas users;
+    users.Items = {Entry("kept", 1)};
+    for (const QByteArray& text : {QByteArray("{\"rocks\": ["), Rocks(R"({"type": "rock", "text": "x", "code": "1x"})")}) {
+        ASSERT_TRUE(DictionarySandbox::Write(LocalFile(), text));
+        ASSERT_TRUE(DictionarySandbox::Write(SharedFile(), text));
+        DictionarySandbox::SetTime(SharedFile(), 0);
+        try {
+            users.Load(false);
+            ADD_FAILURE() << "local: " << text.toStdString();
+        } catch (const EDictionaryFileError& error) {
+            EXPECT_EQ(error.Path, LocalFile());
+        }
+        try {
+            users.MergeShared(true);
+            ADD_FAILURE() << "shared: " << text.toStdString();
+        } catch (const EDictionaryFileError& error) {
+            EXPECT_EQ(error.Path, LocalFile() + QStringLiteral(".shared"));
+        }
+        EXPECT_EQ(Texts(users), QStringList{"kept/0"});
+    }
+}
+
+} // namespace
