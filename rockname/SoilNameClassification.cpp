@@ -3,6 +3,7 @@
 #include <QStringView>
 
 #include "rockname/SoilNameCoding.h"
+#include "rockname/Userrockformdata.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ bool ClassifySoilName(QString text, int& kind, int& code)
     const QString base = CutSoilWords(text, admixtures, qualities);
     if (base.isEmpty())
         return false;
-    kind = 1;
+    kind = RockFormRock;
     if (base.back() == u'岩')
         return false;
     if (base.back() == u'石') {
