@@ -7,8 +7,6 @@ namespace {
 constexpr std::array<int, 10> PenWidths{9, 13, 18, 25, 35, 50, 70, 100, 140, 200};
 constexpr int OutOfTablePenWidth = 13;
 
-// Cell height over the height the callers think in.
-constexpr double CellHeightFactor = 1.13416;
 // 1/100 mm per point, as the decimal the stored heights were made with.
 constexpr double HundredthsMmPerPoint = 35.277777;
 // Not 2.0: a text exactly twice too wide gets 45, not 50.
@@ -16,7 +14,8 @@ constexpr double FitFactor = 2.2;
 // Deliberately not the exact root of one half: the corners must land where they always did.
 constexpr double OctagonStep = 0.7071;
 
-// A double truncated toward zero into an int, saturating instead of overflowing.
+} // namespace
+
 int TruncateToInt(double value)
 {
     if (!(value > -2147483648.0))
@@ -25,8 +24,6 @@ int TruncateToInt(double value)
         return INT32_MAX;
     return static_cast<int>(value);
 }
-
-} // namespace
 
 QColor ColorOfTColor(TColor color)
 {
@@ -42,7 +39,7 @@ int PenWidthOfIndex(int index)
 
 int FontCellHeight(int h)
 {
-    return TruncateToInt(h * CellHeightFactor);
+    return TruncateToInt(h * FontCellFactor);
 }
 
 int FontHeightOfPoints(double points)

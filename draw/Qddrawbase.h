@@ -46,8 +46,12 @@ inline constexpr int PenDashDot = 4;
 
 // --- shared arithmetic ---
 
+// A double truncated toward zero, saturating at the ends of int instead of overflowing.
+int TruncateToInt(double value);
 // Width in 1/100 mm of a pen-width index 0-9; any other index gives 13.
 int PenWidthOfIndex(int index);
+// Cell height over the height the callers think in.
+inline constexpr double FontCellFactor = 1.13416;
 // Cell height stored for a caller's height h: trunc(h x 1.13416).
 int FontCellHeight(int h);
 // Cell height of a font of the given points: trunc(points x 35.277777).

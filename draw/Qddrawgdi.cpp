@@ -74,23 +74,35 @@ void TQdDrawGDI::BeginDraw()
 {
     if (!Canvas)
         return;
-    UseClearBrush();
-    CanvasPen = PlainPen(Qt::black, 1);
+    BeginFontPass();
     TextColor = Qt::black;
-    SavedFont = Canvas->font();
-    Font.AssignFont(*SavedFont);
-    Font.CreateHandle();
-    Canvas->setFont(*Font.Handle);
+    CanvasPen = PlainPen(Qt::black, 1);
     ClearPenCache();
     SelectPen(CanvasPen);
 }
 
 void TQdDrawGDI::EndDraw()
 {
+    EndFontPass();
+    ClearPenCache();
+}
+
+void TQdDrawGDI::BeginFontPass()
+{
+    if (!Canvas)
+        return;
+    UseClearBrush();
+    SavedFont = Canvas->font();
+    Font.AssignFont(*SavedFont);
+    Font.CreateHandle();
+    Canvas->setFont(*Font.Handle);
+}
+
+void TQdDrawGDI::EndFontPass()
+{
     if (Canvas && SavedFont)
         Canvas->setFont(*SavedFont);
     SavedFont.reset();
-    ClearPenCache();
 }
 
 void TQdDrawGDI::ClearPenCache()
@@ -150,30 +162,18 @@ void TQdDrawGDI::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
 
 void TQdDrawGDI::DrawCircle(int cx, int cy, int r, bool fill)
 {
-    if (!Canvas)
-        return;
-    if (fill)
-        UseFillBrush();
     if (r > 49) {
-        Canvas->drawEllipse(QRect(cx - r, cy - r, 2 * r, 2 * r));
+        DrawEllipseBox(QRect(cx - r, cy - r, 2 * r, 2 * r), fill);
     } else {
         const auto points = OctagonPoints(cx, cy, r);
-        Canvas->drawPolygon(points.data(), static_cast<int>(points.size()));
+        DrawPolygonPoints(points.data(), static_cast<int>(points.size()), fill);
     }
-    if (fill)
-        UseClearBrush();
 }
 
 void TQdDrawGDI::DrawTriangle(int x, int y, int w, int h, bool fill)
 {
-    if (!Canvas)
-        return;
-    if (fill)
-        UseFillBrush();
     const auto points = TrianglePoints(x, y, w, h);
-    Canvas->drawPolygon(points.data(), static_cast<int>(points.size()));
-    if (fill)
-        UseClearBrush();
+    DrawPolygonPoints(points.data(), static_cast<int>(points.size()), fill);
 }
 
 void TQdDrawGDI::DrawRectangle(int x, int y, int w, int h, bool fill)
@@ -187,6 +187,28 @@ void TQdDrawGDI::DrawRectangle(int x, int y, int w, int h, bool fill)
         UseClearBrush();
 }
 
+void TQdDrawGDI::DrawEllipseBox(const QRect& box, bool fill)
+{
+    if (!Canvas)
+        return;
+    if (fill)
+        UseFillBrush();
+    Canvas->drawEllipse(box);
+    if (fill)
+        UseClearBrush();
+}
+
+void TQdDrawGDI::DrawPolygonPoints(const QPoint* points, int count, bool fill)
+{
+    if (!Canvas)
+        return;
+    if (fill)
+        UseFillBrush();
+    Canvas->drawPolygon(points, count);
+    if (fill)
+        UseClearBrush();
+}
+
 void TQdDrawGDI::DrawGraphic(int x, int y, int w, int h, const QImage* graphic, int, int, const QString&)
 {
     if (!Canvas || !graphic || graphic->isNull())
@@ -196,7 +218,12 @@ void TQdDrawGDI::DrawGraphic(int x, int y, int w, int h, const QImage* graphic, 
 
 void TQdDrawGDI::SetPenWidth(int index)
 {
-    PenWidth = PenWidthOfIndex(index);
+    ApplyPenWidth(PenWidthOfIndex(index));
+}
+
+void TQdDrawGDI::ApplyPenWidth(int width)
+{
+    PenWidth = width;
     if (PenIndex == -1) {
         CanvasPen.setWidth(PenWidth);
         SelectPen(CanvasPen);

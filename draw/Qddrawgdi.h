@@ -78,6 +78,9 @@ protected:
     // --- services of the derived back-ends ---
     void UseFillBrush();
     void UseClearBrush();
+    // Shapes in device coordinates, filled in FillColor when fill.
+    void DrawEllipseBox(const QRect& box, bool fill);
+    void DrawPolygonPoints(const QPoint* points, int count, bool fill);
     // Finds or makes the styled pen of PenStyle, PenWidth and PenColor and selects it.
     void SelectStyledPen();
     // Makes the candidate's handle and selects it; unless the candidate is Font itself, Font
@@ -92,7 +95,21 @@ protected:
     // offset from the point; the turned frame is that of Font's escapement.
     void PaintText(QPoint point, QPoint offset, const QString& text);
     // The point and the device-side offset at which TextOut draws, by the alignment flags.
-    void PlaceText(int& x, int& y, QPoint& offset, int align, QSize extent) const;
+    // columnRuleOf2700: the escapement whose point rule a downward column follows (2700 here,
+    // 0 on paper, where right alignment moves the column instead of left).
+    void PlaceText(int& x, int& y, QPoint& offset, int align, QSize extent, int columnRuleOf2700) const;
+    // Draws a word-wrapped text box in device units; turned boxes swap width and height.
+    void DrawTextBoxAt(int x, int y, int width, int align, const QString& text, bool turned);
+    // Where a point and a width of the layer land on the device; the painter's own units here.
+    virtual QPoint DevicePoint(int x, int y) const { return {x, y}; }
+    virtual int DeviceWidth(int width) const { return width; }
+    // The point rule of a downward column: 2700 on the painter, where left alignment moves it.
+    virtual int ColumnRuleOf2700() const { return 2700; }
+    // The pen width in device units, on the painter's own pen or the styled one.
+    void ApplyPenWidth(int width);
+    // The font part of a pass: the canvas's font becomes Font, the previous one is kept.
+    void BeginFontPass();
+    void EndFontPass();
     // Draws the current painter state's text narrowed to widthRatio, then restores the font.
     void TextOutNarrowed(int x, int y, int align, const QString& text, int widthRatio);
 

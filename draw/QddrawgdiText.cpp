@@ -133,10 +133,11 @@ int TQdDrawGDI::MeasureWrappedText(const QString& text, int width) const
     return Canvas->boundingRect(QRect(0, 0, width, MeasureBoxHeight), Qt::TextWordWrap, text).height();
 }
 
-void TQdDrawGDI::PlaceText(int& x, int& y, QPoint& offset, int align, QSize extent) const
+void TQdDrawGDI::PlaceText(int& x, int& y, QPoint& offset, int align, QSize extent, int columnRuleOf2700) const
 {
     if (Font.Escapement == 0 || Font.Escapement == 2700) {
-        const QPoint point = AlignedTextPoint(QPoint(x, y), align, extent, Font.Escapement);
+        const int rule = Font.Escapement == 2700 ? columnRuleOf2700 : 0;
+        const QPoint point = AlignedTextPoint(QPoint(x, y), align, extent, rule);
         x = point.x();
         y = point.y();
         offset = {};
@@ -203,16 +204,19 @@ void TQdDrawGDI::TextOut(int x, int y, int align, const QString& text)
 {
     if (!Canvas)
         return;
+    const QPoint point = DevicePoint(x, y);
+    int px = point.x();
+    int py = point.y();
     QPoint offset;
-    PlaceText(x, y, offset, align, GetTextExtent(text));
-    PaintText(QPoint(x, y), offset, text);
+    PlaceText(px, py, offset, align, GetTextExtent(text), ColumnRuleOf2700());
+    PaintText(QPoint(px, py), offset, text);
 }
 
 int TQdDrawGDI::GetFitWidthRatio(int maxWidth, const QString& text)
 {
     if (!Canvas)
         return Font.WidthRatio;
-    return FitWidthRatio(maxWidth, Canvas->fontMetrics().horizontalAdvance(text), Font.WidthRatio);
+    return FitWidthRatio(DeviceWidth(maxWidth), Canvas->fontMetrics().horizontalAdvance(text), Font.WidthRatio);
 }
 
 void TQdDrawGDI::TextOutFit(int x, int y, int maxWidth, int align, const QString& text)
@@ -220,10 +224,11 @@ void TQdDrawGDI::TextOutFit(int x, int y, int maxWidth, int align, const QString
     if (!Canvas)
         return;
     const int width = Canvas->fontMetrics().horizontalAdvance(text);
-    if (width <= maxWidth)
+    const int allowed = DeviceWidth(maxWidth);
+    if (width <= allowed)
         TextOut(x, y, align, text);
     else
-        TextOutNarrowed(x, y, align, text, FitWidthRatio(maxWidth, width, Font.WidthRatio));
+        TextOutNarrowed(x, y, align, text, FitWidthRatio(allowed, width, Font.WidthRatio));
 }
 
 void TQdDrawGDI::TextOutNarrowed(int x, int y, int align, const QString& text, int widthRatio)
@@ -243,10 +248,14 @@ void TQdDrawGDI::TextOutNarrowed(int x, int y, int align, const QString& text, i
 
 void TQdDrawGDI::DrawTextBox(int x, int y, int width, int align, const QString& text)
 {
+    DrawTextBoxAt(x, y, width, align, text, IsTurnedColumn(Font.Escapement));
+}
+
+void TQdDrawGDI::DrawTextBoxAt(int x, int y, int width, int align, const QString& text, bool turned)
+{
     if (!Canvas)
         return;
     const int measured = MeasureWrappedText(text, width);
-    const bool turned = IsTurnedColumn(Font.Escapement);
     const TRect box = turned ? TextBoxRect(x, y, -measured, width, align) : TextBoxRect(x, y, width, measured, align);
     Canvas->save();
     Canvas->setPen(QPen(TextColor));

@@ -2,9 +2,18 @@
 
 namespace {
 
-bool IsInk(const QImage& image, int x, int y)
+// Calls visit(x, y) for every pixel in the area that is not white.
+template <typename Visit>
+void ForEachInk(const QImage& image, QRect area, Visit visit)
 {
-    return (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    const QImage pixels = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF)
+                visit(x, y);
+        }
+    }
 }
 
 } // namespace
@@ -13,16 +22,12 @@ QRect InkBounds(const QImage& image, QRect within)
 {
     const QRect area = within.isNull() ? image.rect() : within.intersected(image.rect());
     int left = area.right() + 1, top = area.bottom() + 1, right = area.left() - 1, bottom = area.top() - 1;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (!IsInk(image, x, y))
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
+    ForEachInk(image, area, [&](int x, int y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    });
     if (right < left)
         return {};
     return QRect(QPoint(left, top), QPoint(right, bottom));
@@ -30,10 +35,7 @@ QRect InkBounds(const QImage& image, QRect within)
 
 int InkCount(const QImage& image, QRect within)
 {
-    const QRect area = within.intersected(image.rect());
     int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += IsInk(image, x, y) ? 1 : 0;
+    ForEachInk(image, within.intersected(image.rect()), [&](int, int) { ++count; });
     return count;
 }
