@@ -14,13 +14,9 @@ constexpr std::int64_t DefaultLimitMegapixels = 100;
 
 std::int64_t DrawBitmapPixelLimit()
 {
-    TRegistryStore store(TRegistryScope::User);
-    if (store.OpenKeyReadOnly(GetMakerRegistryKey() + QStringLiteral("\\Veltrop"))) {
-        const auto limit = store.ReadInteger(QStringLiteral("DrawBitmapLimitMegapixels"));
-        if (limit && *limit > 0)
-            return *limit * Megapixel;
-    }
-    return DefaultLimitMegapixels * Megapixel;
+    const auto limit = ReadPositiveUserInteger(GetMakerRegistryKey() + QStringLiteral("\\Veltrop"),
+        QStringLiteral("DrawBitmapLimitMegapixels"));
+    return (limit ? *limit : DefaultLimitMegapixels) * Megapixel;
 }
 
 TQdDrawDisp::TQdDrawDisp(std::int64_t pixelLimit) : PixelLimit(pixelLimit) {}

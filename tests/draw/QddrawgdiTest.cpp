@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawImageSupport.h"
+#include "SettingsSandbox.h"
 
 namespace {
 
@@ -152,6 +153,18 @@ TEST(QddrawdispTest, OversizedBitmapIsRefusedAndThePassDrawsNothing)
     device.BeginDraw();
     device.EndDraw();
     EXPECT_EQ(device.GetBitmap().size(), QSize(100, 10));
+}
+
+TEST(QddrawdispTest, BitmapLimitComesFromTheUserSettings)
+{
+    SettingsSandbox sandbox;
+    EXPECT_EQ(DrawBitmapPixelLimit(), 100'000'000);
+    TRegistryStore store(TRegistryScope::User);
+    ASSERT_TRUE(store.OpenKey(QStringLiteral("\\Software\\ZelvoSoftware\\Veltrop"), true));
+    ASSERT_TRUE(store.WriteInteger(QStringLiteral("DrawBitmapLimitMegapixels"), 700));
+    EXPECT_EQ(DrawBitmapPixelLimit(), 700'000'000);
+    ASSERT_TRUE(store.WriteInteger(QStringLiteral("DrawBitmapLimitMegapixels"), -1));
+    EXPECT_EQ(DrawBitmapPixelLimit(), 100'000'000);
 }
 
 TEST(QddrawdispTest, PaperOfA4AtOneUnitAPixelIsRefusedByDefault)
