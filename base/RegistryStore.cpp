@@ -203,3 +203,14 @@ bool TRegistryStore::WriteRaw(const QString& name, const QString& text)
     settings->sync();
     return settings->status() == QSettings::NoError;
 }
+
+std::optional<std::int32_t> ReadPositiveUserInteger(const QString& key, const QString& name)
+{
+    TRegistryStore store(TRegistryScope::User);
+    if (!store.OpenKeyReadOnly(key))
+        return std::nullopt;
+    const auto value = store.ReadInteger(name);
+    if (!value || *value <= 0)
+        return std::nullopt;
+    return value;
+}

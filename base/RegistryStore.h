@@ -75,3 +75,8 @@ private:
     QString currentGroup;
     bool keyOpen = false;
 };
+
+// A positive integer of the user's settings, read from the store itself so that it also works
+// where no settings object was made (tests, tools); nothing when the key or value is missing,
+// holds a text, or is not positive.
+std::optional<std::int32_t> ReadPositiveUserInteger(const QString& key, const QString& name);

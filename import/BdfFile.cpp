@@ -180,15 +180,9 @@ bool InflateFromFile(QFile& file, std::int64_t size, std::int64_t limit, QByteAr
 
 std::int64_t ContainerInflateLimit()
 {
-    // Read from the store itself rather than through the settings object, so that
-    // the reader also works where that object was never made (tests, tools).
-    TRegistryStore store(TRegistryScope::User);
-    if (store.OpenKeyReadOnly(GetMakerRegistryKey() + QStringLiteral("\\Veltrop"))) {
-        const auto limit = store.ReadInteger(QStringLiteral("ContainerInflateLimitMiB"));
-        if (limit && *limit > 0)
-            return *limit * MiB;
-    }
-    return DefaultInflateLimitMiB * MiB;
+    const auto limit = ReadPositiveUserInteger(GetMakerRegistryKey() + QStringLiteral("\\Veltrop"),
+        QStringLiteral("ContainerInflateLimitMiB"));
+    return (limit ? *limit : DefaultInflateLimitMiB) * MiB;
 }
 
 TBdfFile::TBdfFile(std::int64_t inflateLimit) : InflateLimit(inflateLimit) {}

@@ -1,0 +1,277 @@
+#include "draw/Qddrawif.h"
+
+#include "draw/QdPrintDocument.h"
+#include "draw/Qddrawdisp.h"
+#include "draw/Qddrawmetafile.h"
+#include "draw/Qddrawprinter.h"
+
+namespace {
+
+constexpr double HeightPerPoint = 29.6;
+
+bool IsControlCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u <= 0x1F || (u >= 0x7F && u <= 0x9F);
+}
+
+} // namespace
+
+QString SpacedControlCharacters(const QString& text)
+{
+    QString spaced = text;
+    for (QChar& c : spaced) {
+        if (IsControlCharacter(c))
+            c = QLatin1Char(' ');
+    }
+    return spaced;
+}
+
+TQdDrawIF::TQdDrawIF() : Device(std::make_unique<TQdDrawMetafile>()) {}
+
+TQdDrawIF::~TQdDrawIF() = default;
+
+std::unique_ptr<TQdDrawBase> TQdDrawIF::MakeDevice(int type)
+{
+    switch (type) {
+    case 0: return std::make_unique<TQdDrawDisp>();
+    case 1: return std::make_unique<TQdDrawMetafile>();
+    case 2: return std::make_unique<TQdDrawPrinter>(Printer);
+    default: return nullptr;
+    }
+}
+
+bool TQdDrawIF::SetDevice(int type)
+{
+    if (type == DeviceType)
+        return true;
+    if (type < 0 || type > 2)
+        return false;
+    // Made before the old one goes, so a failure leaves the facade as it was; the old
+    // back-end gives up a job it still holds as it goes.
+    auto made = MakeDevice(type);
+    Device = std::move(made);
+    DeviceType = type;
+    return true;
+}
+
+void TQdDrawIF::SetPaperSize(int width, int height)
+{
+    Device->SetPaperSize(width, height);
+}
+
+void TQdDrawIF::SetDeviceArea(int left, int top, int width, int height)
+{
+    Device->SetDeviceArea(left, top, width, height);
+}
+
+void TQdDrawIF::SetDrawMode(int mode)
+{
+    Device->SetDrawMode(mode);
+}
+
+void TQdDrawIF::SetOrigin(int x, int y)
+{
+    OriginX = x;
+    OriginY = y;
+}
+
+void TQdDrawIF::GetOrigin(int& x, int& y) const
+{
+    x = OriginX;
+    y = OriginY;
+}
+
+void TQdDrawIF::SetOriginX(int x)
+{
+    OriginX = x;
+}
+
+void TQdDrawIF::GetOriginX(int& x) const
+{
+    x = OriginX;
+}
+
+void TQdDrawIF::SetClipRect(const TRect& r)
+{
+    ClipRect = {r.Left + OriginX, r.Top + OriginY, r.Right + OriginX, r.Bottom + OriginY};
+}
+
+void TQdDrawIF::GetClipRect(TRect& r) const
+{
+    r = {ClipRect.Left - OriginX, ClipRect.Top - OriginY, ClipRect.Right - OriginX, ClipRect.Bottom - OriginY};
+}
+
+void TQdDrawIF::FillRect(const TRect& r)
+{
+    Device->FillRect({r.Left + OriginX, r.Top + OriginY, r.Right + OriginX, r.Bottom + OriginY});
+}
+
+void TQdDrawIF::MoveTo(int x, int y)
+{
+    Device->MoveTo(x + OriginX, y + OriginY);
+}
+
+void TQdDrawIF::LineTo(int x, int y)
+{
+    Device->LineTo(x + OriginX, y + OriginY);
+}
+
+void TQdDrawIF::DrawHorzLine(int x, int y, int length)
+{
+    MoveTo(x, y);
+    LineTo(x + length, y);
+}
+
+void TQdDrawIF::DrawVertLine(int x, int y, int length)
+{
+    MoveTo(x, y);
+    LineTo(x, y + length);
+}
+
+void TQdDrawIF::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    Device->Arc(x1 + OriginX, y1 + OriginY, x2 + OriginX, y2 + OriginY, x3 + OriginX, y3 + OriginY, x4 + OriginX,
+        y4 + OriginY);
+}
+
+void TQdDrawIF::DrawCircle(int cx, int cy, int r, bool fill)
+{
+    Device->DrawCircle(cx + OriginX, cy + OriginY, r, fill);
+}
+
+void TQdDrawIF::DrawTriangle(int x, int y, int w, int h, bool fill)
+{
+    Device->DrawTriangle(x + OriginX, y + OriginY, w, h, fill);
+}
+
+void TQdDrawIF::DrawRectangle(int x, int y, int w, int h, bool fill)
+{
+    Device->DrawRectangle(x + OriginX, y + OriginY, w, h, fill);
+}
+
+void TQdDrawIF::TextOut(int x, int y, int align, const QString& text)
+{
+    if (!text.isEmpty())
+        Device->TextOut(x + OriginX, y + OriginY, align, SpacedControlCharacters(text));
+}
+
+void TQdDrawIF::TextOutFit(int x, int y, int maxWidth, int align, const QString& text)
+{
+    if (!text.isEmpty())
+        Device->TextOutFit(x + OriginX, y + OriginY, maxWidth, align, SpacedControlCharacters(text));
+}
+
+void TQdDrawIF::DrawTextBox(int x, int y, int width, int align, const QString& text)
+{
+    if (!text.isEmpty())
+        Device->DrawTextBox(x + OriginX, y + OriginY, width, align, text);
+}
+
+void TQdDrawIF::DrawGraphic(int x, int y, int w, int h, const QImage* graphic, int a, int b, const QString& name)
+{
+    Device->DrawGraphic(x + OriginX, y + OriginY, w, h, graphic, a, b, name);
+}
+
+void TQdDrawIF::SetFontHeight(int height)
+{
+    Device->SetFontHeight(height);
+}
+
+void TQdDrawIF::SetFontPoint(int points)
+{
+    Device->SetFontHeight(TruncateToInt(points * HeightPerPoint));
+}
+
+int TQdDrawIF::GetFitWidthRatio(int maxWidth, const QString& text)
+{
+    if (maxWidth <= 0)
+        return 100;
+    return Device->GetFitWidthRatio(maxWidth, SpacedControlCharacters(text));
+}
+
+void TQdDrawIF::BeginDraw()
+{
+    Device->BeginDraw();
+}
+
+void TQdDrawIF::EndDraw()
+{
+    Device->EndDraw();
+}
+
+void TQdDrawIF::SetPenWidth(int index)
+{
+    Device->SetPenWidth(index);
+}
+
+void TQdDrawIF::SetPenColor(TColor color)
+{
+    Device->SetPenColor(color);
+}
+
+void TQdDrawIF::SetFillColor(TColor color)
+{
+    Device->SetFillColor(color);
+}
+
+void TQdDrawIF::SetFontName(const QString& face)
+{
+    Device->SetFontName(face);
+}
+
+void TQdDrawIF::SetFontWidth(int percent)
+{
+    Device->SetFontWidth(percent);
+}
+
+void TQdDrawIF::SetTextColor(TColor color)
+{
+    Device->SetTextColor(color);
+}
+
+QPicture* TQdDrawIF::GetMetafile() const
+{
+    const auto* metafile = dynamic_cast<const TQdDrawMetafile*>(Device.get());
+    return metafile ? metafile->GetPageMetafile() : nullptr;
+}
+
+void TQdDrawIF::BeginDoc()
+{
+    if (auto* document = dynamic_cast<TQdPrintDocument*>(Device.get()))
+        document->BeginDoc();
+}
+
+void TQdDrawIF::EndDoc()
+{
+    if (auto* document = dynamic_cast<TQdPrintDocument*>(Device.get()))
+        document->EndDoc();
+}
+
+void TQdDrawIF::NewPage()
+{
+    if (auto* document = dynamic_cast<TQdPrintDocument*>(Device.get()))
+        document->NewPage();
+}
+
+void TQdDrawIF::AbortDoc() noexcept
+{
+    if (auto* document = dynamic_cast<TQdPrintDocument*>(Device.get()))
+        document->AbortDoc();
+}
+
+TQdPrintRun::TQdPrintRun(TQdDrawIF& drawIF, QPrinter* printer) : DrawIF(drawIF)
+{
+    DrawIF.SetPrinter(printer);
+    DrawIF.SetDevice(2);
+}
+
+TQdPrintRun::~TQdPrintRun()
+{
+    DrawIF.AbortDoc();
+    try {
+        DrawIF.SetDevice(1);
+    } catch (...) {
+        // Only memory can run out here; the printer is given up already.
+    }
+}
