@@ -11,6 +11,7 @@
 
 #include <ctime>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -212,21 +213,35 @@ TEST(JsonSaveToFile, FailuresKeepTheOldFile)
     }
 }
 
+// Root writes into any folder: there the save is tried by a child that has become an
+// unprivileged user, working in the folder it entered before, so that no parent folder of
+// the test's own needs to be open to that user.
 TEST(JsonSaveToFile, ReadOnlyFolderKeepsTheOldFile)
 {
+    constexpr uid_t nobody = 65534;
     QTemporaryDir dir;
     const QString target = dir.filePath("doc.slm");
     ASSERT_TRUE(WriteFileBytes(target, "old"));
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool writable = ::access(QFile::encodeName(dir.path()).constData(), W_OK) == 0;
-    if (!writable) {
-        EXPECT_FALSE(SaveJson(target, 1));
-        EXPECT_EQ(ReadFileBytes(target), "old");
-        EXPECT_EQ(FileNamesIn(dir.path()), QStringList{"doc.slm"});
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(folder.constData(), nobody, nobody), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), nobody, nobody), 0);
     }
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const int result = RunInChildProcess([&] {
+        if (::chdir(folder.constData()) != 0)
+            return 1;
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            return 2;
+        if (::access(".", W_OK) == 0 || ReadFileBytes("doc.slm") != "old")
+            return 3;
+        return SaveJson("doc.slm", 1) ? 4 : 0;
+    });
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (writable)
-        GTEST_SKIP() << "running with rights that write into any folder";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadFileBytes(target), "old");
+    EXPECT_EQ(FileNamesIn(dir.path()), QStringList{"doc.slm"});
 }
 
 namespace {

@@ -212,7 +212,7 @@ TEST(BorXmlIo, RunningOutOfMemoryIsAFailedParse)
     if (!AddressSpaceLimitWorks())
         GTEST_SKIP() << "an address-space limit cannot be set beside the sanitizers' shadow memory";
     QByteArray root = "<R DTD_version=\"4.00\">";
-    for (int i = 0; i < 2'000'000; ++i)
+    for (int i = 0; i < 1'000'000; ++i)
         root.append("<a/>");
     root.append("</R>");
     QTemporaryDir dir;
@@ -222,7 +222,7 @@ TEST(BorXmlIo, RunningOutOfMemoryIsAFailedParse)
     const int result = RunInChildProcess([&] {
         MessageRecorder recorder;
         TQdXmlDocument document;
-        if (!LimitAddressSpaceGrowth(64 * MiB))
+        if (!LimitAddressSpaceGrowth(32 * MiB))
             return 1;
         const bool loaded = LoadBoringXmlFromFile(path, document);
         if (!RemoveAddressSpaceLimit())

@@ -303,11 +303,11 @@ QByteArray PaddedSettings(std::int64_t size)
     return text;
 }
 
-// Small on disk, large as a tree: two million empty rows.
+// Small on disk, large as a tree: a million empty rows.
 QByteArray ManyEmptyRows()
 {
     QByteArray text = R"({"paper_setup": {}, "label_setup": {}, "labels": [)";
-    for (int i = 0; i < 2'000'000; ++i)
+    for (int i = 0; i < 1'000'000; ++i)
         text.append("{},");
     text.append("{}]}");
     return text;
@@ -362,9 +362,9 @@ TEST_F(LabelDocumentFiles, RunningOutOfMemoryFailsAndChangesNothing)
     const int result = RunInChildProcess([&] {
         MessageRecorder messages;
         TestLabelDocument large;
-        large.AddRows(300'000);
+        large.AddRows(100'000);
         TestLabelDocument opened;
-        if (!LimitAddressSpaceGrowth(64 * MiB))
+        if (!LimitAddressSpaceGrowth(32 * MiB))
             return 1;
         // Called without a catch: anything that escapes ends the child with 255.
         const bool loaded = opened.LoadFromFile(huge);
