@@ -5,7 +5,6 @@
 #include "SettingsSandbox.h"
 #include "TestSupport.h"
 #include "base/QdErrorList.h"
-#include "base/RegistryStore.h"
 #include "import/BorXmlIo.h"
 
 namespace {
@@ -183,9 +182,7 @@ QByteArray PaddedTo(QByteArray bytes, std::int64_t size)
 TEST(BorXmlIo, FilesOverTheSizeCapAreRefusedBeforeReading)
 {
     SettingsSandbox sandbox;
-    TRegistryStore store(TRegistryScope::User);
-    ASSERT_TRUE(store.OpenKey(QStringLiteral("\\Software\\ZelvoSoftware\\Veltrop"), true));
-    ASSERT_TRUE(store.WriteInteger(QStringLiteral("ContainerInflateLimitMiB"), 1));
+    ASSERT_TRUE(sandbox.WriteProgramInteger(QStringLiteral("ContainerInflateLimitMiB"), 1));
     QTemporaryDir dir;
     // Borehole logs and index files are loaded alike.
     for (const char* name : {"BED0001.XML", "BORING.XML"}) {

@@ -7,7 +7,6 @@
 #include "SettingsSandbox.h"
 #include "TestLabelDocument.h"
 #include "base/LoadLimits.h"
-#include "base/RegistryStore.h"
 
 namespace {
 
@@ -318,9 +317,7 @@ QByteArray ManyEmptyRows()
 TEST_F(LabelDocumentFiles, FilesOverTheSizeCapAreRefusedBeforeReading)
 {
     SettingsSandbox sandbox;
-    TRegistryStore store(TRegistryScope::User);
-    ASSERT_TRUE(store.OpenKey(QStringLiteral("\\Software\\ZelvoSoftware\\Veltrop"), true));
-    ASSERT_TRUE(store.WriteInteger(QStringLiteral("LabelFileLimitMiB"), 1));
+    ASSERT_TRUE(sandbox.WriteProgramInteger(QStringLiteral("LabelFileLimitMiB"), 1));
     EXPECT_EQ(LabelFileLimit(), MiB);
 
     const QString exact = WriteFile("exact.slms", PaddedSettings(MiB));
