@@ -11,7 +11,6 @@
 
 #include <ctime>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -213,30 +212,22 @@ TEST(JsonSaveToFile, FailuresKeepTheOldFile)
     }
 }
 
-// Root writes into any folder: there the save is tried by a child that has become an
-// unprivileged user, working in the folder it entered before, so that no parent folder of
-// the test's own needs to be open to that user.
+// Where the tests run as root, the save is tried by a child that has become an unprivileged
+// user, since root writes into any folder.
 TEST(JsonSaveToFile, ReadOnlyFolderKeepsTheOldFile)
 {
-    constexpr uid_t nobody = 65534;
     QTemporaryDir dir;
     const QString target = dir.filePath("doc.slm");
     ASSERT_TRUE(WriteFileBytes(target, "old"));
-    const QByteArray folder = QFile::encodeName(dir.path());
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::chown(folder.constData(), nobody, nobody), 0);
-        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), nobody, nobody), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), UnprivilegedId, UnprivilegedId), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), UnprivilegedId, UnprivilegedId), 0);
     }
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const int result = RunInChildProcess([&] {
-        if (::chdir(folder.constData()) != 0)
-            return 1;
-        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
-            return 2;
+    const int result = RunUnprivilegedIn(dir.path(), [] {
         if (::access(".", W_OK) == 0 || ReadFileBytes("doc.slm") != "old")
-            return 3;
-        return SaveJson("doc.slm", 1) ? 4 : 0;
+            return 1;
+        return SaveJson("doc.slm", 1) ? 2 : 0;
     });
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(result, 0);
@@ -314,16 +305,15 @@ TEST(TSaveByTempFile, SavedFileKeepsOwnerAndGroupWhereTheProcessMaySetThem)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may give a file to another user";
-    constexpr uid_t nobody = 65534;
     QTemporaryDir dir;
     const QString target = dir.filePath("doc.slm");
     ASSERT_TRUE(WriteFileBytes(target, "old"));
-    ASSERT_EQ(::chown(Native(target).constData(), nobody, nobody), 0);
+    ASSERT_EQ(::chown(Native(target).constData(), UnprivilegedId, UnprivilegedId), 0);
     ASSERT_EQ(::chmod(Native(target).constData(), 0640), 0);
     ASSERT_TRUE(SaveBytes(target, "new"));
     const struct stat info = StatOf(target);
-    EXPECT_EQ(info.st_uid, nobody);
-    EXPECT_EQ(info.st_gid, nobody);
+    EXPECT_EQ(info.st_uid, UnprivilegedId);
+    EXPECT_EQ(info.st_gid, UnprivilegedId);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 

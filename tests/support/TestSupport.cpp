@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <fstream>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +63,19 @@ int RunInChildProcess(const std::function<int()>& body)
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+int RunUnprivilegedIn(const QString& folder, const std::function<int()>& body)
+{
+    return RunInChildProcess([&] {
+        constexpr int NotDropped = 254;
+        if (::chdir(QFile::encodeName(folder).constData()) != 0)
+            return NotDropped;
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(UnprivilegedId) != 0 || ::setuid(UnprivilegedId) != 0))
+            return NotDropped;
+        return body();
+    });
 }
 
 bool AddressSpaceLimitWorks()

@@ -38,6 +38,12 @@ QStringList FileNamesIn(const QString& folder);
 // -1 when the child could not be made or did not end normally. Expectations of gtest do not
 // reach back from the child: the body reports through its result.
 int RunInChildProcess(const std::function<int()>& body);
+// The user and group a test may become when it runs as root.
+constexpr unsigned UnprivilegedId = 65534;
+// Runs the body as RunInChildProcess does, in the folder (so that relative names need no
+// parent folder to be open) and, where the tests run as root, as UnprivilegedId, whose
+// rights root's do not bypass. The child gives 254 when it could not become that user.
+int RunUnprivilegedIn(const QString& folder, const std::function<int()>& body);
 // Whether an address-space limit can be set: not in sanitizer builds, whose shadow memory
 // needs more address space than any such limit leaves.
 bool AddressSpaceLimitWorks();
