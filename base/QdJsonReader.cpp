@@ -2,8 +2,8 @@
 
 #include "base/QdJson.h"
 
-#include "base/EFOpenError.h"
 #include "base/LoadLimits.h"
+#include "base/EFOpenError.h"
 
 #include <QDir>
 #include <QFile>

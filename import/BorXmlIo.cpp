@@ -96,26 +96,6 @@ bool CheckPrologue(const TQdXmlDocument& document)
     return CheckDtdVersion(dtdVersion, ReadDtdVersion(WithoutQuotes(dtdItem)));
 }
 
-bool LoadDecodedXml(const QByteArray& stream, TQdXmlDocument& document)
-{
-    QStringList lines;
-    int encodingCode = 0;
-    if (!LoadTextFromStream(stream, lines, encodingCode)) {
-        if (encodingCode == XmlEncodingUnknown)
-            return false;
-        // Bytes that are not valid in the encoding they were detected as.
-        return Refuse(ParseFailedMessage);
-    }
-    QString text;
-    for (const QString& line : lines) {
-        text += line;
-        text += QStringLiteral("\r\n");
-    }
-    if (!document.Parse(text, encodingCode))
-        return Refuse(ParseFailedMessage);
-    return CheckPrologue(document);
-}
-
 } // namespace
 
 TDtdVersion ReadDtdVersion(const QString& dtdFileName)
@@ -158,8 +138,31 @@ bool LoadBoringXmlFromFile(const QString& fileName, TQdXmlDocument& document)
         RefuseForMemory);
 }
 
+namespace {
+
+bool LoadDecodedXml(const QByteArray& stream, TQdXmlDocument& document)
+{
+    QStringList lines;
+    int encodingCode = 0;
+    if (!LoadTextFromStream(stream, lines, encodingCode)) {
+        if (encodingCode == XmlEncodingUnknown)
+            return false;
+        // Bytes that are not valid in the encoding they were detected as.
+        return Refuse(ParseFailedMessage);
+    }
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    if (!document.Parse(text, encodingCode))
+        return Refuse(ParseFailedMessage);
+    return CheckPrologue(document);
+}
+
+} // namespace
+
 bool LoadBoringXmlFromStream(const QByteArray& stream, TQdXmlDocument& document)
 {
-    return FailingOnMemoryExhaustion([&] { return LoadDecodedXml(stream, document); },
-                                     RefuseForMemory);
+    return FailingOnMemoryExhaustion([&] { return LoadDecodedXml(stream, document); }, RefuseForMemory);
 }
