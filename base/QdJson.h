@@ -80,7 +80,7 @@ public:
     // Appends the members of the file's root object to this node. False when there is
     // no such file or the text does not begin with an object; a file that cannot be
     // read raises EFOpenError, malformed text EJsonReaderException, an integer beyond
-    // 32 bits EConvertError.
+    // 32 bits EConvertError. Memory running out is shown and gives false.
     bool LoadFromFile(const QString& fileName);
     // The same for bytes in UTF-8, or UTF-8 / UTF-16 with a byte-order mark.
     bool LoadFromStream(const QByteArray& stream);
@@ -88,7 +88,8 @@ public:
     // A tree that cannot form valid JSON raises EJsonWriterException.
     bool SaveToStream(QByteArray& stream) const;
     // Writes the text through a temporary file; the previous file stays as ".bak".
-    // False when the file could not be written or put in place.
+    // False when the file could not be written or put in place, or memory ran out
+    // (which is shown).
     bool SaveToFile(const QString& fileName) const;
 
     std::vector<std::shared_ptr<TQdBasicJsonObject>> Children;

@@ -2,6 +2,7 @@
 
 #include "base/QdJson.h"
 
+#include "base/LoadLimits.h"
 #include "base/EFOpenError.h"
 
 #include <QDir>
@@ -336,15 +337,17 @@ bool TQdBasicJsonArray::LoadFromFile(const QString& fileName)
 {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return false;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("ファイル \"%1\" を開けません。%2")
-                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(QStringLiteral("ファイル \"%1\" を読み込めません。%2")
-                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    return LoadFromStream(bytes);
+    return FailingOnMemoryExhaustion([&] {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EFOpenError(QStringLiteral("ファイル \"%1\" を開けません。%2")
+                                  .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw EFOpenError(QStringLiteral("ファイル \"%1\" を読み込めません。%2")
+                                  .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return LoadFromStream(bytes);
+    });
 }
 
 bool TQdBasicJsonArray::LoadFromStream(const QByteArray& stream)

@@ -3,6 +3,7 @@
 
 #include "base/QdJson.h"
 
+#include "base/LoadLimits.h"
 #include "base/Zelvosaveutil.h"
 
 #include <QFile>
@@ -215,9 +216,10 @@ bool TQdBasicJsonArray::SaveToFile(const QString& fileName) const
 {
     // Built whole before any file is touched, so that a failed build changes nothing.
     QByteArray text;
-    SaveToStream(text);
+    if (!FailingOnMemoryExhaustion([&] { return SaveToStream(text); }))
+        return false;
     TSaveByTempFile save;
-    if (!save.Begin(fileName, false) || !WriteExistingFile(save.TempFileName, text)) {
+    if (!FailingOnMemoryExhaustion([&] { return save.Begin(fileName, false) && WriteExistingFile(save.TempFileName, text); })) {
         save.Discard();
         return false;
     }

@@ -1,12 +1,18 @@
 #include "base/Zelvosaveutil.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +20,11 @@ namespace {
 
 constexpr int MaxNameAttempts = 100;
 constexpr mode_t NewFileMode = 0666; // narrowed by the umask, as for any new file
+// A file that will replace another stays private until it takes the other's mode.
+constexpr mode_t PrivateFileMode = 0600;
+constexpr mode_t PermissionBits = 07777;
+constexpr mode_t GroupBits = 0070;
+constexpr int LeftoverAgeDays = 1;
 
 QByteArray Native(const QString& path)
 {
@@ -53,9 +64,9 @@ QString CreateUniqueName(const QString& folder, const QString& prefix, const QSt
     return QString();
 }
 
-int CreateExclusive(const QByteArray& path)
+int CreateExclusive(const QByteArray& path, mode_t mode)
 {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0)
         return errno;
     ::close(fd);
@@ -106,15 +117,20 @@ bool WriteAll(int fd, const char* data, ssize_t size)
     return true;
 }
 
-// Copies the source's bytes into a new file made exclusively at the path.
+// Copies the source's bytes and mode into a new file made exclusively at the path.
 int CopyExclusive(const QByteArray& source, const QByteArray& path)
 {
     FileDescriptor from(::open(source.constData(), O_RDONLY | O_CLOEXEC));
-    if (from.Get() < 0)
+    struct stat info {};
+    if (from.Get() < 0 || ::fstat(from.Get(), &info) != 0)
         return errno;
-    FileDescriptor to(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode));
+    FileDescriptor to(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PrivateFileMode));
     if (to.Get() < 0)
         return errno;
+    if (::fchmod(to.Get(), info.st_mode & PermissionBits) != 0) {
+        ::unlink(path.constData());
+        return EIO;
+    }
     std::array<char, 65536> buffer;
     for (;;) {
         const ssize_t count = ::read(from.Get(), buffer.data(), buffer.size());
@@ -147,6 +163,61 @@ bool IsRegularFile(const QByteArray& path)
 {
     struct stat info {};
     return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A symbolic link stands for the file it points to, resolved once, here. A link that leads
+// nowhere, runs in a loop or reaches something other than a regular file gives nothing.
+std::optional<QString> ResolveTarget(const QString& fileName)
+{
+    const QByteArray path = Native(fileName);
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return fileName;
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.constData(), nullptr), &std::free);
+    if (!real || !IsRegularFile(QByteArray(real.get())))
+        return std::nullopt;
+    return QFile::decodeName(real.get());
+}
+
+// Gives the open temporary file the owner, group and mode of the file it replaces, as far as
+// this process may. Group rights are not handed to a group the file could not keep.
+bool TakeOwnerAndMode(int fd, const QByteArray& target)
+{
+    struct stat old {};
+    if (::stat(target.constData(), &old) != 0 || !S_ISREG(old.st_mode))
+        return true; // a new file keeps the default mode it was made with
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return false;
+    mode_t mode = old.st_mode & PermissionBits;
+    if (now.st_gid != old.st_gid)
+        mode &= ~GroupBits;
+    return ::fchmod(fd, mode) == 0;
+}
+
+// Flushes the finished temporary file, dressed as the target it will replace.
+bool PrepareTemporaryFile(const QByteArray& temp, const QByteArray& target)
+{
+    FileDescriptor file(::open(temp.constData(), O_RDONLY | O_CLOEXEC));
+    return file.Get() >= 0 && TakeOwnerAndMode(file.Get(), target) && ::fsync(file.Get()) == 0 && file.Close();
+}
+
+// Temporary and backup-temporary files of saves into this folder that were cut off more than
+// a day ago; nothing of another name or kind, and nothing recent, which may be a save going on.
+void RemoveLeftovers(const QString& folder, const QString& prefix) noexcept
+try {
+    const QRegularExpression pattern(QStringLiteral("^%1[0-9A-F]{8}\\.(TMP|BAK)$").arg(QRegularExpression::escape(prefix)));
+    const QDateTime dayAgo = QDateTime::currentDateTimeUtc().addDays(-LeftoverAgeDays);
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QFileInfoList candidates = dir.entryInfoList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& info : candidates) {
+        if (pattern.match(info.fileName()).hasMatch() && info.lastModified() < dayAgo)
+            ::unlink(Native(info.filePath()).constData());
+    }
+} catch (...) {
+    // Tidying up is no part of the save, which has succeeded by now.
 }
 
 // Puts a second name (a hard link, or a copy where links are not supported) on the
@@ -188,7 +259,13 @@ bool TSaveByTempFile::Begin(const QString& fileName, bool direct)
         TempFileName = fileName;
         return true;
     }
-    const QString name = CreateUniqueName(FolderOf(fileName), Prefix, QStringLiteral(".TMP"), CreateExclusive);
+    const std::optional<QString> target = ResolveTarget(fileName);
+    if (!target)
+        return false;
+    FileName = *target;
+    const mode_t mode = IsRegularFile(Native(FileName)) ? PrivateFileMode : NewFileMode;
+    const QString name = CreateUniqueName(FolderOf(FileName), Prefix, QStringLiteral(".TMP"),
+                                          [mode](const QByteArray& path) { return CreateExclusive(path, mode); });
     if (name.isEmpty())
         return false;
     TempFileName = name;
@@ -208,7 +285,7 @@ bool TSaveByTempFile::Commit(bool keepBackup) noexcept
     try {
         const QByteArray tempPath = Native(TempFileName);
         const QByteArray targetPath = Native(FileName);
-        if (!SyncPath(tempPath, O_RDONLY))
+        if (!PrepareTemporaryFile(tempPath, targetPath))
             return fail();
         if (keepBackup && IsRegularFile(targetPath)) {
             const QString backup = BackupNameOf(FileName);
@@ -222,6 +299,7 @@ bool TSaveByTempFile::Commit(bool keepBackup) noexcept
         // can flush a folder, and the content is in place either way.
         const QString folder = FolderOf(FileName);
         SyncPath(Native(folder.isEmpty() ? QStringLiteral(".") : folder), O_RDONLY | O_DIRECTORY);
+        RemoveLeftovers(folder, Prefix);
         return true;
     } catch (...) {
         return fail();

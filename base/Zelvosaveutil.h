@@ -15,11 +15,15 @@ public:
     // With direct set the caller writes the target itself: TempFileName is the target,
     // and Commit and Discard leave it alone. Otherwise makes an empty temporary file
     // named Prefix + a unique part in the target's folder; false when it cannot.
+    // A target that is a symbolic link is resolved here: FileName becomes the file it
+    // points to, and a link to nothing, to itself or to no regular file gives false.
     bool Begin(const QString& fileName, bool direct);
-    // Flushes the temporary file to disk and puts it in the target's place. With
+    // Flushes the temporary file to disk and puts it in the target's place, with the
+    // replaced file's mode (and owner and group, where this process may set them). With
     // keepBackup the previous file stays as the target's name with the extension
     // ".bak". On any failure the temporary file is deleted, the target keeps its old
-    // content and the result is false.
+    // content and the result is false. After success, temporary files of saves into
+    // the same folder that were cut off more than a day ago are removed.
     bool Commit(bool keepBackup) noexcept;
     // Deletes the temporary file when there is one.
     void Discard() noexcept;

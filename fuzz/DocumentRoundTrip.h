@@ -1,9 +1,10 @@
 #pragma once
 
 // The frame of the label-document fuzzers: arbitrary bytes are opened as a document; a file
-// that is refused may only give false or one of the readers' errors; a document that was read
-// passes the fuzzer's own checks, then must save and read back into a document that saves the
-// same bytes. Nothing may show a message.
+// that is refused may only give false or one of the readers' errors (any other exception,
+// std::bad_alloc among them, aborts); a document that was read passes the fuzzer's own checks,
+// then must save and read back into a document that saves the same bytes. The only message
+// allowed is that memory ran out, under a memory limit of the fuzzer's run.
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@ bool Load(Document& document, const QString& path)
     } catch (const EJsonReaderException&) {
     } catch (const EConvertError&) {
     } catch (bool) {
+    } catch (...) {
+        std::abort();
     }
     return false;
 }
@@ -42,7 +45,10 @@ QByteArray SavedBytes(const Document& document, const QString& path)
 template <class Document, class Check>
 int RoundTripDocument(const std::uint8_t* data, std::size_t size, Check check)
 {
-    static const MessageSink previous = SetMessageSink([](const QString&) { std::abort(); });
+    static const MessageSink previous = SetMessageSink([](const QString& text) {
+        if (text != QStringLiteral("メモリが不足しています"))
+            std::abort();
+    });
     (void)previous;
     static const QTemporaryDir dir;
     const QString input = dir.filePath(QStringLiteral("input"));

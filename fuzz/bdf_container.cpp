@@ -6,10 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/MessageSink.h"
 #include "import/BdfFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // A snapshot over the limit is shown; here that is one of the clean outcomes.
+    static const MessageSink previous = SetMessageSink([](const QString&) {});
+    (void)previous;
     static QTemporaryDir dir;
     const QString path = dir.filePath("fuzz.bdf");
     {

@@ -12,9 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "base/QdDefaultPath.h"
+#include "base/LoadLimits.h"
 #include "base/TextTrim.h"
-#include "base/RegistryStore.h"
 #include "import/IntegerText.h"
 #include "import/TextLines.h"
 #include "base/DateTimeValue.h"
@@ -26,8 +25,6 @@ constexpr qint64 BlockIdBytes = 8;
 constexpr int IndexFormatVersion = 100;
 constexpr qsizetype EntryFieldCount = 10;
 constexpr qint64 InflateChunk = 64 * 1024;
-constexpr std::int64_t MiB = 1024 * 1024;
-constexpr std::int64_t DefaultInflateLimitMiB = 256;
 
 // UTF-16LE bytes as text; an odd last byte is dropped and a zero character ends it.
 QString DecodeUtf16Le(const QByteArray& bytes)
@@ -120,8 +117,6 @@ int FindNewest(const std::vector<TBdfEntry>& entries)
     return newest;
 }
 
-// Inflates exactly `size` bytes of the file as one complete zlib stream, never
-// producing more than `limit` bytes.
 // An initialised inflation stream, ended on every way out (a failed allocation too).
 class InflateStream {
 public:
@@ -138,11 +133,15 @@ public:
     bool Ready = false;
 };
 
-bool InflateFromFile(QFile& file, std::int64_t size, std::int64_t limit, QByteArray& out)
+enum class InflateResult { Done, Broken, OverLimit };
+
+// Inflates exactly `size` bytes of the file as one complete zlib stream, never
+// producing more than `limit` bytes.
+InflateResult InflateFromFile(QFile& file, std::int64_t size, std::int64_t limit, QByteArray& out)
 {
     InflateStream inflater;
     if (!inflater.Ready)
-        return false;
+        return InflateResult::Broken;
     z_stream& stream = inflater.Stream;
     std::vector<char> input(InflateChunk);
     std::vector<char> output(InflateChunk);
@@ -165,25 +164,16 @@ bool InflateFromFile(QFile& file, std::int64_t size, std::int64_t limit, QByteAr
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
             break;
         const qsizetype produced = static_cast<qsizetype>(output.size() - stream.avail_out);
-        if (out.size() + produced > limit) {
-            status = Z_MEM_ERROR;
-            break;
-        }
+        if (out.size() + produced > limit)
+            return InflateResult::OverLimit;
         out.append(output.data(), produced);
         if (status == Z_BUF_ERROR && stream.avail_in != 0)
             break; // no progress with input at hand: the stream is broken
     }
-    return status == Z_STREAM_END;
+    return status == Z_STREAM_END ? InflateResult::Done : InflateResult::Broken;
 }
 
 } // namespace
-
-std::int64_t ContainerInflateLimit()
-{
-    const auto limit = ReadPositiveUserInteger(GetMakerRegistryKey() + QStringLiteral("\\Veltrop"),
-        QStringLiteral("ContainerInflateLimitMiB"));
-    return (limit ? *limit : DefaultInflateLimitMiB) * MiB;
-}
 
 TBdfFile::TBdfFile(std::int64_t inflateLimit) : InflateLimit(inflateLimit) {}
 
@@ -292,5 +282,8 @@ bool TBdfFile::ReadBlock(const TBdfEntry& entry, QByteArray& out)
     const QByteArray blockId = file.read(BlockIdBytes);
     if (blockId.size() != BlockIdBytes || ReadIntegerOr(DecodeUtf16Le(blockId), -1) != entry.Id)
         return false;
-    return InflateFromFile(file, entry.Size, InflateLimit, out);
+    const InflateResult result = InflateFromFile(file, entry.Size, InflateLimit, out);
+    if (result == InflateResult::OverLimit)
+        return RefuseOversizedFile(FileName, InflateLimit, true);
+    return result == InflateResult::Done;
 }

@@ -6,14 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/LoadLimits.h"
 #include "base/ZelvoNumUtil.h"
 
 class QFile;
-
-// Largest XML snapshot a container block may inflate to: the user's setting
-// "ContainerInflateLimitMiB" under the program's key, 256 MiB when it is not set
-// or not positive.
-std::int64_t ContainerInflateLimit();
 
 // One dated snapshot listed in a container's index.
 struct TBdfEntry {
@@ -30,8 +26,9 @@ struct TBdfEntry {
 };
 
 // Reader of ".bdf" and ".bmf" containers: a UTF-16 index of dated snapshots,
-// each stored as a zlib-compressed XML document. Nothing here throws or shows
-// anything; every failure is a false result.
+// each stored as a zlib-compressed XML document. Nothing here throws; every failure
+// is a false result, and only a snapshot that would inflate beyond the limit
+// (ContainerInflateLimit by default) is also shown.
 class TBdfFile {
 public:
     explicit TBdfFile(std::int64_t inflateLimit = ContainerInflateLimit());

@@ -4,8 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <new>
-
+#include "base/LoadLimits.h"
 #include "base/QdErrorList.h"
 #include "import/BorXmlEncoding.h"
 #include "import/IntegerText.h"
@@ -18,6 +17,12 @@ bool Refuse(const QString& message)
 {
     ShowErrorMessage(message);
     return false;
+}
+
+// A file too big for the memory at hand is reported as one that could not be parsed.
+bool RefuseForMemory()
+{
+    return Refuse(ParseFailedMessage);
 }
 
 bool SameIgnoringCase(const QString& a, const char* b)
@@ -117,24 +122,25 @@ QString GetDocTypeDtdFileName(const TQdXmlDocument& document)
 
 bool LoadBoringXmlFromFile(const QString& fileName, TQdXmlDocument& document)
 {
-    QByteArray bytes;
-    try {
-        // Only regular files: a pipe or device would block or never end.
-        if (!QFileInfo(fileName).isFile())
-            return false;
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return LoadBoringXmlFromStream(bytes, document);
+    return FailingOnMemoryExhaustion(
+        [&] {
+            // Only regular files: a pipe or device would block or never end.
+            if (!QFileInfo(fileName).isFile() || !CheckFileSize(fileName, ContainerInflateLimit()))
+                return false;
+            QFile file(fileName);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError)
+                return false;
+            return LoadBoringXmlFromStream(bytes, document);
+        },
+        RefuseForMemory);
 }
 
-bool LoadBoringXmlFromStream(const QByteArray& stream, TQdXmlDocument& document)
+namespace {
+
+bool LoadDecodedXml(const QByteArray& stream, TQdXmlDocument& document)
 {
     QStringList lines;
     int encodingCode = 0;
@@ -152,4 +158,11 @@ bool LoadBoringXmlFromStream(const QByteArray& stream, TQdXmlDocument& document)
     if (!document.Parse(text, encodingCode))
         return Refuse(ParseFailedMessage);
     return CheckPrologue(document);
+}
+
+} // namespace
+
+bool LoadBoringXmlFromStream(const QByteArray& stream, TQdXmlDocument& document)
+{
+    return FailingOnMemoryExhaustion([&] { return LoadDecodedXml(stream, document); }, RefuseForMemory);
 }

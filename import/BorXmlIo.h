@@ -26,8 +26,9 @@ TDtdVersion ReadDtdVersion(const QString& dtdFileName);
 QString GetDocTypeDtdFileName(const TQdXmlDocument& document);
 
 // Reads the whole file and loads it as LoadBoringXmlFromStream does; false
-// without a message when the file cannot be read.
+// without a message when the file cannot be read, and with one when it is larger
+// than ContainerInflateLimit.
 bool LoadBoringXmlFromFile(const QString& fileName, TQdXmlDocument& document);
 // True when the bytes were decoded and parsed into the document and the prologue
-// checks passed.
+// checks passed. Memory running out is reported as a failed parse.
 bool LoadBoringXmlFromStream(const QByteArray& stream, TQdXmlDocument& document);

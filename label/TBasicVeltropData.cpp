@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/LoadLimits.h"
 #include "base/QdJson.h"
 
 namespace {
@@ -31,6 +32,12 @@ std::optional<std::vector<TLabelSheet>> ReadSheets(const TQdJsonArray& array)
     return sheets;
 }
 
+// A label document or settings file larger than the cap is refused before it is read.
+bool LoadLabelFile(TQdJsonObject& root, const QString& fileName)
+{
+    return CheckFileSize(fileName, LabelFileLimit()) && root.LoadFromFile(fileName);
+}
+
 } // namespace
 
 TBasicVeltropData::TBasicVeltropData(TLabelKind kind) : Kind(kind) {}
@@ -55,55 +62,63 @@ void TBasicVeltropData::Clear(bool resetSetup)
 bool TBasicVeltropData::LoadFromFile(const QString& fileName)
 {
     Clear(true);
-    TQdJsonObject root;
-    if (!root.LoadFromFile(fileName) || !ReadSetup(root))
-        return false;
-    // A "sheets" member that is no array leaves the document without sheets.
-    if (const TQdJsonArray* sheetArray = root.GetArray(SheetsKey)) {
-        auto sheets = ReadSheets(*sheetArray);
-        if (!sheets)
+    return FailingOnMemoryExhaustion([&] {
+        TQdJsonObject root;
+        if (!LoadLabelFile(root, fileName) || !ReadSetup(root))
             return false;
-        Sheets = std::move(*sheets);
-    }
-    const TQdJsonArray* labels = root.GetArray(LabelsKey);
-    if (!labels)
-        return true;
-    return HoldsOnlyObjects(*labels) && ReadLabels(*labels);
+        // A "sheets" member that is no array leaves the document without sheets.
+        if (const TQdJsonArray* sheetArray = root.GetArray(SheetsKey)) {
+            auto sheets = ReadSheets(*sheetArray);
+            if (!sheets)
+                return false;
+            Sheets = std::move(*sheets);
+        }
+        const TQdJsonArray* labels = root.GetArray(LabelsKey);
+        if (!labels)
+            return true;
+        return HoldsOnlyObjects(*labels) && ReadLabels(*labels);
+    });
 }
 
 bool TBasicVeltropData::SaveToFile(const QString& fileName) const
 {
-    TQdJsonObject root;
-    if (!WriteSetup(root))
-        return false;
-    auto sheets = std::make_shared<TQdJsonArray>(SheetsKey);
-    for (const TLabelSheet& sheet : Sheets)
-        sheet.SaveToJson(*sheets);
-    root.Add(std::move(sheets));
-    auto labels = std::make_shared<TQdJsonArray>(LabelsKey);
-    if (!WriteLabels(*labels))
-        return false;
-    root.Add(std::move(labels));
-    return root.SaveToFile(fileName);
+    return FailingOnMemoryExhaustion([&] {
+        TQdJsonObject root;
+        if (!WriteSetup(root))
+            return false;
+        auto sheets = std::make_shared<TQdJsonArray>(SheetsKey);
+        for (const TLabelSheet& sheet : Sheets)
+            sheet.SaveToJson(*sheets);
+        root.Add(std::move(sheets));
+        auto labels = std::make_shared<TQdJsonArray>(LabelsKey);
+        if (!WriteLabels(*labels))
+            return false;
+        root.Add(std::move(labels));
+        return root.SaveToFile(fileName);
+    });
 }
 
 bool TBasicVeltropData::LoadSettingsFromFile(const QString& fileName)
 {
-    TQdJsonObject root;
-    if (!root.LoadFromFile(fileName))
-        return false;
-    // Tried on a new document first: a refused file, or one whose values raise an error,
-    // must not leave this setup half replaced.
-    if (!NewDocument()->ReadSetup(root) || !ReadSetup(root))
-        return false;
-    RefreshLabelTexts();
-    return true;
+    return FailingOnMemoryExhaustion([&] {
+        TQdJsonObject root;
+        if (!LoadLabelFile(root, fileName))
+            return false;
+        // Tried on a new document first: a refused file, or one whose values raise an error,
+        // must not leave this setup half replaced.
+        if (!NewDocument()->ReadSetup(root) || !ReadSetup(root))
+            return false;
+        RefreshLabelTexts();
+        return true;
+    });
 }
 
 bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName) const
 {
-    TQdJsonObject root;
-    return WriteSetup(root) && root.SaveToFile(fileName);
+    return FailingOnMemoryExhaustion([&] {
+        TQdJsonObject root;
+        return WriteSetup(root) && root.SaveToFile(fileName);
+    });
 }
 
 QString TBasicVeltropData::FixFloatToText(TFixFloat value)

@@ -321,8 +321,20 @@ TEST(QdJsonText, UnreadableFileRaisesTheFileError)
     const QString path = dir.filePath("locked.slm");
     ASSERT_TRUE(WriteFileBytes(path, "{}"));
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
-        GTEST_SKIP() << "running with rights that read any file";
-    TQdJsonObject root;
-    EXPECT_THROW(root.LoadFromFile(path), EFOpenError);
+    // Root reads any file: there a child that has become an unprivileged user tries it.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), UnprivilegedId, UnprivilegedId), 0);
+    }
+    const int result = RunUnprivilegedIn(dir.path(), [] {
+        if (::access("locked.slm", R_OK) == 0)
+            return 1;
+        try {
+            TQdJsonObject root;
+            root.LoadFromFile(QStringLiteral("locked.slm"));
+        } catch (const EFOpenError&) {
+            return 0;
+        }
+        return 2;
+    });
+    EXPECT_EQ(result, 0);
 }

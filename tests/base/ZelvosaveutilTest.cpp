@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -209,19 +212,187 @@ TEST(JsonSaveToFile, FailuresKeepTheOldFile)
     }
 }
 
+// Where the tests run as root, the save is tried by a child that has become an unprivileged
+// user, since root writes into any folder.
 TEST(JsonSaveToFile, ReadOnlyFolderKeepsTheOldFile)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath("doc.slm");
     ASSERT_TRUE(WriteFileBytes(target, "old"));
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool writable = ::access(QFile::encodeName(dir.path()).constData(), W_OK) == 0;
-    if (!writable) {
-        EXPECT_FALSE(SaveJson(target, 1));
-        EXPECT_EQ(ReadFileBytes(target), "old");
-        EXPECT_EQ(FileNamesIn(dir.path()), QStringList{"doc.slm"});
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(dir.path()).constData(), UnprivilegedId, UnprivilegedId), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), UnprivilegedId, UnprivilegedId), 0);
     }
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const int result = RunUnprivilegedIn(dir.path(), [] {
+        if (::access(".", W_OK) == 0 || ReadFileBytes("doc.slm") != "old")
+            return 1;
+        return SaveJson("doc.slm", 1) ? 2 : 0;
+    });
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (writable)
-        GTEST_SKIP() << "running with rights that write into any folder";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadFileBytes(target), "old");
+    EXPECT_EQ(FileNamesIn(dir.path()), QStringList{"doc.slm"});
+}
+
+namespace {
+
+QByteArray Native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+struct stat StatOf(const QString& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(Native(path).constData(), &info), 0) << path.toStdString();
+    return info;
+}
+
+mode_t ModeOf(const QString& path)
+{
+    return StatOf(path).st_mode & 07777;
+}
+
+mode_t CurrentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+bool MakeLink(const QString& target, const QString& link)
+{
+    return ::symlink(Native(target).constData(), Native(link).constData()) == 0;
+}
+
+QString LinkTarget(const QString& link)
+{
+    return QFileInfo(link).symLinkTarget();
+}
+
+// Dates back the modification time of a file or folder (of what a link points to).
+bool SetAge(const QString& path, int seconds)
+{
+    const timespec then{::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    return ::utimensat(AT_FDCWD, Native(path).constData(), times, 0) == 0;
+}
+
+constexpr int OneDay = 24 * 60 * 60;
+
+} // namespace
+
+// Mode bits are checked as such, so the test means the same whether or not it runs as root.
+TEST(TSaveByTempFile, SavedFileKeepsTheModeOfTheFileItReplaces)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("doc.slm");
+    ASSERT_TRUE(SaveBytes(target, "first"));
+    EXPECT_EQ(ModeOf(target), 0666 & ~CurrentUmask());
+
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0604), mode_t(0444)}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(Native(target).constData(), mode), 0);
+        ASSERT_TRUE(SaveBytes(target, "next"));
+        EXPECT_EQ(ModeOf(target), mode);
+        EXPECT_EQ(ModeOf(dir.filePath("doc.bak")), mode);
+    }
+    EXPECT_EQ(FileNamesIn(dir.path()), (QStringList{"doc.bak", "doc.slm"}));
+}
+
+TEST(TSaveByTempFile, SavedFileKeepsOwnerAndGroupWhereTheProcessMaySetThem)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    QTemporaryDir dir;
+    const QString target = dir.filePath("doc.slm");
+    ASSERT_TRUE(WriteFileBytes(target, "old"));
+    ASSERT_EQ(::chown(Native(target).constData(), UnprivilegedId, UnprivilegedId), 0);
+    ASSERT_EQ(::chmod(Native(target).constData(), 0640), 0);
+    ASSERT_TRUE(SaveBytes(target, "new"));
+    const struct stat info = StatOf(target);
+    EXPECT_EQ(info.st_uid, UnprivilegedId);
+    EXPECT_EQ(info.st_gid, UnprivilegedId);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(TSaveByTempFile, SavingThroughALinkSavesTheFileItPointsTo)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    const QString real = dir.filePath("real/doc.slm");
+    const QString link = dir.filePath("doc.slm");
+    ASSERT_TRUE(WriteFileBytes(real, "old"));
+    ASSERT_EQ(::chmod(Native(real).constData(), 0600), 0);
+    ASSERT_TRUE(MakeLink("real/doc.slm", link));
+
+    ASSERT_TRUE(SaveBytes(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(LinkTarget(link), real);
+    EXPECT_EQ(ReadFileBytes(link), "new");
+    EXPECT_EQ(ReadFileBytes(real), "new");
+    EXPECT_EQ(ReadFileBytes(dir.filePath("real/doc.bak")), "old");
+    EXPECT_EQ(ModeOf(real), 0600u);
+    EXPECT_EQ(FileNamesIn(dir.path()), (QStringList{"doc.slm", "real"}));
+    EXPECT_EQ(FileNamesIn(dir.filePath("real")), (QStringList{"doc.bak", "doc.slm"}));
+}
+
+TEST(TSaveByTempFile, LinksToNoRegularFileAreRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_TRUE(MakeLink("missing.slm", dir.filePath("dangling.slm")));
+    ASSERT_TRUE(MakeLink("loop2.slm", dir.filePath("loop1.slm")));
+    ASSERT_TRUE(MakeLink("loop1.slm", dir.filePath("loop2.slm")));
+    ASSERT_TRUE(MakeLink("folder", dir.filePath("folder.slm")));
+    const QStringList before = FileNamesIn(dir.path());
+
+    for (const char* name : {"dangling.slm", "loop1.slm", "folder.slm", "folder"}) {
+        SCOPED_TRACE(name);
+        const QString target = dir.filePath(name);
+        const QString linkTarget = LinkTarget(target);
+        EXPECT_FALSE(SaveBytes(target, "new"));
+        EXPECT_FALSE(SaveJson(target, 1));
+        EXPECT_EQ(LinkTarget(target), linkTarget);
+    }
+    EXPECT_EQ(FileNamesIn(dir.path()), before);
+    EXPECT_TRUE(FileNamesIn(dir.filePath("folder")).isEmpty());
+}
+
+TEST(TSaveByTempFile, SavingRemovesOnlyOldLeftoversOfInterruptedSaves)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(WriteFileBytes(dir.filePath("elsewhere.txt"), "x"));
+    ASSERT_TRUE(SetAge(dir.filePath("elsewhere.txt"), 2 * OneDay));
+    struct Leftover {
+        const char* Name;
+        int Age;
+        bool Removed;
+    };
+    const Leftover leftovers[] = {
+        {"ZL~0A1B2C3D.TMP", OneDay + 60, true},
+        {"ZL~0A1B2C3E.BAK", 3 * OneDay, true},
+        {"ZL~0A1B2C3F.TMP", OneDay - 600, false}, // a save that may still be going on
+        {"ZL~0A1B2C3.TMP", 2 * OneDay, false},
+        {"ZL~0a1b2c3d.TMP", 2 * OneDay, false},
+        {"ZL~0A1B2C3D.TMP.old", 2 * OneDay, false},
+        {"XZL~0A1B2C3D.TMP", 2 * OneDay, false},
+        {"doc.TMP", 2 * OneDay, false},
+    };
+    for (const Leftover& leftover : leftovers) {
+        ASSERT_TRUE(WriteFileBytes(dir.filePath(leftover.Name), "partial"));
+        ASSERT_TRUE(SetAge(dir.filePath(leftover.Name), leftover.Age));
+    }
+    // Only regular files go: not a link of the pattern's name, nor a folder.
+    ASSERT_TRUE(MakeLink("elsewhere.txt", dir.filePath("ZL~0A1B2C40.TMP")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("ZL~0A1B2C41.BAK"));
+    ASSERT_TRUE(SetAge(dir.filePath("ZL~0A1B2C41.BAK"), 2 * OneDay));
+
+    ASSERT_TRUE(SaveBytes(dir.filePath("doc.slm"), "new"));
+    for (const Leftover& leftover : leftovers)
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(leftover.Name)), !leftover.Removed) << leftover.Name;
+    EXPECT_TRUE(QFileInfo(dir.filePath("ZL~0A1B2C40.TMP")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("elsewhere.txt")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("ZL~0A1B2C41.BAK")).isDir());
 }

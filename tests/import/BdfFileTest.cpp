@@ -275,15 +275,22 @@ TEST_F(BdfFileTest, InflationStopsAtTheLimit)
     layout.Snapshots = {Block(1, Compress(big))};
     const QString path = Write(layout.Build());
     QByteArray out;
+    MessageRecorder recorder;
 
     TBdfFile limited(big.size() - 1);
     ASSERT_TRUE(limited.ReadIndex(path));
     EXPECT_FALSE(limited.ReadEntry(0, out));
+    EXPECT_EQ(recorder.Messages(),
+              QStringList{QStringLiteral("ファイル \"%1\" のデータは展開すると大きすぎるため、読み込めません（上限 %2 バイト）。")
+                              .arg(path)
+                              .arg(big.size() - 1)});
+    recorder.Clear();
 
     TBdfFile exact(big.size());
     ASSERT_TRUE(exact.ReadIndex(path));
     ASSERT_TRUE(exact.ReadEntry(0, out));
     EXPECT_EQ(out, big);
+    EXPECT_TRUE(recorder.Messages().isEmpty());
 }
 
 } // namespace
@@ -294,16 +301,16 @@ TEST(ContainerInflateLimit, ComesFromTheUserSettings)
 {
     SettingsSandbox sandbox;
     constexpr std::int64_t MiB = 1024 * 1024;
-    EXPECT_EQ(ContainerInflateLimit(), 256 * MiB);
+    EXPECT_EQ(ContainerInflateLimit(), 64 * MiB);
 
     TRegistryStore store(TRegistryScope::User);
     ASSERT_TRUE(store.OpenKey(QStringLiteral("\\Software\\ZelvoSoftware\\Veltrop"), true));
     ASSERT_TRUE(store.WriteInteger(QStringLiteral("ContainerInflateLimitMiB"), 3));
     EXPECT_EQ(ContainerInflateLimit(), 3 * MiB);
     ASSERT_TRUE(store.WriteInteger(QStringLiteral("ContainerInflateLimitMiB"), 0));
-    EXPECT_EQ(ContainerInflateLimit(), 256 * MiB);
+    EXPECT_EQ(ContainerInflateLimit(), 64 * MiB);
     ASSERT_TRUE(store.WriteString(QStringLiteral("ContainerInflateLimitMiB"), QStringLiteral("3")));
-    EXPECT_EQ(ContainerInflateLimit(), 256 * MiB);
+    EXPECT_EQ(ContainerInflateLimit(), 64 * MiB);
 }
 
 } // namespace

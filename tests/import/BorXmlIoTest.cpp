@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "SettingsSandbox.h"
 #include "TestSupport.h"
 #include "base/QdErrorList.h"
 #include "import/BorXmlIo.h"
@@ -165,3 +166,67 @@ TEST(BorXmlIo, RealDeliveries)
 }
 
 } // namespace
+
+namespace {
+
+constexpr std::int64_t MiB = 1024 * 1024;
+
+QByteArray PaddedTo(QByteArray bytes, std::int64_t size)
+{
+    bytes.append(QByteArray(size - bytes.size(), ' '));
+    return bytes;
+}
+
+} // namespace
+
+TEST(BorXmlIo, FilesOverTheSizeCapAreRefusedBeforeReading)
+{
+    SettingsSandbox sandbox;
+    ASSERT_TRUE(sandbox.WriteProgramInteger(QStringLiteral("ContainerInflateLimitMiB"), 1));
+    QTemporaryDir dir;
+    // Borehole logs and index files are loaded alike.
+    for (const char* name : {"BED0001.XML", "BORING.XML"}) {
+        SCOPED_TRACE(name);
+        const QString exact = dir.filePath(QStringLiteral("exact-") + name);
+        const QString over = dir.filePath(QStringLiteral("over-") + name);
+        ASSERT_TRUE(WriteFileBytes(exact, PaddedTo(Versioned("BED0400.DTD", "4.00"), MiB)));
+        ASSERT_TRUE(WriteFileBytes(over, PaddedTo(Versioned("BED0400.DTD", "4.00"), MiB + 1)));
+        MessageRecorder recorder;
+        TQdXmlDocument refused;
+        EXPECT_FALSE(LoadBoringXmlFromFile(over, refused));
+        EXPECT_TRUE(refused.Root.Children.empty());
+        EXPECT_EQ(recorder.Messages(),
+                  QStringList{QStringLiteral("ファイル \"%1\" は大きすぎるため、読み込めません（上限 1 MiB）。").arg(over)});
+        recorder.Clear();
+        TQdXmlDocument loaded;
+        EXPECT_TRUE(LoadBoringXmlFromFile(exact, loaded));
+        EXPECT_TRUE(recorder.Messages().isEmpty());
+    }
+}
+
+TEST(BorXmlIo, RunningOutOfMemoryIsAFailedParse)
+{
+    if (!AddressSpaceLimitWorks())
+        GTEST_SKIP() << "an address-space limit cannot be set beside the sanitizers' shadow memory";
+    QByteArray root = "<R DTD_version=\"4.00\">";
+    for (int i = 0; i < 1'000'000; ++i)
+        root.append("<a/>");
+    root.append("</R>");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("BED0001.XML");
+    ASSERT_TRUE(WriteFileBytes(path, Document("R SYSTEM \"BED0400.DTD\"", root)));
+
+    const int result = RunInChildProcess([&] {
+        MessageRecorder recorder;
+        TQdXmlDocument document;
+        if (!LimitAddressSpaceGrowth(32 * MiB))
+            return 1;
+        const bool loaded = LoadBoringXmlFromFile(path, document);
+        if (!RemoveAddressSpaceLimit())
+            return 2;
+        if (loaded)
+            return 3;
+        return recorder.Messages() == QStringList{QStringLiteral("XMLファイルの解析に失敗しました")} ? 0 : 4;
+    });
+    EXPECT_EQ(result, 0);
+}

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 
 #include "LabelTestSupport.h"
+#include "SettingsSandbox.h"
 #include "TestLabelDocument.h"
+#include "base/LoadLimits.h"
 
 namespace {
 
@@ -286,4 +288,97 @@ TEST(LabelDocument, FixFloatToTextDropsATrailingPointZero)
         const TFixFloat value(1, c.tenths, KindFixFloat);
         EXPECT_EQ(TBasicVeltropData::FixFloatToText(value), QString::fromLatin1(c.text)) << c.tenths;
     }
+}
+
+namespace {
+
+constexpr std::int64_t MiB = 1024 * 1024;
+
+// A label file that passes the size check: only its size matters to what is tested.
+QByteArray PaddedSettings(std::int64_t size)
+{
+    QByteArray text = R"({"paper_setup": {"horz_labels": 4}, "label_setup": {}})";
+    text.append(QByteArray(size - text.size(), ' '));
+    return text;
+}
+
+// Small on disk, large as a tree: a million empty rows.
+QByteArray ManyEmptyRows()
+{
+    QByteArray text = R"({"paper_setup": {}, "label_setup": {}, "labels": [)";
+    for (int i = 0; i < 1'000'000; ++i)
+        text.append("{},");
+    text.append("{}]}");
+    return text;
+}
+
+} // namespace
+
+TEST_F(LabelDocumentFiles, FilesOverTheSizeCapAreRefusedBeforeReading)
+{
+    SettingsSandbox sandbox;
+    ASSERT_TRUE(sandbox.WriteProgramInteger(QStringLiteral("LabelFileLimitMiB"), 1));
+    EXPECT_EQ(LabelFileLimit(), MiB);
+
+    const QString exact = WriteFile("exact.slms", PaddedSettings(MiB));
+    const QString over = WriteFile("over.slms", PaddedSettings(MiB + 1));
+    TestLabelDocument document;
+    FillGoldenDocument(document);
+    const QByteArray before = SavedBytes(document);
+    MessageRecorder messages;
+    EXPECT_FALSE(document.LoadSettingsFromFile(over));
+    EXPECT_EQ(SavedBytes(document), before);
+    TestLabelDocument opened;
+    EXPECT_FALSE(opened.LoadFromFile(over));
+    const QString refusal = QStringLiteral("ファイル \"%1\" は大きすぎるため、読み込めません（上限 1 MiB）。").arg(over);
+    EXPECT_EQ(messages.Messages(), (QStringList{refusal, refusal}));
+
+    messages.Clear();
+    EXPECT_TRUE(document.LoadSettingsFromFile(exact));
+    EXPECT_EQ(document.PaperSetup.horz_labels, 4);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+TEST(LabelFileLimit, DefaultsTo64MiB)
+{
+    SettingsSandbox sandbox;
+    EXPECT_EQ(LabelFileLimit(), 64 * MiB);
+}
+
+TEST_F(LabelDocumentFiles, RunningOutOfMemoryFailsAndChangesNothing)
+{
+    if (!AddressSpaceLimitWorks())
+        GTEST_SKIP() << "an address-space limit cannot be set beside the sanitizers' shadow memory";
+    const QString huge = WriteFile("huge.slm", ManyEmptyRows());
+    const QString target = PathOf("target.slm");
+    TestLabelDocument document;
+    FillGoldenDocument(document);
+    ASSERT_TRUE(document.SaveToFile(target));
+    const QByteArray before = ReadFileBytes(target);
+
+    const int result = RunInChildProcess([&] {
+        MessageRecorder messages;
+        TestLabelDocument large;
+        large.AddRows(100'000);
+        TestLabelDocument opened;
+        if (!LimitAddressSpaceGrowth(32 * MiB))
+            return 1;
+        // Called without a catch: anything that escapes ends the child with 255.
+        const bool loaded = opened.LoadFromFile(huge);
+        const bool settingsLoaded = document.LoadSettingsFromFile(huge);
+        const bool saved = large.SaveToFile(target);
+        if (!RemoveAddressSpaceLimit())
+            return 2;
+        if (loaded || settingsLoaded || saved)
+            return 3;
+        if (SavedBytes(document) != before || ReadFileBytes(target) != before)
+            return 4;
+        const QString message = QStringLiteral("メモリが不足しています");
+        if (messages.Messages() != QStringList{message, message, message})
+            return 5;
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(FileNamesIn(QFileInfo(target).path()),
+              (QStringList{"huge.slm", "snapshot.json", "target.slm"}));
 }

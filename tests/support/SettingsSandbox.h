@@ -35,6 +35,12 @@ public:
     {
         return WriteSettingsFile(TRegistryScope::User, iniText);
     }
+    // Sets an integer under the program's own key in the user's settings.
+    bool WriteProgramInteger(const QString& name, std::int32_t value) const
+    {
+        TRegistryStore store(TRegistryScope::User);
+        return store.OpenKey(QStringLiteral("\\Software\\ZelvoSoftware\\Veltrop"), true) && store.WriteInteger(name, value);
+    }
 
 private:
     static bool WriteSettingsFile(TRegistryScope scope, const QByteArray& iniText)

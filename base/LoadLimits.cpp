@@ -1,0 +1,64 @@
+#include "base/LoadLimits.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "base/QdDefaultPath.h"
+#include "base/QdErrorList.h"
+#include "base/RegistryStore.h"
+
+namespace {
+
+constexpr std::int64_t MiB = 1024 * 1024;
+constexpr std::int64_t DefaultLimitMiB = 64;
+
+std::int64_t ReadLimitSetting(const QString& name)
+{
+    // Read from the store itself rather than through the settings object, so that
+    // the readers also work where that object was never made (tests, tools).
+    const auto limit = ReadPositiveUserInteger(GetMakerRegistryKey() + QStringLiteral("\\Veltrop"), name);
+    return (limit ? *limit : DefaultLimitMiB) * MiB;
+}
+
+QString LimitText(std::int64_t limit)
+{
+    if (limit % MiB == 0)
+        return QStringLiteral("%1 MiB").arg(limit / MiB);
+    return QStringLiteral("%1 バイト").arg(limit);
+}
+
+} // namespace
+
+std::int64_t ContainerInflateLimit()
+{
+    return ReadLimitSetting(QStringLiteral("ContainerInflateLimitMiB"));
+}
+
+std::int64_t LabelFileLimit()
+{
+    return ReadLimitSetting(QStringLiteral("LabelFileLimitMiB"));
+}
+
+bool RefuseOversizedFile(const QString& fileName, std::int64_t limit, bool entry)
+{
+    const QString name = QDir::toNativeSeparators(fileName);
+    const QString text = entry
+        ? QStringLiteral("ファイル \"%1\" のデータは展開すると大きすぎるため、読み込めません（上限 %2）。")
+        : QStringLiteral("ファイル \"%1\" は大きすぎるため、読み込めません（上限 %2）。");
+    ShowErrorMessage(text.arg(name, LimitText(limit)));
+    return false;
+}
+
+bool CheckFileSize(const QString& fileName, std::int64_t limit)
+{
+    const QFileInfo info(fileName);
+    if (info.isFile() && info.size() > limit)
+        return RefuseOversizedFile(fileName, limit);
+    return true;
+}
+
+bool RefuseOutOfMemory()
+{
+    ShowErrorMessage(QStringLiteral("メモリが不足しています"));
+    return false;
+}

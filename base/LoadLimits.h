@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <new>
+
+// Caps on what one load may read or inflate, so that a hostile or broken file is
+// refused with a message instead of exhausting memory. Each cap is a user setting
+// in MiB under the program's key; unset or not positive gives 64 MiB, several
+// hundred times the largest real file.
+
+// A plain borehole-log or index file, and a container entry once inflated:
+// "ContainerInflateLimitMiB".
+std::int64_t ContainerInflateLimit();
+// A label document or settings file: "LabelFileLimitMiB".
+std::int64_t LabelFileLimit();
+
+// Shows that the file (or, with entry set, a snapshot inside it once inflated) is
+// over the limit; always false.
+bool RefuseOversizedFile(const QString& fileName, std::int64_t limit, bool entry = false);
+// True when the file is no larger than the limit; otherwise the refusal above.
+// A file whose size cannot be told passes: opening it reports that.
+bool CheckFileSize(const QString& fileName, std::int64_t limit);
+
+// Shows "メモリが不足しています"; always false.
+bool RefuseOutOfMemory();
+
+// Runs a load or save step and turns memory exhaustion into its false result,
+// shown with the given refusal.
+template <class Step, class Refusal = bool (*)()>
+bool FailingOnMemoryExhaustion(Step&& step, Refusal refuse = RefuseOutOfMemory)
+{
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        return refuse();
+    }
+}
