@@ -136,18 +136,13 @@ bool LoadBoringXmlFromFile(const QString& fileName, TQdXmlDocument& document)
 
 bool LoadBoringXmlFromStream(const QByteArray& stream, TQdXmlDocument& document)
 {
-    QStringList lines;
+    QString text;
     int encodingCode = 0;
-    if (!LoadTextFromStream(stream, lines, encodingCode)) {
+    if (!LoadXmlTextFromStream(stream, text, encodingCode)) {
         if (encodingCode == XmlEncodingUnknown)
             return false;
         // Bytes that are not valid in the encoding they were detected as.
         return Refuse(ParseFailedMessage);
-    }
-    QString text;
-    for (const QString& line : lines) {
-        text += line;
-        text += QStringLiteral("\r\n");
     }
     if (!document.Parse(text, encodingCode))
         return Refuse(ParseFailedMessage);
