@@ -3,6 +3,9 @@
 #include "base/QdErrorList.h"
 #include "base/QdXmlChars.h"
 
+#include <QHashFunctions>
+#include <unordered_map>
+
 namespace {
 
 constexpr QStringView NestingMessage = u"XMLのネスト構造が異常です";
@@ -14,13 +17,14 @@ QString PrepareCharacterData(QStringView data)
     const QStringView trimmed = TrimControls(data);
     if (trimmed.isEmpty())
         return {};
-    QString prepared;
-    prepared.reserve(trimmed.size());
+    QString prepared(trimmed.size(), Qt::Uninitialized);
+    QChar* out = prepared.data();
     for (qsizetype pos = 0; pos < trimmed.size(); ++pos) {
         if (pos > 0 && IsXmlBlank(trimmed[pos]) && IsXmlBlank(trimmed[pos - 1]))
             continue;
-        prepared.append(trimmed[pos]);
+        *out++ = trimmed[pos];
     }
+    prepared.truncate(out - prepared.constData());
     return DecodeXmlEntities(prepared);
 }
 
@@ -73,6 +77,10 @@ bool IsComment(QStringView tag)
 {
     return tag.size() >= 5 && tag[1] == u'!' && tag[2] == u'-' && tag[3] == u'-';
 }
+
+struct ViewHash {
+    std::size_t operator()(QStringView view) const noexcept { return qHash(view); }
+};
 
 // One pass over the text; the innermost open element is the only state besides the
 // position, so nesting depth costs heap, never stack.
@@ -138,7 +146,7 @@ private:
         } else {
             opens = true;
         }
-        TQdXmlNode* node = current->AddChild(name.toString());
+        TQdXmlNode* node = current->AddChild(SharedName(name));
         node->Kind = kind;
         node->Attributes.RawText = attributes.toString();
         if (opens)
@@ -156,8 +164,18 @@ private:
         return true;
     }
 
+    // A log repeats a few hundred names: each is made once and shared by its nodes.
+    const QString& SharedName(QStringView name)
+    {
+        auto found = names.find(name);
+        if (found == names.end())
+            found = names.emplace(name, name.toString()).first;
+        return found->second;
+    }
+
     QStringView text;
     TQdXmlNode* current;
+    std::unordered_map<QStringView, QString, ViewHash> names;
 };
 
 } // namespace
