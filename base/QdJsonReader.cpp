@@ -3,6 +3,7 @@
 #include "base/QdJson.h"
 
 #include "base/EFOpenError.h"
+#include "base/SharedTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +54,7 @@ private:
     void ReadValue(Token& token);
     void ReadEnd(Token& token);
     QString ReadString();
+    QString ReadName();
     char16_t ReadUnicodeEscape();
     void ReadNumber(Token& token);
     void ReadLiteral(Token& token);
@@ -62,6 +64,8 @@ private:
     const QString& text;
     qsizetype pos = 0;
     std::vector<char> open; // '{' or '[' for each open container
+    // Every row repeats the same few member names: each is made once.
+    SharedTexts names;
     Expect expect = Expect::RootValue;
 };
 
@@ -128,7 +132,7 @@ bool JsonTokenizer::Next(Token& token)
                 Fail(QStringLiteral("二重引用符で囲まれたメンバー名がありません"));
             ++pos;
             token.Kind = TokenKind::PropertyName;
-            token.Text = ReadString();
+            token.Text = ReadName();
             expect = Expect::Colon;
             return true;
         case Expect::ValueOrEnd:
@@ -234,6 +238,20 @@ QString JsonTokenizer::ReadString()
             Fail(QStringLiteral("文字列のエスケープが正しくありません"));
         }
     }
+}
+
+QString JsonTokenizer::ReadName()
+{
+    const qsizetype start = pos;
+    while (pos < text.size() && Peek() != u'"' && Peek() != u'\\' && Peek() >= 0x20)
+        ++pos;
+    if (pos < text.size() && Peek() == u'"') {
+        ++pos;
+        return names.Get(QStringView(text).sliced(start, pos - 1 - start));
+    }
+    // Escapes and faults take the general way.
+    pos = start;
+    return ReadString();
 }
 
 char16_t JsonTokenizer::ReadUnicodeEscape()

@@ -2,9 +2,7 @@
 
 #include "base/QdErrorList.h"
 #include "base/QdXmlChars.h"
-
-#include <QHashFunctions>
-#include <unordered_map>
+#include "base/SharedTexts.h"
 
 namespace {
 
@@ -78,10 +76,6 @@ bool IsComment(QStringView tag)
     return tag.size() >= 5 && tag[1] == u'!' && tag[2] == u'-' && tag[3] == u'-';
 }
 
-struct ViewHash {
-    std::size_t operator()(QStringView view) const noexcept { return qHash(view); }
-};
-
 // One pass over the text; the innermost open element is the only state besides the
 // position, so nesting depth costs heap, never stack.
 class XmlParser {
@@ -146,7 +140,7 @@ private:
         } else {
             opens = true;
         }
-        TQdXmlNode* node = current->AddChild(SharedName(name));
+        TQdXmlNode* node = current->AddChild(names.Get(name));
         node->Kind = kind;
         node->Attributes.RawText = attributes.toString();
         if (opens)
@@ -164,18 +158,10 @@ private:
         return true;
     }
 
-    // A log repeats a few hundred names: each is made once and shared by its nodes.
-    const QString& SharedName(QStringView name)
-    {
-        auto found = names.find(name);
-        if (found == names.end())
-            found = names.emplace(name, name.toString()).first;
-        return found->second;
-    }
-
     QStringView text;
     TQdXmlNode* current;
-    std::unordered_map<QStringView, QString, ViewHash> names;
+    // A log repeats a few hundred names: each is made once and shared by its nodes.
+    SharedTexts names;
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "label/LabelFileText.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +17,42 @@ namespace {
 bool IsInWrittenRange(const QDate& day)
 {
     return day.isValid() && day.year() >= 1 && day.year() <= 9999;
+}
+
+// Tab, line feed, vertical tab, form feed, carriage return and space.
+bool IsAsciiSpace(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+QStringView TrimAsciiSpace(QStringView text)
+{
+    while (!text.isEmpty() && IsAsciiSpace(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && IsAsciiSpace(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// The number of 1 to maxDigits ASCII digits at the front, taken off; -1 when there is none.
+int TakeDigits(QStringView& text, int maxDigits)
+{
+    int value = 0;
+    int count = 0;
+    while (count < maxDigits && count < text.size() && text[count] >= u'0' && text[count] <= u'9') {
+        value = value * 10 + (text[count].unicode() - u'0');
+        ++count;
+    }
+    text = text.sliced(count);
+    return count > 0 ? value : -1;
+}
+
+bool SkipSlash(QStringView& text)
+{
+    if (text.isEmpty() || text.front() != u'/')
+        return false;
+    text = text.sliced(1);
+    return true;
 }
 
 } // namespace
@@ -48,20 +83,32 @@ QString LabelDateToText(TDateTime date)
     QDate day = DateOfDateTime(date);
     if (!IsInWrittenRange(day))
         day = DateOfDateTime(0);
-    return QStringLiteral("%1/%2/%3")
-        .arg(day.year(), 4, 10, QLatin1Char('0'))
-        .arg(day.month(), 2, 10, QLatin1Char('0'))
-        .arg(day.day(), 2, 10, QLatin1Char('0'));
+    // Formatted in one buffer: every row of a label file has a date.
+    char text[10];
+    const int parts[] = {day.year(), day.month(), day.day()};
+    const int widths[] = {4, 2, 2};
+    char* put = text;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            *put++ = '/';
+        int value = parts[i];
+        for (int digit = widths[i] - 1; digit >= 0; --digit) {
+            put[digit] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+        put += widths[i];
+    }
+    return QString::fromLatin1(text, put - text);
 }
 
 TDateTime LabelTextToDate(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*([0-9]{1,4})/([0-9]{1,2})/([0-9]{1,2})\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    const QDate day = match.hasMatch()
-        ? QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
-        : QDate();
-    if (!IsInWrittenRange(day))
+    QStringView rest = TrimAsciiSpace(text);
+    const int year = TakeDigits(rest, 4);
+    const int month = SkipSlash(rest) ? TakeDigits(rest, 2) : -1;
+    const int day = SkipSlash(rest) ? TakeDigits(rest, 2) : -1;
+    const QDate date = year >= 0 && month >= 0 && day >= 0 && rest.isEmpty() ? QDate(year, month, day) : QDate();
+    if (!IsInWrittenRange(date))
         throw EConvertError(QStringLiteral("'%1' は有効な日付ではありません").arg(text));
-    return DateTimeOfDate(day);
+    return DateTimeOfDate(date);
 }

@@ -62,6 +62,8 @@ void BottleDocumentSave(benchmark::State& state)
     BottleDocumentOnDisk disk;
     bool saved = disk.document.SaveToFile(disk.ours);
     const nlohmann::json tree = nlohmann::json::parse(ReadAll(disk.ours).toStdString());
+    // One round untimed, so that neither side pays for the first touch of its memory.
+    saved = WriteAll(disk.peer, tree.dump(2)) && saved;
     PeerTiming timing;
     for (auto _ : state) {
         timing.TimeOurs([&] { saved = disk.document.SaveToFile(disk.ours) && saved; });
@@ -71,27 +73,31 @@ void BottleDocumentSave(benchmark::State& state)
         state.SkipWithError("save failed");
     timing.Report(state, "nlohmann");
 }
-BENCHMARK(BottleDocumentSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BottleDocumentSave)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BottleDocumentLoad(benchmark::State& state)
 {
     BottleDocumentOnDisk disk;
     bool loaded = disk.document.SaveToFile(disk.ours);
+    const auto loadOurs = [&] {
+        TVeltropData read;
+        loaded = read.LoadFromFile(disk.ours) && read.labels.size() == 10000 && loaded;
+    };
+    const auto loadPeer = [&] {
+        const nlohmann::json tree = nlohmann::json::parse(ReadAll(disk.ours).toStdString());
+        loaded = tree["labels"].size() == 10000 && loaded;
+    };
+    loadOurs();
+    loadPeer();
     PeerTiming timing;
     for (auto _ : state) {
-        timing.TimeOurs([&] {
-            TVeltropData read;
-            loaded = read.LoadFromFile(disk.ours) && read.labels.size() == 10000 && loaded;
-        });
-        timing.TimePeer([&] {
-            const nlohmann::json tree = nlohmann::json::parse(ReadAll(disk.ours).toStdString());
-            loaded = tree["labels"].size() == 10000 && loaded;
-        });
+        timing.TimeOurs(loadOurs);
+        timing.TimePeer(loadPeer);
     }
     if (!loaded)
         state.SkipWithError("load failed");
     timing.Report(state, "nlohmann");
 }
-BENCHMARK(BottleDocumentLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BottleDocumentLoad)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
