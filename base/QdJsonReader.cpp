@@ -399,14 +399,14 @@ bool TQdBasicJsonArray::LoadFromStream(const QByteArray& stream)
             break;
         case TokenKind::Integer: {
             const std::int32_t value = JsonTextToInteger(token.Text);
-            containers.back()->Add(NewJsonInteger(std::exchange(pendingName, QString()), value));
+            containers.back()->Add(MakeJsonValue<TQdJsonInteger>(std::exchange(pendingName, QString()), value));
             break;
         }
         case TokenKind::String:
-            containers.back()->Add(NewJsonString(std::exchange(pendingName, QString()), token.Text));
+            containers.back()->Add(MakeJsonValue<TQdJsonString>(std::exchange(pendingName, QString()), std::move(token.Text)));
             break;
         case TokenKind::Boolean:
-            containers.back()->Add(NewJsonBoolean(std::exchange(pendingName, QString()), token.Boolean));
+            containers.back()->Add(MakeJsonValue<TQdJsonBoolean>(std::exchange(pendingName, QString()), token.Boolean));
             break;
         case TokenKind::Float:
         case TokenKind::Null:

@@ -68,14 +68,14 @@ bool TLabelData::DoLoadFromJson(const TQdJsonObject& row)
 bool TLabelData::DoSaveToJson(TQdJsonObject& row) const
 {
     for (const DepthField& item : DepthFields)
-        row.Add(NewJsonString(item.key, (this->*item.field).ToText()));
-    row.Add(NewJsonString(LayerKey, layer));
-    row.Add(NewJsonString(Count1Key, LabelNumberToText(count1)));
+        row.Add(MakeJsonValue<TQdJsonString>(item.key, (this->*item.field).ToText()));
+    row.Add(MakeJsonValue<TQdJsonString>(LayerKey, layer));
+    row.Add(MakeJsonValue<TQdJsonString>(Count1Key, LabelNumberToText(count1)));
     for (const IntegerField& item : CountFields)
-        row.Add(NewJsonInteger(item.key, this->*item.field));
-    row.Add(NewJsonString(NTextKey, show_n_text));
-    row.Add(NewJsonString(DateKey, LabelDateToText(date)));
-    row.Add(NewJsonInteger(SubNumKey, sub_num));
+        row.Add(MakeJsonValue<TQdJsonInteger>(item.key, this->*item.field));
+    row.Add(MakeJsonValue<TQdJsonString>(NTextKey, show_n_text));
+    row.Add(MakeJsonValue<TQdJsonString>(DateKey, LabelDateToText(date)));
+    row.Add(MakeJsonValue<TQdJsonInteger>(SubNumKey, sub_num));
     return true;
 }
 

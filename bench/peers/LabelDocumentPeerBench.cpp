@@ -1,5 +1,5 @@
 // A bottle-label document of 10,000 rows saved and loaded side by side with
-// nlohmann::json dumping and parsing the same document's text.
+// nlohmann::json dumping and parsing the same document's text, each from and to a file.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "PeerTiming.h"
+#include "base/Zelvosaveutil.h"
 #include "label/TVeltropData.h"
 
 namespace {
@@ -41,11 +42,22 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool WriteAll(const QString& path, const std::string& text)
+// The peer's text saved as our documents are: through a temporary file flushed to
+// disk, the previous file kept as ".bak", so that both sides pay the same writing.
+bool SaveSafely(const QString& path, const std::string& text)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
+    TSaveByTempFile save;
+    if (!save.Begin(path, false))
+        return false;
+    QFile file(save.TempFileName);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && file.flush();
+    file.close();
+    if (!written) {
+        save.Discard();
+        return false;
+    }
+    return save.Commit(true);
 }
 
 struct BottleDocumentOnDisk {
@@ -63,11 +75,11 @@ void BottleDocumentSave(benchmark::State& state)
     bool saved = disk.document.SaveToFile(disk.ours);
     const nlohmann::json tree = nlohmann::json::parse(ReadAll(disk.ours).toStdString());
     // One round untimed, so that neither side pays for the first touch of its memory.
-    saved = WriteAll(disk.peer, tree.dump(2)) && saved;
+    saved = SaveSafely(disk.peer, tree.dump(2)) && saved;
     PeerTiming timing;
     for (auto _ : state) {
         timing.TimeOurs([&] { saved = disk.document.SaveToFile(disk.ours) && saved; });
-        timing.TimePeer([&] { saved = WriteAll(disk.peer, tree.dump(2)) && saved; });
+        timing.TimePeer([&] { saved = SaveSafely(disk.peer, tree.dump(2)) && saved; });
     }
     if (!saved)
         state.SkipWithError("save failed");
