@@ -1,7 +1,9 @@
 #include "label/LabelFileText.h"
 
 #include <QDate>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "base/EConvertError.h"
@@ -64,8 +66,25 @@ QString LabelNumberToText(double value)
     const double hundredths = std::round(value * 100.0);
     if (!std::isfinite(hundredths))
         return QStringLiteral("0.00");
-    // A value that rounds to zero must not keep its sign ("-0.00").
-    return QString::number(hundredths == 0.0 ? 0.0 : hundredths / 100.0, 'f', 2);
+    // Below this many hundredths, a hundredth divided out lies within 0.001 of its
+    // exact value, so writing the whole hundredths digit by digit gives what the
+    // general formatting does, only faster.
+    constexpr double digitByDigitLimit = 1e15;
+    if (std::fabs(hundredths) < digitByDigitLimit) {
+        const auto whole = static_cast<std::int64_t>(hundredths);
+        const std::uint64_t magnitude = whole < 0 ? static_cast<std::uint64_t>(-whole) : static_cast<std::uint64_t>(whole);
+        char text[32];
+        char* put = text;
+        if (whole < 0)
+            *put++ = '-';
+        // Room is left for the point and two decimals.
+        put = std::to_chars(put, text + sizeof text - 3, magnitude / 100).ptr;
+        *put++ = '.';
+        *put++ = static_cast<char>('0' + magnitude % 100 / 10);
+        *put++ = static_cast<char>('0' + magnitude % 10);
+        return QString::fromLatin1(text, put - text);
+    }
+    return QString::number(hundredths / 100.0, 'f', 2);
 }
 
 double LabelTextToNumber(const QString& text)
