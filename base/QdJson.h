@@ -167,6 +167,16 @@ std::unique_ptr<TQdJsonString> NewJsonString(const QString& key, const QString& 
 std::unique_ptr<TQdJsonInteger> NewJsonInteger(const QString& key, std::int32_t value);
 std::unique_ptr<TQdJsonBoolean> NewJsonBoolean(const QString& key, bool value);
 
+// A value node ready for Add, made together with its shared count in one allocation:
+// what documents of thousands of rows build their trees with.
+template <typename Node, typename Value>
+std::shared_ptr<Node> MakeJsonValue(QString key, Value&& value)
+{
+    auto node = std::make_shared<Node>(std::move(key));
+    node->Value = std::forward<Value>(value);
+    return node;
+}
+
 // The text-to-integer conversion of JSON values: an optional sign and decimal digits
 // within 32 bits; anything else raises EConvertError.
 std::int32_t JsonTextToInteger(const QString& text);

@@ -4,6 +4,7 @@
 
 #include "base/LoadLimits.h"
 #include "base/EFOpenError.h"
+#include "base/SharedTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +55,7 @@ private:
     void ReadValue(Token& token);
     void ReadEnd(Token& token);
     QString ReadString();
+    QString ReadName();
     char16_t ReadUnicodeEscape();
     void ReadNumber(Token& token);
     void ReadLiteral(Token& token);
@@ -63,6 +65,8 @@ private:
     const QString& text;
     qsizetype pos = 0;
     std::vector<char> open; // '{' or '[' for each open container
+    // Every row repeats the same few member names: each is made once.
+    SharedTexts names;
     Expect expect = Expect::RootValue;
 };
 
@@ -129,7 +133,7 @@ bool JsonTokenizer::Next(Token& token)
                 Fail(QStringLiteral("二重引用符で囲まれたメンバー名がありません"));
             ++pos;
             token.Kind = TokenKind::PropertyName;
-            token.Text = ReadString();
+            token.Text = ReadName();
             expect = Expect::Colon;
             return true;
         case Expect::ValueOrEnd:
@@ -235,6 +239,20 @@ QString JsonTokenizer::ReadString()
             Fail(QStringLiteral("文字列のエスケープが正しくありません"));
         }
     }
+}
+
+QString JsonTokenizer::ReadName()
+{
+    const qsizetype start = pos;
+    while (pos < text.size() && Peek() != u'"' && Peek() != u'\\' && Peek() >= 0x20)
+        ++pos;
+    if (pos < text.size() && Peek() == u'"') {
+        ++pos;
+        return names.Get(QStringView(text).sliced(start, pos - 1 - start));
+    }
+    // Escapes and faults take the general way.
+    pos = start;
+    return ReadString();
 }
 
 char16_t JsonTokenizer::ReadUnicodeEscape()
@@ -384,14 +402,14 @@ bool TQdBasicJsonArray::LoadFromStream(const QByteArray& stream)
             break;
         case TokenKind::Integer: {
             const std::int32_t value = JsonTextToInteger(token.Text);
-            containers.back()->Add(NewJsonInteger(std::exchange(pendingName, QString()), value));
+            containers.back()->Add(MakeJsonValue<TQdJsonInteger>(std::exchange(pendingName, QString()), value));
             break;
         }
         case TokenKind::String:
-            containers.back()->Add(NewJsonString(std::exchange(pendingName, QString()), token.Text));
+            containers.back()->Add(MakeJsonValue<TQdJsonString>(std::exchange(pendingName, QString()), std::move(token.Text)));
             break;
         case TokenKind::Boolean:
-            containers.back()->Add(NewJsonBoolean(std::exchange(pendingName, QString()), token.Boolean));
+            containers.back()->Add(MakeJsonValue<TQdJsonBoolean>(std::exchange(pendingName, QString()), token.Boolean));
             break;
         case TokenKind::Float:
         case TokenKind::Null:

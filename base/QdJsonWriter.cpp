@@ -8,72 +8,89 @@
 
 #include <QFile>
 
+#include <charconv>
+
 namespace {
 
 constexpr char LineBreak[] = "\r\n";
 constexpr int IndentWidth = 2;
 
-void AppendUtf8(QByteArray& out, char32_t c)
+// Writes c as UTF-8 at out and returns the end.
+char* PutUtf8(char* out, char32_t c)
 {
     if (c < 0x80) {
-        out.append(static_cast<char>(c));
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out.append(static_cast<char>(0xC0 | (c >> 6)));
-        out.append(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out.append(static_cast<char>(0xE0 | (c >> 12)));
-        out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out.append(static_cast<char>(0xF0 | (c >> 18)));
-        out.append(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.append(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.append(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
-void AppendUnicodeEscape(QByteArray& out, char16_t c)
+char* PutUnicodeEscape(char* out, char16_t c)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
-    out.append("\\u");
+    *out++ = '\\';
+    *out++ = 'u';
     for (int shift = 12; shift >= 0; shift -= 4)
-        out.append(hex[(c >> shift) & 0xF]);
+        *out++ = hex[(c >> shift) & 0xF];
+    return out;
+}
+
+// The escape of a character that JSON text must not hold as it is; null for others.
+const char* ShortEscape(char16_t c)
+{
+    switch (c) {
+    case u'"': return "\\\"";
+    case u'\\': return "\\\\";
+    case u'\b': return "\\b";
+    case u'\t': return "\\t";
+    case u'\n': return "\\n";
+    case u'\f': return "\\f";
+    case u'\r': return "\\r";
+    default: return nullptr;
+    }
 }
 
 // The text in double quotes with JSON escapes; a lone surrogate becomes U+FFFD.
+// Written straight into room made for the longest form, six bytes per unit.
 void AppendQuoted(QByteArray& out, const QString& text)
 {
-    out.append('"');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        switch (c) {
-        case u'"': out.append("\\\""); continue;
-        case u'\\': out.append("\\\\"); continue;
-        case u'\b': out.append("\\b"); continue;
-        case u'\t': out.append("\\t"); continue;
-        case u'\n': out.append("\\n"); continue;
-        case u'\f': out.append("\\f"); continue;
-        case u'\r': out.append("\\r"); continue;
-        case 0x0085:
-        case 0x2028:
-        case 0x2029:
-            AppendUnicodeEscape(out, c);
-            continue;
-        default:
-            break;
-        }
-        if (c < 0x20) {
-            AppendUnicodeEscape(out, c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            AppendUtf8(out, QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+    const qsizetype start = out.size();
+    out.resize(start + 2 + 6 * text.size());
+    char* put = out.data() + start;
+    *put++ = '"';
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = units[i];
+        if (c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\') {
+            *put++ = static_cast<char>(c);
+        } else if (const char* escape = ShortEscape(c)) {
+            *put++ = escape[0];
+            *put++ = escape[1];
+        } else if (c < 0x20 || c == 0x0085 || c == 0x2028 || c == 0x2029) {
+            put = PutUnicodeEscape(put, c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+            put = PutUtf8(put, QChar::surrogateToUcs4(c, units[i + 1]));
             ++i;
         } else if (QChar::isSurrogate(c)) {
-            AppendUtf8(out, 0xFFFD);
+            put = PutUtf8(put, 0xFFFD);
         } else {
-            AppendUtf8(out, c);
+            put = PutUtf8(put, c);
         }
     }
-    out.append('"');
+    *put++ = '"';
+    out.truncate(put - out.constData());
 }
 
 // Lays out tokens as indented text and refuses sequences that are not valid JSON.
@@ -110,7 +127,8 @@ public:
     void WriteInteger(int value)
     {
         BeginValue();
-        out.append(QByteArray::number(value));
+        char digits[16];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
     }
     void WriteBoolean(bool value)
     {
@@ -134,7 +152,7 @@ private:
     void NewLine()
     {
         out.append(LineBreak);
-        out.append(QByteArray(static_cast<qsizetype>(levels.size()) * IndentWidth, ' '));
+        out.append(static_cast<qsizetype>(levels.size()) * IndentWidth, ' ');
     }
     // Each member and element begins a line of its own, after a comma for the earlier one.
     void StartLine()

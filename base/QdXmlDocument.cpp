@@ -2,6 +2,7 @@
 
 #include "base/QdErrorList.h"
 #include "base/QdXmlChars.h"
+#include "base/SharedTexts.h"
 
 namespace {
 
@@ -14,13 +15,14 @@ QString PrepareCharacterData(QStringView data)
     const QStringView trimmed = TrimControls(data);
     if (trimmed.isEmpty())
         return {};
-    QString prepared;
-    prepared.reserve(trimmed.size());
+    QString prepared(trimmed.size(), Qt::Uninitialized);
+    QChar* out = prepared.data();
     for (qsizetype pos = 0; pos < trimmed.size(); ++pos) {
         if (pos > 0 && IsXmlBlank(trimmed[pos]) && IsXmlBlank(trimmed[pos - 1]))
             continue;
-        prepared.append(trimmed[pos]);
+        *out++ = trimmed[pos];
     }
+    prepared.truncate(out - prepared.constData());
     return DecodeXmlEntities(prepared);
 }
 
@@ -138,7 +140,7 @@ private:
         } else {
             opens = true;
         }
-        TQdXmlNode* node = current->AddChild(name.toString());
+        TQdXmlNode* node = current->AddChild(names.Get(name));
         node->Kind = kind;
         node->Attributes.RawText = attributes.toString();
         if (opens)
@@ -158,6 +160,8 @@ private:
 
     QStringView text;
     TQdXmlNode* current;
+    // A log repeats a few hundred names: each is made once and shared by its nodes.
+    SharedTexts names;
 };
 
 } // namespace

@@ -6,16 +6,25 @@ TQdXmlNode::TQdXmlNode(TQdXmlNode* parent) : Parent(parent) {}
 
 TQdXmlNode::~TQdXmlNode()
 {
-    // A child whose last handle is ours hands its own children over to this loop before
-    // it goes, so no destructor ever recurses into a grandchild.
-    std::vector<std::shared_ptr<TQdXmlNode>> pending = std::move(Children);
-    while (!pending.empty()) {
-        std::shared_ptr<TQdXmlNode> node = std::move(pending.back());
-        pending.pop_back();
-        if (node.use_count() == 1) {
-            for (auto& child : node->Children)
-                pending.push_back(std::move(child));
-            node->Children.clear();
+    // Walks down to a last child that has children and only our handle, releases
+    // leaves and shared handles from the back, and climbs back up when a node is
+    // empty. The way back up runs through the Parent pointers of the nodes passed,
+    // set on the way down (a node that is going may point anywhere before), so no
+    // destructor recurses and nothing is allocated: releasing never fails.
+    TQdXmlNode* node = this;
+    for (;;) {
+        if (!node->Children.empty()) {
+            const std::shared_ptr<TQdXmlNode>& last = node->Children.back();
+            if (last.use_count() == 1 && !last->Children.empty()) {
+                last->Parent = node;
+                node = last.get();
+            } else {
+                node->Children.pop_back();
+            }
+        } else if (node == this) {
+            return;
+        } else {
+            node = node->Parent;
         }
     }
 }

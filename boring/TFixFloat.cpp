@@ -1,6 +1,8 @@
 #include "boring/TFixFloat.h"
 #include "base/TextTrim.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -196,6 +198,15 @@ QString TDepth::ToText() const
         return QString();
     const std::int64_t scale = ScaleOf(Digits);
     const std::int64_t value = Value;
-    return IntegerPartText(value, scale) + QLatin1Char('.')
-        + ZeroPadded(std::llabs(value) % scale, Digits).left(2);
+    // Built in one buffer: a label file writes several depths for every row.
+    char text[32];
+    char* end = text;
+    if (value < 0)
+        *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, std::llabs(value / scale)).ptr;
+    *end++ = '.';
+    const std::int64_t fraction = std::llabs(value) % scale;
+    for (int i = 0; i < std::min<int>(2, Digits); ++i)
+        *end++ = static_cast<char>('0' + fraction / PowersOfTen[Digits - 1 - i] % 10);
+    return QString::fromLatin1(text, end - text);
 }

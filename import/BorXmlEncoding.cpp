@@ -1,13 +1,12 @@
 #include "import/BorXmlEncoding.h"
 
 #include <QString>
-#include <QtEndian>
+#include <QStringDecoder>
+#include <QSysInfo>
 #include <iconv.h>
 
-#include <cerrno>
+#include <cstring>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "base/QdXmlDocument.h"
 #include "import/TextLines.h"
@@ -192,6 +191,10 @@ int SniffEncoding(const TDetectionWindow& window)
 {
     const int declared = FindDeclaredEncoding(window);
     const int guessed = GuessJapaneseEncoding(window);
+    // Japanese UTF-8 often also forms valid Shift_JIS pairs: a window that is
+    // valid in the UTF-8 it declares is taken at its word.
+    if (declared == XmlEncodingUtf8 && guessed == XmlEncodingShiftJis && IsValidUtf8(window))
+        return XmlEncodingUtf8;
     // Plain 7-bit bytes fit every 8-bit encoding: then the declaration knows
     // better, unless ISO-2022-JP escapes show. A declared UTF-16 cannot be right
     // here: the first bytes have already shown that the text is not UTF-16.
@@ -280,47 +283,111 @@ size_t UnmappableShiftJisLength(const char* in, size_t left)
     return left >= 2 && IsShiftJisLead(lead) && IsShiftJisTrail(static_cast<std::uint8_t>(in[1])) ? 2 : 1;
 }
 
-// Decodes through iconv into UTF-16. Strict decoding gives nothing on the first
-// invalid or incomplete sequence; otherwise each becomes U+FFFD.
-std::optional<QString> DecodeBytes(const QByteArray& bytes, const char* charset, bool strict)
+// The iconv name of UTF-16 in this machine's byte order, so that iconv can write
+// straight into a QString.
+const char* NativeUtf16()
 {
-    iconv_t converter = iconv_open("UTF-16LE", charset);
+    return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
+}
+
+// Decodes through iconv straight into text. Strict decoding fails on the first
+// invalid or incomplete sequence; otherwise each becomes U+FFFD.
+bool DecodeWithIconv(QByteArrayView bytes, const char* charset, bool strict, QString& text)
+{
+    iconv_t converter = iconv_open(NativeUtf16(), charset);
     if (converter == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
+        return false;
     // Closed on every way out, a failed allocation included.
     const std::unique_ptr<void, int (*)(iconv_t)> closer(converter, iconv_close);
-    QString text;
-    text.reserve(bytes.size());
-    std::vector<char> buffer(64 * 1024);
-    char* in = const_cast<char*>(bytes.constData());
+    // None of these encodings gives more UTF-16 units than it has bytes, a U+FFFD
+    // for skipped bytes included, so the output never runs out of room.
+    text.resize(bytes.size());
+    char* const start = reinterpret_cast<char*>(text.data());
+    char* in = const_cast<char*>(bytes.data());
     size_t inLeft = static_cast<size_t>(bytes.size());
-    bool failed = false;
-    while (inLeft > 0 && !failed) {
-        char* out = buffer.data();
-        size_t outLeft = buffer.size();
-        const size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
-        const int error = errno;
-        for (const char* unit = buffer.data(); unit + 1 < out; unit += 2)
-            text.append(QChar(qFromLittleEndian<char16_t>(unit)));
-        if (result != static_cast<size_t>(-1) || error == E2BIG)
+    char* out = start;
+    size_t outLeft = static_cast<size_t>(bytes.size()) * sizeof(char16_t);
+    while (inLeft > 0) {
+        if (iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
             continue;
-        if (strict) {
-            failed = true;
-            continue;
-        }
-        text.append(QChar::ReplacementCharacter);
+        if (strict)
+            return false;
+        const char16_t replacement = QChar::ReplacementCharacter;
+        std::memcpy(out, &replacement, sizeof replacement);
+        out += sizeof replacement;
+        outLeft -= sizeof replacement;
         const size_t skip = UnmappableShiftJisLength(in, inLeft);
         in += skip;
         inLeft -= skip;
     }
-    if (failed)
-        return std::nullopt;
-    return text;
+    text.truncate((out - start) / static_cast<qsizetype>(sizeof(char16_t)));
+    return true;
+}
+
+// Strict UTF-8 through Qt's decoder, which is faster than iconv.
+bool DecodeUtf8(QByteArrayView bytes, QString& text)
+{
+    // The mark has been removed: a second one is text.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    text.resize(decoder.requiredSpace(bytes.size()));
+    const QChar* end = decoder.appendToBuffer(text.data(), bytes);
+    if (decoder.hasError())
+        return false;
+    text.truncate(end - text.constData());
+    return true;
+}
+
+// Cuts the text at its first zero character and ends every line, the last one
+// included, with CR LF: a lone CR or LF becomes CR LF. The text grows by one unit
+// per lone CR or LF, so the lines are moved back to front, in place.
+void NormaliseLineEnds(QString& text)
+{
+    const qsizetype zero = text.indexOf(QChar(0));
+    if (zero >= 0)
+        text.truncate(zero);
+    const qsizetype size = text.size();
+    if (size == 0)
+        return;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype growth = 0;
+    for (qsizetype pos = 0; pos < size; ++pos) {
+        if (units[pos] == u'\r')
+            growth += pos + 1 < size && units[pos + 1] == u'\n' ? 0 : 1;
+        else if (units[pos] == u'\n')
+            growth += pos > 0 && units[pos - 1] == u'\r' ? 0 : 1;
+    }
+    const bool endsLine = units[size - 1] == u'\r' || units[size - 1] == u'\n';
+    if (!endsLine)
+        growth += 2;
+    if (growth == 0)
+        return;
+    text.resize(size + growth);
+    char16_t* data = reinterpret_cast<char16_t*>(text.data());
+    qsizetype write = size + growth;
+    if (!endsLine) {
+        data[--write] = u'\n';
+        data[--write] = u'\r';
+    }
+    for (qsizetype read = size - 1; read >= 0 && write > read + 1; --read) {
+        const char16_t c = data[read];
+        if (c == u'\n') {
+            data[--write] = u'\n';
+            data[--write] = u'\r';
+            if (read > 0 && data[read - 1] == u'\r')
+                --read;
+        } else if (c == u'\r') {
+            data[--write] = u'\n';
+            data[--write] = u'\r';
+        } else {
+            data[--write] = c;
+        }
+    }
 }
 
 struct Decoder {
     const char* Charset;
-    QByteArray ByteOrderMark;
+    QByteArrayView ByteOrderMark;
     bool Strict;
 };
 
@@ -328,15 +395,15 @@ Decoder DecoderOf(int code)
 {
     switch (code) {
     case XmlEncodingUtf16LE:
-        return {"UTF-16LE", QByteArray("\xFF\xFE", 2), true};
+        return {"UTF-16LE", QByteArrayView("\xFF\xFE", 2), true};
     case XmlEncodingUtf16BE:
-        return {"UTF-16BE", QByteArray("\xFE\xFF", 2), true};
+        return {"UTF-16BE", QByteArrayView("\xFE\xFF", 2), true};
     case XmlEncodingUtf8:
-        return {"UTF-8", QByteArray("\xEF\xBB\xBF", 3), true};
+        return {"UTF-8", QByteArrayView("\xEF\xBB\xBF", 3), true};
     case XmlEncodingUtf7:
-        return {"UTF-7", QByteArray(), true};
+        return {"UTF-7", QByteArrayView(), true};
     default:
-        return {"CP932", QByteArray(), false};
+        return {"CP932", QByteArrayView(), false};
     }
 }
 
@@ -471,23 +538,40 @@ bool ConvertEucJpToShiftJis(QByteArray& data)
     return true;
 }
 
-bool LoadTextFromStream(const QByteArray& data, QStringList& lines, int& encodingCode)
+bool LoadXmlTextFromStream(const QByteArray& data, QString& text, int& encodingCode)
 {
     encodingCode = DetectTextEncoding(data);
     if (encodingCode == XmlEncodingUnknown)
         return false;
-    QByteArray bytes = data;
-    if (encodingCode == XmlEncodingIso2022Jp)
-        ConvertJisToShiftJis(bytes);
-    else if (encodingCode == XmlEncodingEucJp)
-        ConvertEucJpToShiftJis(bytes);
+    QByteArray converted;
+    QByteArrayView bytes = data;
+    if (encodingCode == XmlEncodingIso2022Jp || encodingCode == XmlEncodingEucJp) {
+        converted = data;
+        if (encodingCode == XmlEncodingIso2022Jp)
+            ConvertJisToShiftJis(converted);
+        else
+            ConvertEucJpToShiftJis(converted);
+        bytes = converted;
+    }
 
     const Decoder decoder = DecoderOf(encodingCode);
     if (!decoder.ByteOrderMark.isEmpty() && bytes.startsWith(decoder.ByteOrderMark))
-        bytes.remove(0, decoder.ByteOrderMark.size());
-    const std::optional<QString> text = DecodeBytes(bytes, decoder.Charset, decoder.Strict);
-    if (!text)
+        bytes = bytes.sliced(decoder.ByteOrderMark.size());
+    QString decoded;
+    const bool good = encodingCode == XmlEncodingUtf8 ? DecodeUtf8(bytes, decoded)
+                                                      : DecodeWithIconv(bytes, decoder.Charset, decoder.Strict, decoded);
+    if (!good)
         return false;
-    lines = SplitLines(*text);
+    NormaliseLineEnds(decoded);
+    text = std::move(decoded);
+    return true;
+}
+
+bool LoadTextFromStream(const QByteArray& data, QStringList& lines, int& encodingCode)
+{
+    QString text;
+    if (!LoadXmlTextFromStream(data, text, encodingCode))
+        return false;
+    lines = SplitLines(text);
     return true;
 }

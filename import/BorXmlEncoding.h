@@ -42,3 +42,5 @@ bool ConvertEucJpToShiftJis(QByteArray& data);
 // are not valid in the detected encoding. Shift_JIS bytes that have no
 // character become U+FFFD instead of failing.
 bool LoadTextFromStream(const QByteArray& data, QStringList& lines, int& encodingCode);
+// The same decoding as one text: the lines, each ended by CR LF.
+bool LoadXmlTextFromStream(const QByteArray& data, QString& text, int& encodingCode);

@@ -142,18 +142,13 @@ namespace {
 
 bool LoadDecodedXml(const QByteArray& stream, TQdXmlDocument& document)
 {
-    QStringList lines;
+    QString text;
     int encodingCode = 0;
-    if (!LoadTextFromStream(stream, lines, encodingCode)) {
+    if (!LoadXmlTextFromStream(stream, text, encodingCode)) {
         if (encodingCode == XmlEncodingUnknown)
             return false;
         // Bytes that are not valid in the encoding they were detected as.
         return Refuse(ParseFailedMessage);
-    }
-    QString text;
-    for (const QString& line : lines) {
-        text += line;
-        text += QStringLiteral("\r\n");
     }
     if (!document.Parse(text, encodingCode))
         return Refuse(ParseFailedMessage);

@@ -33,12 +33,12 @@ bool TBasicLabelData::LoadFromJson(const TQdJsonObject& row)
 bool TBasicLabelData::SaveToJson(TQdJsonArray& labels) const
 {
     auto row = std::make_shared<TQdJsonObject>();
-    row->Add(NewJsonBoolean(PrintKey, print));
-    row->Add(NewJsonString(SurveyKey, survey));
-    row->Add(NewJsonString(SiteKey, site));
-    row->Add(NewJsonString(StartDepthKey, st_depth.ToText()));
-    row->Add(NewJsonString(EndDepthKey, ed_depth.ToText()));
-    row->Add(NewJsonString(CompanyKey, company));
+    row->Add(MakeJsonValue<TQdJsonBoolean>(PrintKey, print));
+    row->Add(MakeJsonValue<TQdJsonString>(SurveyKey, survey));
+    row->Add(MakeJsonValue<TQdJsonString>(SiteKey, site));
+    row->Add(MakeJsonValue<TQdJsonString>(StartDepthKey, st_depth.ToText()));
+    row->Add(MakeJsonValue<TQdJsonString>(EndDepthKey, ed_depth.ToText()));
+    row->Add(MakeJsonValue<TQdJsonString>(CompanyKey, company));
     DoSaveToJson(*row);
     labels.Add(std::move(row));
     return true;

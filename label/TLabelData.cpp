@@ -8,33 +8,33 @@
 namespace {
 
 struct DepthField {
-    const char16_t* key;
+    QString key;
     TDepth TLabelData::*field;
 };
 
 // In the order they are written.
-constexpr std::array<DepthField, 6> DepthFields = {{
-    {u"test_st_depth", &TLabelData::test_st_depth},
-    {u"test_ed_depth", &TLabelData::test_ed_depth},
-    {u"sampling_st_depth", &TLabelData::sampling_st_depth},
-    {u"sampling_ed_depth", &TLabelData::sampling_ed_depth},
-    {u"show_st_depth", &TLabelData::show_st_depth},
-    {u"show_ed_depth", &TLabelData::show_ed_depth},
+const std::array<DepthField, 6> DepthFields = {{
+    {QStringLiteral("test_st_depth"), &TLabelData::test_st_depth},
+    {QStringLiteral("test_ed_depth"), &TLabelData::test_ed_depth},
+    {QStringLiteral("sampling_st_depth"), &TLabelData::sampling_st_depth},
+    {QStringLiteral("sampling_ed_depth"), &TLabelData::sampling_ed_depth},
+    {QStringLiteral("show_st_depth"), &TLabelData::show_st_depth},
+    {QStringLiteral("show_ed_depth"), &TLabelData::show_ed_depth},
 }};
 
 struct IntegerField {
-    const char16_t* key;
+    QString key;
     std::int32_t TLabelData::*field;
     std::int32_t fallback;
 };
 
 // Written after "count1", in this order.
-constexpr std::array<IntegerField, 5> CountFields = {{
-    {u"length1", &TLabelData::length1, 0},
-    {u"count2", &TLabelData::count2, 0},
-    {u"length2", &TLabelData::length2, NullInt},
-    {u"total_count", &TLabelData::total_count, 0},
-    {u"total_length", &TLabelData::total_length, NullInt},
+const std::array<IntegerField, 5> CountFields = {{
+    {QStringLiteral("length1"), &TLabelData::length1, 0},
+    {QStringLiteral("count2"), &TLabelData::count2, 0},
+    {QStringLiteral("length2"), &TLabelData::length2, NullInt},
+    {QStringLiteral("total_count"), &TLabelData::total_count, 0},
+    {QStringLiteral("total_length"), &TLabelData::total_length, NullInt},
 }};
 
 const QString LayerKey = QStringLiteral("layer");
@@ -42,11 +42,6 @@ const QString Count1Key = QStringLiteral("count1");
 const QString NTextKey = QStringLiteral("show_n_text");
 const QString DateKey = QStringLiteral("date");
 const QString SubNumKey = QStringLiteral("sub_num");
-
-QString Key(const char16_t* key)
-{
-    return QString::fromUtf16(key);
-}
 
 // A row without a date, or with an empty one, has no date.
 TDateTime DateFromText(const QString& text)
@@ -59,11 +54,11 @@ TDateTime DateFromText(const QString& text)
 bool TLabelData::DoLoadFromJson(const TQdJsonObject& row)
 {
     for (const DepthField& item : DepthFields)
-        this->*item.field = row.GetString(Key(item.key), QString());
+        this->*item.field = row.GetString(item.key, QString());
     layer = row.GetString(LayerKey, QString());
     count1 = LabelTextToNumber(row.GetString(Count1Key, QStringLiteral("0.0")));
     for (const IntegerField& item : CountFields)
-        this->*item.field = row.GetInteger(Key(item.key), item.fallback);
+        this->*item.field = row.GetInteger(item.key, item.fallback);
     show_n_text = row.GetString(NTextKey, QString());
     date = DateFromText(row.GetString(DateKey, QString()));
     sub_num = row.GetInteger(SubNumKey, 0);
@@ -73,14 +68,14 @@ bool TLabelData::DoLoadFromJson(const TQdJsonObject& row)
 bool TLabelData::DoSaveToJson(TQdJsonObject& row) const
 {
     for (const DepthField& item : DepthFields)
-        row.Add(NewJsonString(Key(item.key), (this->*item.field).ToText()));
-    row.Add(NewJsonString(LayerKey, layer));
-    row.Add(NewJsonString(Count1Key, LabelNumberToText(count1)));
+        row.Add(MakeJsonValue<TQdJsonString>(item.key, (this->*item.field).ToText()));
+    row.Add(MakeJsonValue<TQdJsonString>(LayerKey, layer));
+    row.Add(MakeJsonValue<TQdJsonString>(Count1Key, LabelNumberToText(count1)));
     for (const IntegerField& item : CountFields)
-        row.Add(NewJsonInteger(Key(item.key), this->*item.field));
-    row.Add(NewJsonString(NTextKey, show_n_text));
-    row.Add(NewJsonString(DateKey, LabelDateToText(date)));
-    row.Add(NewJsonInteger(SubNumKey, sub_num));
+        row.Add(MakeJsonValue<TQdJsonInteger>(item.key, this->*item.field));
+    row.Add(MakeJsonValue<TQdJsonString>(NTextKey, show_n_text));
+    row.Add(MakeJsonValue<TQdJsonString>(DateKey, LabelDateToText(date)));
+    row.Add(MakeJsonValue<TQdJsonInteger>(SubNumKey, sub_num));
     return true;
 }
 

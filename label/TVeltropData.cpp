@@ -153,6 +153,7 @@ std::unique_ptr<TQdJsonString> TVeltropData::DisplayNValueToJson(const QString& 
 bool TVeltropData::ReadLabels(const TQdJsonArray& array)
 {
     labels.clear();
+    labels.reserve(static_cast<std::size_t>(array.GetCount()));
     for (int i = 0; i < array.GetCount(); ++i) {
         const TQdJsonObject* object = array.GetObject(i);
         TLabelData row;

@@ -77,6 +77,11 @@ TEST(BorXmlEncoding, DetectionByBytesAndDeclaration)
     const DetectCase cases[] = {
         {"Shift_JIS declared as UTF-8", Declaration("UTF-8") + KanjiShiftJis, XmlEncodingShiftJis},
         {"UTF-8 Japanese declared as Shift_JIS", Declaration("Shift_JIS") + utf8Kanji, XmlEncodingUtf8},
+        // "ボーリング" in UTF-8 also forms valid Shift_JIS pairs.
+        {"UTF-8 that is also Shift_JIS, declared UTF-8", Declaration("UTF-8") + QStringLiteral("<a>ボーリングx</a>").toUtf8(),
+         XmlEncodingUtf8},
+        {"UTF-8 that is also Shift_JIS, declared Shift_JIS",
+         Declaration("Shift_JIS") + QStringLiteral("<a>ボーリングx</a>").toUtf8(), XmlEncodingShiftJis},
         {"EUC-JP undeclared", "<?xml version=\"1.0\"?>" + KanjiEuc, XmlEncodingEucJp},
         {"JIS escape beats the declaration", Declaration("Shift_JIS") + KanjiJis, XmlEncodingIso2022Jp},
         {"ASCII declared UTF-8", Declaration("UTF-8") + "<a/>", XmlEncodingUtf8},

@@ -118,6 +118,20 @@ TEST(BorXmlIo, LoadsAFileAndKeepsTheEncodingCode)
     EXPECT_EQ(GetDocTypeDtdFileName(document), QString("BED0400.DTD"));
 }
 
+TEST(BorXmlIo, DeclaredUtf8ThatIsAlsoValidShiftJisReadsAsUtf8)
+{
+    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE BORING SYSTEM \"BRG0150.DTD\">\n"
+        + QStringLiteral("<BORING DTD_version=\"1.50\"><a>ボーリングx</a></BORING>").toUtf8();
+    TQdXmlDocument document;
+    ASSERT_TRUE(LoadBoringXmlFromStream(bytes, document));
+    EXPECT_EQ(document.EncodingCode, XmlEncodingUtf8);
+    TQdXmlNode* root = document.Root.FindFirstChild(QStringLiteral("BORING"));
+    ASSERT_NE(root, nullptr);
+    TQdXmlNode* a = root->FindFirstChild(QStringLiteral("a"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Text, QStringLiteral("ボーリングx"));
+}
+
 TEST(BorXmlIo, VersionDigitsOfDtdFileNames)
 {
     const struct {
