@@ -34,6 +34,14 @@ qsizetype TQdBasicUndoRedoObjectManager::FindLastStep(const QObject* target) con
 
 bool TQdBasicUndoRedoObjectManager::Push(QObject* target)
 {
+    if (!RecordEntry(target))
+        return false;
+    ReleaseUnreachableSteps();
+    return true;
+}
+
+bool TQdBasicUndoRedoObjectManager::RecordEntry(QObject* target)
+{
     const qsizetype found = FindLastStep(target);
     if (found < 0)
         return false;
@@ -46,6 +54,31 @@ bool TQdBasicUndoRedoObjectManager::Push(QObject* target)
     AppendStep(clone);
     history->Add(std::move(entry));
     return true;
+}
+
+void TQdBasicUndoRedoObjectManager::ReleaseUnreachableSteps()
+{
+    std::vector<bool> keep(steps.size(), false);
+    if (current >= 0)
+        keep[static_cast<std::size_t>(current)] = true;
+    for (const QObject* target : std::as_const(targets)) {
+        const qsizetype last = FindLastStep(target);
+        if (last >= 0)
+            keep[static_cast<std::size_t>(last)] = true;
+    }
+    for (qsizetype k = static_cast<qsizetype>(steps.size()) - 1; k >= 0; --k) {
+        // Held only by this list: no history entry names the step.
+        if (!keep[static_cast<std::size_t>(k)] && steps[static_cast<std::size_t>(k)].use_count() == 1)
+            ReleaseStepAt(k);
+    }
+}
+
+void TQdBasicUndoRedoObjectManager::ReleaseStepAt(qsizetype k)
+{
+    steps[static_cast<std::size_t>(k)]->Manager = nullptr;
+    steps.erase(steps.begin() + k);
+    if (current > k)
+        --current;
 }
 
 bool TQdBasicUndoRedoObjectManager::AppendStep(TQdUndoStep step)

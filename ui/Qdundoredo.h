@@ -52,7 +52,9 @@ public:
     qsizetype FindLastStep(const QObject* target) const;
     // Records a change of target that has already happened: the step found by FindLastStep is
     // the entry's Before, a fresh snapshot its After. False, changing nothing, when the manager
-    // has no step for target or the snapshot fails.
+    // has no step for target or the snapshot fails. Afterwards the steps that nothing can apply
+    // again (held by no history entry, and neither Current nor a target's last step before it)
+    // are released, so memory stays bounded by the history.
     bool Push(QObject* target);
     // Appends the step to Steps and makes it Current; always true.
     bool AppendStep(TQdUndoStep step);
@@ -73,8 +75,14 @@ public:
     // Makes a listed step Current.
     void MakeCurrent(qsizetype index) { current = index; }
 
+protected:
+    void ReleaseUnreachableSteps();
+
 private:
+    bool RecordEntry(QObject* target);
     void ReleaseSteps();
+    // Takes the step at index k, never Current, out of Steps; Current keeps its step.
+    void ReleaseStepAt(qsizetype k);
 
     TQdUndoHistory* history;
     QList<QObject*> targets;
@@ -131,7 +139,7 @@ private:
 // The undo history of one window.
 class TBasicUndoSet {
 public:
-    TBasicUndoSet() : ownHistory(std::make_unique<TQdUndoHistory>()), history(ownHistory.get()) {}
+    TBasicUndoSet() : TBasicUndoSet(nullptr) {}
     TBasicUndoSet(const TBasicUndoSet&) = delete;
     TBasicUndoSet& operator=(const TBasicUndoSet&) = delete;
     virtual ~TBasicUndoSet() = default;
@@ -139,8 +147,11 @@ public:
     TQdUndoHistory* History() const { return history; }
 
 protected:
-    // A set over a history that another owns.
-    explicit TBasicUndoSet(TQdUndoHistory* shared) : history(shared) {}
+    // A set over a history that another owns; with none, the set makes its own.
+    explicit TBasicUndoSet(TQdUndoHistory* shared)
+        : ownHistory(shared ? nullptr : std::make_unique<TQdUndoHistory>()), history(shared ? shared : ownHistory.get())
+    {
+    }
 
 private:
     std::unique_ptr<TQdUndoHistory> ownHistory;
