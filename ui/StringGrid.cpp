@@ -492,6 +492,11 @@ void StringGrid::CopySelectionToClipboard()
 void StringGrid::CutSelectionToClipboard()
 {
     CopySelectionToClipboard();
+    ClearSelectedCells();
+}
+
+void StringGrid::ClearSelectedCells()
+{
     const TGridRect s = Selection();
     for (int r = s.Top; r <= s.Bottom; ++r) {
         for (int c = s.Left; c <= s.Right; ++c)

@@ -134,6 +134,8 @@ public:
     // --- clipboard (text form: GridClipboardText.h) ---
     void CopySelectionToClipboard();
     void CutSelectionToClipboard();
+    // The selected cells' texts become empty.
+    void ClearSelectedCells();
     // Writes the clipboard block from the selection's top-left cell, cut at the grid's edges, then
     // reports the filled block to OnClipboardPasteDone.
     void PasteSelectionFromClipboard();

@@ -146,58 +146,37 @@ bool IsEnter(int key)
 
 // --- commands ---
 
-StringGrid* TZelvoAdvStringGrid::DeleteSelection(QWidget* control)
+StringGrid* TZelvoAdvStringGrid::CellCommand(QWidget* control, void (StringGrid::*onCells)(),
+                                             void (*onEditor)(QLineEdit&))
 {
     StringGrid* grid = FindAdvStringGrid(control);
     if (!grid)
         return nullptr;
-    if (IsEditMode(grid)) {
-        if (QLineEdit* line = EditorLine(*grid))
-            line->del();
-        return grid;
-    }
-    const TGridRect s = grid->Selection();
-    for (int r = s.Top; r <= s.Bottom; ++r) {
-        for (int c = s.Left; c <= s.Right; ++c)
-            grid->SetCells(c, r, QString());
-    }
+    if (!IsEditMode(grid))
+        (grid->*onCells)();
+    else if (QLineEdit* line = EditorLine(*grid))
+        onEditor(*line);
     return grid;
+}
+
+StringGrid* TZelvoAdvStringGrid::DeleteSelection(QWidget* control)
+{
+    return CellCommand(control, &StringGrid::ClearSelectedCells, [](QLineEdit& line) { line.del(); });
 }
 
 StringGrid* TZelvoAdvStringGrid::CutSelection(QWidget* control)
 {
-    StringGrid* grid = FindAdvStringGrid(control);
-    if (!grid)
-        return nullptr;
-    if (!IsEditMode(grid))
-        grid->CutSelectionToClipboard();
-    else if (QLineEdit* line = EditorLine(*grid))
-        line->cut();
-    return grid;
+    return CellCommand(control, &StringGrid::CutSelectionToClipboard, [](QLineEdit& line) { line.cut(); });
 }
 
 StringGrid* TZelvoAdvStringGrid::CopySelection(QWidget* control)
 {
-    StringGrid* grid = FindAdvStringGrid(control);
-    if (!grid)
-        return nullptr;
-    if (!IsEditMode(grid))
-        grid->CopySelectionToClipboard();
-    else if (QLineEdit* line = EditorLine(*grid))
-        line->copy();
-    return grid;
+    return CellCommand(control, &StringGrid::CopySelectionToClipboard, [](QLineEdit& line) { line.copy(); });
 }
 
 StringGrid* TZelvoAdvStringGrid::PasteSelection(QWidget* control)
 {
-    StringGrid* grid = FindAdvStringGrid(control);
-    if (!grid)
-        return nullptr;
-    if (!IsEditMode(grid))
-        grid->PasteSelectionFromClipboard();
-    else if (QLineEdit* line = EditorLine(*grid))
-        line->paste();
-    return grid;
+    return CellCommand(control, &StringGrid::PasteSelectionFromClipboard, [](QLineEdit& line) { line.paste(); });
 }
 
 StringGrid* TZelvoAdvStringGrid::CopyRows(QWidget* control, TGridRect& rect)

@@ -5,6 +5,7 @@
 
 #include "ui/StringGrid.h"
 
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -74,6 +75,8 @@ public:
     int PreviousRow = -1;
 
 private:
+    // A cell command: on the selected cells, or in edit mode on the editor's text.
+    static StringGrid* CellCommand(QWidget* control, void (StringGrid::*onCells)(), void (*onEditor)(QLineEdit&));
     // The move steps change col and row only when they move, unless said otherwise.
     bool MovePrev(StringGrid& grid, int& col, int& row, bool wrapRows, bool wrapAround) const;
     bool MoveNext(StringGrid& grid, int& col, int& row, bool wrapRows, bool wrapAround) const;

@@ -227,25 +227,22 @@ StringGrid* TZelvoAdvStringCheckGridByUndo::DeleteRows(QWidget* control, TGridRe
 
 StringGrid* TZelvoAdvStringCheckGridByUndo::Undo(QWidget* control)
 {
-    StringGrid* grid = FindAdvStringGrid(control);
-    if (TZelvoAdvStringCheckGridUndoSet* set = SetOf(grid)) {
-        try {
-            set->History()->Undo();
-        } catch (const std::exception&) {
-            // Nothing was undone; the grid stays as it is.
-        }
-    }
-    return grid;
+    return Replay(control, &TQdUndoHistory::Undo);
 }
 
 StringGrid* TZelvoAdvStringCheckGridByUndo::Redo(QWidget* control)
 {
+    return Replay(control, &TQdUndoHistory::Redo);
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::Replay(QWidget* control, bool (TQdUndoHistory::*step)())
+{
     StringGrid* grid = FindAdvStringGrid(control);
     if (TZelvoAdvStringCheckGridUndoSet* set = SetOf(grid)) {
         try {
-            set->History()->Redo();
+            (set->History()->*step)();
         } catch (const std::exception&) {
-            // Nothing was redone; the grid stays as it is.
+            // Nothing more was done; the grid stays as it is.
         }
     }
     return grid;

@@ -107,6 +107,8 @@ public:
     virtual StringGrid* Redo(QWidget* control);
 
 private:
+    // Undo or Redo on the grid's history, when the grid has a set.
+    static StringGrid* Replay(QWidget* control, bool (TQdUndoHistory::*step)());
     enum class Recording { OutsideEditMode, Always };
     template <typename Command>
     StringGrid* Recorded(QWidget* control, Recording when, Command command);
