@@ -44,6 +44,34 @@ public:
         return made;
     }
 
+    void setModelData(QWidget* editorWidget, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        QString value;
+        if (auto* combo = qobject_cast<QComboBox*>(editorWidget))
+            value = combo->currentText();
+        else if (auto* line = qobject_cast<QLineEdit*>(editorWidget))
+            value = line->text();
+        else
+            return QStyledItemDelegate::setModelData(editorWidget, model, index);
+        bool valid = true;
+        if (grid->OnCellValidate)
+            grid->OnCellValidate(grid, index.column() + grid->fixedCols, index.row() + grid->fixedRows, value, valid);
+        if (valid)
+            model->setData(index, value, Qt::EditRole);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        const QVariant before = index.data(Qt::CheckStateRole);
+        const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
+        const QVariant after = index.data(Qt::CheckStateRole);
+        if (handled && before.isValid() && after != before && grid->OnCheckBoxClick)
+            grid->OnCheckBoxClick(grid, index.column() + grid->fixedCols, index.row() + grid->fixedRows,
+                                  after.toInt() == Qt::Checked);
+        return handled;
+    }
+
     void destroyEditor(QWidget* editorWidget, const QModelIndex& index) const override
     {
         if (grid->editor == editorWidget)

@@ -160,6 +160,11 @@ public:
     std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)> OnMouseUp;
     std::function<void(QObject* sender, int col, int row)> OnClickCell;
     std::function<bool(QObject* sender, int col, int row)> OnSelectCell;
+    // The user ticked or cleared a check box (not called for changes made in code).
+    std::function<void(QObject* sender, int col, int row, bool state)> OnCheckBoxClick;
+    // The in-place editor is closing with value; the handler may change it, and a false valid
+    // refuses the entry, leaving the cell as it was.
+    std::function<void(QObject* sender, int col, int row, QString& value, bool& valid)> OnCellValidate;
     // The focus came to the grid or its editor from elsewhere, or left both.
     std::function<void(QObject* sender)> OnEnter;
     std::function<void(QObject* sender)> OnExit;

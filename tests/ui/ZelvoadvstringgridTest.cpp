@@ -450,3 +450,35 @@ TEST_F(GridCommandsTest, RowHasTextLooksAtDataCellsOnly)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridCommandsTest, TheWindowValidatesEditsAndHearsCheckBoxClicks)
+{
+    grid.OnCellValidate = [](QObject*, int col, int, QString& value, bool& valid) {
+        valid = col != 3 || !value.isEmpty();
+        value = value.trimmed();
+    };
+    QLineEdit* line = EditCell(2, 1, QStringLiteral("old"));
+    ASSERT_NE(line, nullptr);
+    line->setText(QStringLiteral("  new "));
+    grid.HideInplaceEdit();
+    EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("new"));
+    line = EditCell(3, 1, QStringLiteral("kept"));
+    ASSERT_NE(line, nullptr);
+    line->clear();
+    grid.HideInplaceEdit();
+    EXPECT_EQ(grid.Cells(3, 1), QStringLiteral("kept"));
+
+    std::vector<std::tuple<int, int, bool>> clicks;
+    grid.OnCheckBoxClick = [&clicks](QObject*, int col, int row, bool state) { clicks.emplace_back(col, row, state); };
+    grid.AddCheckBox(0, 2, false);
+    grid.SetCheckBoxState(0, 2, true);  // a change in code is no click
+    grid.SetCol(0);
+    grid.SetRow(2);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_FALSE(grid.GetCheckBoxState(0, 2));
+    EXPECT_EQ(clicks, (std::vector<std::tuple<int, int, bool>>{{0, 2, false}}));
+}
+
+}  // namespace
