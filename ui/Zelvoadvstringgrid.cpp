@@ -414,29 +414,14 @@ bool TZelvoAdvStringGrid::MoveUp(StringGrid& grid, int& col, int& row, bool wrap
 
 bool TZelvoAdvStringGrid::MoveDown(StringGrid& grid, int& col, int& row, bool wrap) const
 {
-    // Cells that are not acceptable are skipped as in the other moves, but a move off the last
-    // row appends a row when the grid says so, and that row is taken as it is.
-    int c = col;
-    int r = row;
-    for (bool wrapNow = wrap;; wrapNow = false) {
-        if (r + 1 >= grid.RowCount() && grid.Navigation.AppendOnArrowDown) {
-            grid.SetRowCount(grid.RowCount() + 1);
-            col = c;
-            row = grid.RowCount() - 1;
-            return true;
-        }
-        int nextCol = 0;
-        int nextRow = 0;
-        if (!StepDown(grid, c, r, wrapNow, nextCol, nextRow))
-            return false;
-        if (IsAcceptable(grid, nextCol, nextRow)) {
-            col = nextCol;
-            row = nextRow;
-            return true;
-        }
-        c = nextCol;
-        r = nextRow;
-    }
+    if (!grid.Navigation.AppendOnArrowDown)
+        return StepToAcceptable(grid, col, row, wrap, StepDown);
+    // With no acceptable cell below, a row is appended and taken as it is.
+    if (StepToAcceptable(grid, col, row, false, StepDown))
+        return true;
+    grid.SetRowCount(grid.RowCount() + 1);
+    row = grid.RowCount() - 1;
+    return true;
 }
 
 bool TZelvoAdvStringGrid::MoveOnEnter(StringGrid& grid, int& col, int& row)

@@ -320,6 +320,13 @@ TEST_F(GridCommandsTest, MovesOnTheLastRowAppendARowWhenTheGridSaysSo)
     Key(Qt::Key_Down);
     EXPECT_EQ(grid.RowCount(), 7);
     EXPECT_EQ(grid.Row(), 6);
+    // A last row the window calls fixed is passed over to the appended one.
+    grid.OnIsFixedCell = [](int row, int) { return row == 7; };
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(grid.RowCount(), 9);
+    EXPECT_EQ(grid.Row(), 8);
 }
 
 TEST_F(GridCommandsTest, CellsTheWindowCallsFixedAreSkipped)
