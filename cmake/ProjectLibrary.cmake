@@ -13,12 +13,18 @@ function(add_project_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# add_project_tests(<name> [DEPS <targets>...])
+# add_project_tests(<name> [WIDGETS] [DEPS <targets>...])
 # One test program from every .cpp in the calling folder, each test registered with CTest.
+# WIDGETS runs the tests inside a QApplication instead of a QCoreApplication.
 function(add_project_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
+  if(ARG_WIDGETS)
+    target_link_libraries(${name} PRIVATE test_main_widgets)
+  else()
+    target_link_libraries(${name} PRIVATE test_main)
+  endif()
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60

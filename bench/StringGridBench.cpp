@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "ui/GridClipboardText.h"
+#include "ui/StringGrid.h"
+
+namespace {
+
+constexpr int dataRows = 10000;
+constexpr int columns = 9;
+
+// The grid needs an application object; these benchmarks run without a display.
+void EnsureApplication()
+{
+    static int argc = 1;
+    static char name[] = "benchmarks";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+}
+
+void FillGrid(StringGrid& grid)
+{
+    grid.SetColCount(columns);
+    grid.SetRowCount(dataRows + 1);
+    for (int r = 1; r <= dataRows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            grid.SetCells(c, r, QStringLiteral("cell %1-%2").arg(r).arg(c));
+    }
+}
+
+void BM_FillStringGrid(benchmark::State& state)
+{
+    EnsureApplication();
+    for (auto _ : state) {
+        StringGrid grid;
+        FillGrid(grid);
+        benchmark::DoNotOptimize(grid.Cells(columns - 1, dataRows));
+    }
+}
+BENCHMARK(BM_FillStringGrid)->Unit(benchmark::kMillisecond);
+
+// Every data cell to clipboard text and pasted back over itself.
+void BM_StringGridClipboardRoundTrip(benchmark::State& state)
+{
+    EnsureApplication();
+    StringGrid grid;
+    FillGrid(grid);
+    for (auto _ : state) {
+        grid.SelectRows(1, dataRows);
+        grid.CopySelectionToClipboard();
+        grid.PasteSelectionFromClipboard();
+    }
+}
+BENCHMARK(BM_StringGridClipboardRoundTrip)->Unit(benchmark::kMillisecond);
+
+void BM_ClipboardTextJoinAndSplit(benchmark::State& state)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < dataRows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells.append(QStringLiteral("cell %1-%2").arg(r).arg(c));
+        rows.append(cells);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SplitClipboardText(JoinClipboardText(rows)));
+}
+BENCHMARK(BM_ClipboardTextJoinAndSplit)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,249 @@
+#include "ui/Zelvoadvstringgridcheckundo.h"
+
+#include "ui/Zelvoadvstringgridhelper.h"
+
+// --- snapshot ---
+
+void TZelvoAdvStringCheckGridUndoObject::TakeSnapshot(const StringGrid& grid)
+{
+    Rows.clear();
+    Rows.reserve(static_cast<std::size_t>(grid.RowCount()));
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        std::vector<TGridCellState> cells;
+        cells.reserve(static_cast<std::size_t>(grid.ColCount()));
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            TGridCellState cell;
+            cell.Text = grid.Cells(c, r);
+            cell.Comment = grid.Comments(c, r);
+            cell.CheckState = !grid.HasCheckBox(c, r) ? 0 : grid.GetCheckBoxState(c, r) ? 2 : 1;
+            cell.CommentColor = grid.CommentColor(c, r);
+            if (grid.IsBaseCell(c, r)) {
+                cell.MergeKind = 1;
+                cell.ColSpan = grid.CellSpan(c, r).x() + 1;
+                cell.RowSpan = grid.CellSpan(c, r).y() + 1;
+            } else if (grid.IsMergedCell(c, r)) {
+                cell.MergeKind = 2;
+            }
+            cells.push_back(std::move(cell));
+        }
+        Rows.push_back(std::move(cells));
+    }
+}
+
+void TZelvoAdvStringCheckGridUndoObject::RestoreSnapshot(StringGrid& grid) const
+{
+    grid.SetRowCount(static_cast<int>(Rows.size()));
+    if (!Rows.empty())
+        grid.SetColCount(static_cast<int>(Rows.front().size()));
+    grid.ClearNormalCells();
+    // The merges become exactly those of the snapshot, so a merge made since goes too.
+    grid.SplitAllCells();
+    for (int r = grid.FixedRows(); r < static_cast<int>(Rows.size()); ++r) {
+        const std::vector<TGridCellState>& cells = Rows[static_cast<std::size_t>(r)];
+        for (int c = grid.FixedCols(); c < static_cast<int>(cells.size()); ++c) {
+            const TGridCellState& cell = cells[static_cast<std::size_t>(c)];
+            if (cell.MergeKind == 2)
+                continue;
+            grid.SetCells(c, r, cell.Text);
+            if (cell.MergeKind == 1)
+                grid.MergeCells(c, r, cell.ColSpan, cell.RowSpan);
+            if (cell.Comment.isEmpty())
+                grid.RemoveComment(c, r);
+            else
+                grid.AddColorComment(c, r, cell.Comment, cell.CommentColor);
+            if (cell.CheckState == 0) {
+                grid.RemoveCheckBox(c, r);
+            } else {
+                grid.AddCheckBox(c, r, false);
+                grid.SetCheckBoxState(c, r, cell.CheckState == 2);
+            }
+        }
+    }
+}
+
+void TZelvoAdvStringCheckGridUndoObject::UpdateCell(const StringGrid& grid, int col, int row, const QString& text)
+{
+    if (row < 0 || col < 0 || row >= static_cast<int>(Rows.size())
+        || col >= static_cast<int>(Rows[static_cast<std::size_t>(row)].size()))
+        return;
+    TGridCellState& cell = Rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    cell.Text = text;
+    cell.Comment = grid.Comments(col, row);
+    cell.CheckState = !grid.HasCheckBox(col, row) ? 0 : grid.GetCheckBoxState(col, row) ? 2 : 1;
+}
+
+// --- manager ---
+
+TQdUndoStep TZelvoAdvStringCheckGridUndoManager::CloneStep(const TQdBasicUndoRedoObject& step)
+{
+    const auto* snapshot = dynamic_cast<const TZelvoAdvStringCheckGridUndoObject*>(&step);
+    if (!snapshot)
+        throw EGridSnapshotError();
+    return std::make_shared<TZelvoAdvStringCheckGridUndoObject>(*snapshot);
+}
+
+bool TZelvoAdvStringCheckGridUndoManager::SaveState(QObject* target, TQdBasicUndoRedoObject& step, const TQdUndoEntry&)
+{
+    auto* snapshot = dynamic_cast<TZelvoAdvStringCheckGridUndoObject*>(&step);
+    auto* grid = qobject_cast<StringGrid*>(target);
+    if (!snapshot || !grid)
+        return false;
+    try {
+        snapshot->TakeSnapshot(*grid);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void TZelvoAdvStringCheckGridUndoManager::RestoreState(QObject* target, TQdBasicUndoRedoObject& step)
+{
+    auto* snapshot = dynamic_cast<TZelvoAdvStringCheckGridUndoObject*>(&step);
+    auto* grid = qobject_cast<StringGrid*>(target);
+    if (!snapshot || !grid)
+        return;
+    try {
+        snapshot->RestoreSnapshot(*grid);
+    } catch (const std::exception&) {
+        // The Undo still counts as done; the grid stays as far as the restore got.
+    }
+}
+
+void TZelvoAdvStringCheckGridUndoManager::AddTarget(StringGrid* grid)
+{
+    auto step = std::make_unique<TZelvoAdvStringCheckGridUndoObject>(nullptr);
+    step->TakeSnapshot(*grid);
+    ResetSteps(std::move(step), grid);
+}
+
+bool TZelvoAdvStringCheckGridUndoManager::RecordCellEdit(StringGrid* grid, int col, int row, const QString& text)
+{
+    const qsizetype found = FindLastStep(grid);
+    if (found < 0)
+        return false;
+    const TQdUndoStep before = Steps()[static_cast<std::size_t>(found)];
+    const auto* previous = dynamic_cast<const TZelvoAdvStringCheckGridUndoObject*>(before.get());
+    if (!previous)
+        return false;
+    auto clone = std::make_shared<TZelvoAdvStringCheckGridUndoObject>(*previous);
+    clone->Manager = this;
+    if (static_cast<int>(clone->Rows.size()) == grid->RowCount()
+        && (clone->Rows.empty() || static_cast<int>(clone->Rows.front().size()) == grid->ColCount()))
+        clone->UpdateCell(*grid, col, row, text);
+    else
+        clone->TakeSnapshot(*grid);
+    AppendStep(clone);
+    History()->Add({before, clone});
+    ReleaseUnreachableSteps();
+    return true;
+}
+
+// --- undo set ---
+
+TZelvoAdvStringCheckGridUndoSet::TZelvoAdvStringCheckGridUndoSet(TQdUndoHistory* sharedHistory)
+    : TBasicUndoSet(sharedHistory), shared(sharedHistory != nullptr)
+{
+}
+
+TZelvoAdvStringCheckGridUndoSet::~TZelvoAdvStringCheckGridUndoSet()
+{
+    for (const QPointer<StringGrid>& grid : std::as_const(grids)) {
+        if (grid && grid->UndoSet() == this)
+            grid->SetUndoSet(nullptr);
+    }
+}
+
+void TZelvoAdvStringCheckGridUndoSet::AddGrid(StringGrid* grid)
+{
+    if (!grid)
+        return;
+    if (!manager) {
+        QWidget* form = grid->window();
+        manager = std::make_unique<TZelvoAdvStringCheckGridUndoManager>(History(), form != grid ? form : nullptr);
+    }
+    History()->Clear();
+    manager->AddTarget(grid);
+    grid->SetUndoSet(this);
+    if (!grids.contains(grid))
+        grids.append(grid);
+}
+
+// --- commands ---
+
+namespace {
+
+TZelvoAdvStringCheckGridUndoSet* SetOf(const StringGrid* grid)
+{
+    return grid ? dynamic_cast<TZelvoAdvStringCheckGridUndoSet*>(grid->UndoSet()) : nullptr;
+}
+
+}  // namespace
+
+template <typename Command>
+StringGrid* TZelvoAdvStringCheckGridByUndo::Recorded(QWidget* control, Recording when, Command command)
+{
+    StringGrid* grid = nullptr;
+    try {
+        grid = command();
+        TZelvoAdvStringCheckGridUndoSet* set = SetOf(grid);
+        if (set && set->Manager() && (when == Recording::Always || !IsEditMode(grid)))
+            set->Manager()->Push(grid);
+    } catch (const std::exception&) {
+        // Whatever the command did stays; it is simply not recorded.
+        return FindAdvStringGrid(control);
+    }
+    return grid;
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::DeleteSelection(QWidget* control)
+{
+    return Recorded(control, Recording::OutsideEditMode, [&] { return TZelvoAdvStringGrid::DeleteSelection(control); });
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::CutSelection(QWidget* control)
+{
+    return Recorded(control, Recording::OutsideEditMode, [&] { return TZelvoAdvStringGrid::CutSelection(control); });
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::PasteSelection(QWidget* control)
+{
+    return Recorded(control, Recording::OutsideEditMode, [&] { return TZelvoAdvStringGrid::PasteSelection(control); });
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::InsertRows(QWidget* control, TGridRect& rect)
+{
+    return Recorded(control, Recording::Always, [&] { return TZelvoAdvStringGrid::InsertRows(control, rect); });
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::InsertPasteRows(QWidget* control, TGridRect& rect)
+{
+    return Recorded(control, Recording::Always, [&] { return TZelvoAdvStringGrid::InsertPasteRows(control, rect); });
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::DeleteRows(QWidget* control, TGridRect& rect)
+{
+    return Recorded(control, Recording::Always, [&] { return TZelvoAdvStringGrid::DeleteRows(control, rect); });
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::Undo(QWidget* control)
+{
+    return Replay(control, &TQdUndoHistory::Undo);
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::Redo(QWidget* control)
+{
+    return Replay(control, &TQdUndoHistory::Redo);
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::Replay(QWidget* control, bool (TQdUndoHistory::*step)())
+{
+    StringGrid* grid = FindAdvStringGrid(control);
+    if (TZelvoAdvStringCheckGridUndoSet* set = SetOf(grid)) {
+        try {
+            (set->History()->*step)();
+        } catch (const std::exception&) {
+            // Nothing more was done; the grid stays as it is.
+        }
+    }
+    return grid;
+}
