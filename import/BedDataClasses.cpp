@@ -12,9 +12,28 @@ QString ClassCodeName(const QString& name)
     return name + QLatin1Char('_') + name;
 }
 
-void ReadClassCode(const TBoringXmlCursor& c, TDepthIntObject& r) { r.Number = IntValue(c); }
-void ReadRangeClassCode(const TBoringXmlCursor& c, TRangeDepthIntObject& r) { r.Number = IntValue(c); }
+template <typename Record>
+void ReadClassCode(const TBoringXmlCursor& c, Record& r)
+{
+    r.Number = IntValue(c);
+}
+
 void ReadBottomDepth(const TBoringXmlCursor& c, TBasicDepthDataObject& r) { r.Depth = DepthValue(c); }
+
+// The code and symbol every row of a judgement table must have.
+template <typename Row>
+ChildSpec<Row> RowCode(const QString& table)
+{
+    return {.Name = table + BedText::TableCodeSuffix, .Kind = ChildKind::Key,
+            .Read = [](const TBoringXmlCursor& c, Row& r) { r.Code = IntValue(c); }};
+}
+
+template <typename Row>
+ChildSpec<Row> RowSymbol(const QString& table)
+{
+    return {.Name = table + BedText::TableSymbolSuffix, .Kind = ChildKind::Key,
+            .Read = [](const TBoringXmlCursor& c, Row& r) { r.Symbol = TextValue(c); }};
+}
 
 // Tables with item columns; each "…_判定" row is read on its own, so a row without its code
 // or symbol is dropped alone and its table kept. `undefinedFamily`: when the table element
@@ -25,10 +44,8 @@ bool ReadItemTables(TBoringXmlCursor& data, const QString& name, std::vector<TBo
     using enum ChildKind;
     using namespace BedText;
     const std::array<ChildSpec<TBoringLogItemTableRow>, 3> rowChildren = {{
-        {.Name = name + TableCodeSuffix, .Kind = Key,
-         .Read = [](const TBoringXmlCursor& c, TBoringLogItemTableRow& r) { r.Code = IntValue(c); }},
-        {.Name = name + TableSymbolSuffix, .Kind = Key,
-         .Read = [](const TBoringXmlCursor& c, TBoringLogItemTableRow& r) { r.Symbol = TextValue(c); }},
+        RowCode<TBoringLogItemTableRow>(name),
+        RowSymbol<TBoringLogItemTableRow>(name),
         {.Name = name + TableDescriptionSuffix, .Kind = Repeated,
          .Read = [](const TBoringXmlCursor& c, TBoringLogItemTableRow& r) { r.Descriptions << TextValue(c); }},
     }};
@@ -55,7 +72,7 @@ bool ReadRangeClasses(TBoringXmlCursor& data, const QString& name, std::vector<T
         {.Name = name + BedText::ClassTopDepthSuffix, .Kind = Key,
          .Read = [](const TBoringXmlCursor& c, TRangeDepthIntObject& r) { r.TopDepth = DepthValue(c); }},
         {.Name = name + BedText::ClassBottomDepthSuffix, .Kind = Key, .Read = ReadBottomDepth},
-        {.Name = ClassCodeName(name), .Kind = Optional, .Read = ReadRangeClassCode},
+        {.Name = ClassCodeName(name), .Kind = Optional, .Read = ReadClassCode<TRangeDepthIntObject>},
     }};
     FamilyRules<TRangeDepthIntObject> rules;
     rules.UndefinedFamily = undefinedFamily;
@@ -89,10 +106,8 @@ bool TBedDataReader::ReadJudgementTable(TBoringXmlCursor& data, const QString& n
     using enum ChildKind;
     using namespace BedText;
     const std::array<ChildSpec<TBoringLogTable>, 4> children = {{
-        {.Name = name + TableCodeSuffix, .Kind = Key,
-         .Read = [](const TBoringXmlCursor& c, TBoringLogTable& r) { r.Code = IntValue(c); }},
-        {.Name = name + TableSymbolSuffix, .Kind = Key,
-         .Read = [](const TBoringXmlCursor& c, TBoringLogTable& r) { r.Symbol = TextValue(c); }},
+        RowCode<TBoringLogTable>(name),
+        RowSymbol<TBoringLogTable>(name),
         {.Name = name + TableClassSuffix, .Kind = Optional,
          .Read = [](const TBoringXmlCursor& c, TBoringLogTable& r) { r.Division = TextValue(c); },
          .WarnWhenAbsent = VersionAtMost<201>},
@@ -115,7 +130,8 @@ bool TBedDataReader::ReadDepthClassData(TBoringXmlCursor& data, const QString& n
     // A missing code is stored as 0, not as not set: up to 2.10 it is also warned about.
     const std::array<ChildSpec<TDepthIntObject>, 2> children = {{
         {.Name = name + BedText::ClassBottomDepthSuffix, .Kind = Key, .Read = ReadBottomDepth},
-        {.Name = ClassCodeName(name), .Kind = Optional, .Read = ReadClassCode, .WarnWhenAbsent = VersionAtMost<210>},
+        {.Name = ClassCodeName(name), .Kind = Optional, .Read = ReadClassCode<TDepthIntObject>,
+         .WarnWhenAbsent = VersionAtMost<210>},
     }};
     return ReadFamily(data, name, list, children, Context());
 }
@@ -160,7 +176,8 @@ std::array<TBedDataReader::ClassFamily, 5> TBedDataReader::ClassFamilies() const
     };
     TBoringLogRecords& r = *records;
     return {{{HardnessTable, &r.HardnessTable, Hardness, &r.Hardnesses},
-             {pick(CoreShapeTable, CoreShapeTableV400), &r.CoreShapeTable, pick(CoreShape, CoreShapeV400), &r.CoreShapes},
+             {pick(CoreShapeTable, CoreShapeTableV400), &r.CoreShapeTable, pick(CoreShape, CoreShapeV400),
+              &r.CoreShapes},
              {pick(CrackTable, CrackTableV400), &r.CrackTable, pick(Crack, CrackV400), &r.Cracks},
              {pick(WeatheringTable, WeatheringTableV400), &r.WeatheringTable, pick(Weathering, WeatheringV400),
               &r.Weatherings},

@@ -61,7 +61,9 @@ bool TBedDataReader::ReadLugeonTestDetail(TBoringXmlCursor& data)
         {.Name = LugeonDetailTestNumber, .Kind = Key,
          .Read = [](const TBoringXmlCursor& c, TLugeonDetailData& d) { d.TestNumber = IntValue(c); }},
         {.Name = Version() < 202 ? LugeonDetailInjectionPressure : LugeonDetailEffectivePressure, .Kind = Key,
-         .Read = [](const TBoringXmlCursor& c, TLugeonDetailData& d) { d.Pressure = FixFloatValue(c, PressureDigits); }},
+         .Read = [](const TBoringXmlCursor& c, TLugeonDetailData& d) {
+             d.Pressure = FixFloatValue(c, PressureDigits);
+         }},
         {.Name = LugeonDetailInjection, .Kind = Key,
          .Read = [](const TBoringXmlCursor& c, TLugeonDetailData& d) {
              d.InjectionQuantity = FixFloatValue(c, InjectionDigits);

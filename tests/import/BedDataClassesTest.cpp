@@ -31,7 +31,8 @@ TEST_F(BedDataClassesTest, JudgementTableRowsByVersion)
     };
     for (const Case& c : cases) {
         ClearErrorsAndWarnings();
-        EXPECT_TRUE(reader.ReadJudgementTable(Load(c.family, c.version), "硬軟区分判定表", records.HardnessTable)) << c.version;
+        TBoringXmlCursor& data = Load(c.family, c.version);
+        EXPECT_TRUE(reader.ReadJudgementTable(data, "硬軟区分判定表", records.HardnessTable)) << c.version;
         ASSERT_EQ(records.HardnessTable.size(), 1u) << c.version;
         const TBoringLogTable& row = records.HardnessTable[0];
         EXPECT_EQ(row.Code, c.code) << c.version;
@@ -70,8 +71,8 @@ TEST_F(BedDataClassesTest, MissingClassCodeIsZeroWarnedUpTo210)
         std::vector<std::pair<std::int32_t, std::int32_t>> read;
         for (const TDepthIntObject& r : records.CoreShapes)
             read.emplace_back(r.Depth.Value, r.Number);
-        EXPECT_EQ(read, (std::vector<std::pair<std::int32_t, std::int32_t>>{{150000, 0}, {200000, NullInt}, {300000, 7}}))
-            << version;
+        const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {{150000, 0}, {200000, NullInt}, {300000, 7}};
+        EXPECT_EQ(read, expected) << version;
         EXPECT_EQ(Warnings(), version <= 210 ? QStringList{"コア形状区分_コア形状区分は必須です"} : QStringList{}) << version;
     }
 }

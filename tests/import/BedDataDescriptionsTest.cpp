@@ -18,7 +18,8 @@ TEST_F(BedDataDescriptionsTest, ColorToneChildrenByVersion)
     const Case cases[] = {
         {"1.10, state and empty code", 110, withState, {{350000, "青灰"}}, {}},
         {"1.10, code missing in the second", 110,
-         withState + FamilyElement("色調", {{"下端深度", "4"}, {"状態", "灰"}}) + FamilyElement("色調", {{"コード", "1"}, {"下端深度", "5"}, {"状態", "黒"}}),
+         withState + FamilyElement("色調", {{"下端深度", "4"}, {"状態", "灰"}}) +
+             FamilyElement("色調", {{"コード", "1"}, {"下端深度", "5"}, {"状態", "黒"}}),
          {{350000, "青灰"}, {500000, "黒"}}, {"色調_コードは必須です"}},
         {"1.10 written with the later colour name", 110, named, {}, {"色調_状態は必須です"}},
         {"2.00 colour name", 200, named, {{350000, "暗灰"}}, {}},
@@ -68,7 +69,8 @@ TEST_F(BedDataDescriptionsTest, NoteWithoutADepthIsDroppedAlone)
 
 TEST_F(BedDataDescriptionsTest, FrameLinesInDocumentOrderAmongOtherFamilies)
 {
-    const QString family = FamilyElement("観察記事枠線", {{"下端深度", "12.00"}}) + FamilyElement("観察記事", {{"上端深度", "0"}, {"下端深度", "1"}, {"記事", "a"}}) +
+    const QString family = FamilyElement("観察記事枠線", {{"下端深度", "12.00"}}) +
+                           FamilyElement("観察記事", {{"上端深度", "0"}, {"下端深度", "1"}, {"記事", "a"}}) +
                            Element("観察記事枠線", "") + FamilyElement("観察記事枠線", {{"下端深度", "5.00"}});
     TBoringXmlCursor& data = Load(family, 300);
     EXPECT_FALSE(reader.ReadNoteFrameLines(data));
