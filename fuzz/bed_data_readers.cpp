@@ -1,10 +1,12 @@
 // Arbitrary text parsed as a borehole log, then the data-section readers over the root element
 // and over each of its children, for every version and both document kinds: no exception, no
-// crash, and every reader leaves the data cursor ready for the next one.
+// crash, every reader leaves the data cursor ready for the next one, and no fracture degree
+// range is left without its depths.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/MessageSink.h"
 #include "base/QdErrorList.h"
 #include "base/QdXmlDocument.h"
 #include "import/TBedDataReader.h"
@@ -12,6 +14,31 @@
 namespace {
 
 constexpr std::int32_t Versions[] = {110, 200, 201, 210, 300, 400};
+
+void ReadDescriptionsTestsAndClasses(TBedDataReader& reader, TBoringXmlCursor& data)
+{
+    if (reader.Version() == 110)
+        reader.ReadColorToneV110(data);
+    else
+        reader.ReadColorTone(data);
+    reader.ReadObservationNotes(data);
+    reader.ReadNoteFrameLines(data);
+    reader.ReadLugeonTest(data);
+    reader.ReadLugeonTestDetail(data);
+    reader.ReadDensityConsistency(data);
+    for (const TBedDataReader::ClassFamily& family : reader.ClassFamilies()) {
+        reader.ReadJudgementTable(data, family.TableName, *family.Table);
+        reader.ReadDepthClassData(data, family.DataName, *family.Data);
+    }
+    reader.ReadFractureDegreeTable(data);
+    reader.ReadFractureDegree(data);
+    reader.ReadRockMassClassTable(data);
+    reader.ReadRockMassClass(data);
+    for (const TRangeDepthIntObject& degree : reader.records->FractureDegrees) {
+        if (degree.Depth.IsNull() || degree.TopDepth.IsNull())
+            std::abort();
+    }
+}
 
 void ReadAsDataSection(TQdXmlNode* element)
 {
@@ -23,6 +50,7 @@ void ReadAsDataSection(TQdXmlNode* element)
             TBoringXmlCursor data(element);
             reader.ReadSpt(data);
             reader.ReadSptDetail(data);
+            ReadDescriptionsTestsAndClasses(reader, data);
             if (!data.Restart)
                 std::abort();
         }
@@ -33,6 +61,8 @@ void ReadAsDataSection(TQdXmlNode* element)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // The fracture-degree notice has no one to show it to here.
+    static const MessageSink previousSink = SetMessageSink([](const QString&) {});
     ClearErrorsAndWarnings();
     TQdXmlDocument document;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -40,4 +40,88 @@ inline const QString SptDetailRemark = QStringLiteral("標準貫入試験詳細�
 inline const QString RejectAttribute = QStringLiteral("reject");
 inline const QString RejectYes = QStringLiteral("yes");
 
+// --- colour tone, observation notes, note frame lines ---
+inline const QString ColorTone = QStringLiteral("色調");
+inline const QString ColorToneDepth = QStringLiteral("色調_下端深度");
+// 1.10: the colour as a state text beside a code ...
+inline const QString ColorToneState = QStringLiteral("色調_状態");
+inline const QString ColorToneCode = QStringLiteral("色調_コード");
+// ... and from 2.00 on as a colour name.
+inline const QString ColorToneName = QStringLiteral("色調_色調名");
+inline const QString Note = QStringLiteral("観察記事");
+inline const QString NoteTopDepth = QStringLiteral("観察記事_上端深度");
+inline const QString NoteBottomDepth = QStringLiteral("観察記事_下端深度");
+inline const QString NoteText = QStringLiteral("観察記事_記事");
+inline const QString NoteFrameLine = QStringLiteral("観察記事枠線");
+inline const QString NoteFrameLineDepth = QStringLiteral("観察記事枠線_下端深度");
+
+// --- Lugeon tests ---
+inline const QString Lugeon = QStringLiteral("ルジオン試験");
+inline const QString LugeonTestNumber = QStringLiteral("ルジオン試験_試験番号");
+inline const QString LugeonTopDepth = QStringLiteral("ルジオン試験_上端深度");
+inline const QString LugeonBottomDepth = QStringLiteral("ルジオン試験_下端深度");
+inline const QString LugeonPressureControlCode = QStringLiteral("ルジオン試験_圧力管理方法コード");
+inline const QString LugeonPressureControl = QStringLiteral("ルジオン試験_圧力管理方法");
+inline const QString LugeonPipeHeadLoss = QStringLiteral("ルジオン試験_損失水頭補正値_注水管");
+inline const QString LugeonPackerHeadLoss = QStringLiteral("ルジオン試験_損失水頭補正値_パッカー");
+inline const QString LugeonPressureMaxScale = QStringLiteral("ルジオン試験_圧力最大スケール");
+inline const QString LugeonInjectionMaxScale = QStringLiteral("ルジオン試験_注入量最大スケール");
+inline const QString LugeonPressureStart = QStringLiteral("ルジオン試験_圧力開始点");
+inline const QString LugeonInjectionStart = QStringLiteral("ルジオン試験_注入量開始点");
+inline const QString LugeonValueClass = QStringLiteral("ルジオン試験_ルジオン値区分");
+inline const QString LugeonValue = QStringLiteral("ルジオン試験_ルジオン値");
+inline const QString LugeonCriticalPressure = QStringLiteral("ルジオン試験_限界圧力");
+inline const QString LugeonDetail = QStringLiteral("ルジオン試験詳細データ");
+inline const QString LugeonDetailTestNumber = QStringLiteral("ルジオン試験詳細データ_試験番号");
+// The stage pressure: injection pressure up to 2.01, effective pressure from 2.10 on.
+inline const QString LugeonDetailInjectionPressure = QStringLiteral("ルジオン試験詳細データ_注入圧力");
+inline const QString LugeonDetailEffectivePressure = QStringLiteral("ルジオン試験詳細データ_有効圧力");
+inline const QString LugeonDetailInjection = QStringLiteral("ルジオン試験詳細データ_注入量");
+
+// --- relative density and consistency ---
+inline const QString DensityConsistency = QStringLiteral("相対密度稠度");
+inline const QString DensityConsistencyDepth = QStringLiteral("相対密度稠度_下端深度");
+inline const QString DensityCode = QStringLiteral("相対密度_コード");
+inline const QString DensityState = QStringLiteral("相対密度_状態");
+inline const QString ConsistencyCode = QStringLiteral("相対稠度_コード");
+inline const QString ConsistencyState = QStringLiteral("相対稠度_状態");
+
+// --- judgement tables and class data ---
+// Children of a table or class element: its name followed by one of these.
+inline const QString TableCodeSuffix = QStringLiteral("_コード");
+inline const QString TableSymbolSuffix = QStringLiteral("_記号");
+inline const QString TableClassSuffix = QStringLiteral("_区分");
+inline const QString TableDescriptionSuffix = QStringLiteral("_説明");
+inline const QString TableItemNameSuffix = QStringLiteral("_項目名");
+inline const QString TableRowSuffix = QStringLiteral("_判定");
+inline const QString ClassTopDepthSuffix = QStringLiteral("_上端深度");
+inline const QString ClassBottomDepthSuffix = QStringLiteral("_下端深度");
+// Simple tables and their class data, 1.10 to 3.00 ...
+inline const QString HardnessTable = QStringLiteral("硬軟区分判定表");
+inline const QString Hardness = QStringLiteral("硬軟区分");
+inline const QString CoreShapeTable = QStringLiteral("コア形状区分判定表");
+inline const QString CoreShape = QStringLiteral("コア形状区分");
+inline const QString CrackTable = QStringLiteral("割れ目区分判定表");
+inline const QString Crack = QStringLiteral("割れ目区分");
+inline const QString WeatheringTable = QStringLiteral("風化区分判定表");
+inline const QString Weathering = QStringLiteral("風化区分");
+inline const QString AlterationTable = QStringLiteral("変質区分判定表");
+inline const QString Alteration = QStringLiteral("変質区分");
+// ... and as 4.00 names them (hardness keeps its name).
+inline const QString CoreShapeTableV400 = QStringLiteral("ボーリングコアの形状区分判定表");
+inline const QString CoreShapeV400 = QStringLiteral("ボーリングコアの形状区分");
+inline const QString CrackTableV400 = QStringLiteral("割れ目の状態区分判定表");
+inline const QString CrackV400 = QStringLiteral("割れ目の状態区分");
+inline const QString WeatheringTableV400 = QStringLiteral("風化の程度区分判定表");
+inline const QString WeatheringV400 = QStringLiteral("風化の程度区分");
+inline const QString AlterationTableV400 = QStringLiteral("熱水変質の程度区分判定表");
+inline const QString AlterationV400 = QStringLiteral("熱水変質の程度区分");
+// Tables with item columns and their class data.
+inline const QString FractureDegreeTable = QStringLiteral("破砕度判定表");
+inline const QString FractureDegree = QStringLiteral("破砕度");
+inline const QString RockMassClassTable = QStringLiteral("岩級区分判定表");
+inline const QString RockMassClass = QStringLiteral("岩級区分");
+inline const QString FractureDegreeWithoutBottom =
+    QStringLiteral("破砕度のデータで下端深度が設定されていないデータは読み込みされません");
+
 } // namespace BedText

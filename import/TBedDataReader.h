@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "boring/TBoringLogData.h"
@@ -59,6 +60,18 @@ public:
     bool ReadDensityConsistency(TBoringXmlCursor& data);
     bool ReadJudgementTable(TBoringXmlCursor& data, const QString& name, std::vector<TBoringLogTable>& list);
     bool ReadDepthClassData(TBoringXmlCursor& data, const QString& name, std::vector<TDepthIntObject>& list);
+    bool ReadItemJudgementTable(TBoringXmlCursor& data, const QString& name, std::vector<TBoringLogItemTable>& list);
+    bool ReadRangeDepthClassData(TBoringXmlCursor& data, const QString& name,
+                                 std::vector<TRangeDepthIntObject>& list);
+    // The five simple judgement tables with their class data, under the names of this
+    // document's version (4.00 renames all but hardness), in the order they are read.
+    struct ClassFamily {
+        QString TableName;
+        std::vector<TBoringLogTable>* Table;
+        QString DataName;
+        std::vector<TDepthIntObject>* Data;
+    };
+    std::array<ClassFamily, 5> ClassFamilies() const;
     bool ReadFractureDegreeTable(TBoringXmlCursor& data);
     bool ReadFractureDegree(TBoringXmlCursor& data);
     bool ReadPoreLoadingTest(TBoringXmlCursor& data);
