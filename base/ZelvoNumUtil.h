@@ -12,5 +12,7 @@ inline constexpr std::int64_t NullInt64 = static_cast<std::int64_t>(0x8000000000
 extern const double NullDouble;
 
 bool IsNotSetInt(int value) noexcept;
+// A 64-bit result as int32; NullInt when it does not fit.
+std::int32_t Int32OrNull(std::int64_t value) noexcept;
 bool IsNotSetFloat(double value) noexcept;
 bool IsZeroFloat(double value) noexcept;

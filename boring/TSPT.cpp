@@ -1,13 +1,6 @@
 #include "boring/TSPT.h"
 
-#include <limits>
-
 namespace {
-
-bool FitsInt32(std::int64_t value)
-{
-    return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
-}
 
 constexpr std::int64_t DepthUnitsPerMillimetre = 100;
 
@@ -15,10 +8,10 @@ constexpr std::int64_t DepthUnitsPerMillimetre = 100;
 
 TDepth DepthBelow(const TDepth& start, std::int64_t millimetres)
 {
-    if (start.IsNull() || millimetres == NullInt || !FitsInt32(millimetres))
+    // A penetration beyond 32 bits is as unusable as one that is not set.
+    if (start.IsNull() || Int32OrNull(millimetres) == NullInt)
         return TDepth(NullInt);
-    const std::int64_t depth = std::int64_t{start.Value} + millimetres * DepthUnitsPerMillimetre;
-    return TDepth(FitsInt32(depth) ? static_cast<std::int32_t>(depth) : NullInt);
+    return TDepth(Int32OrNull(std::int64_t{start.Value} + millimetres * DepthUnitsPerMillimetre));
 }
 
 void TSPT::Clear()
@@ -35,7 +28,7 @@ void TSPTDetail::UpdateCumulativePenetration()
         if (entry.Penetration.IsNull())
             continue;
         sum += entry.Penetration.Value;
-        entry.CumulativePenetration = FitsInt32(sum) ? static_cast<std::int32_t>(sum) : NullInt;
+        entry.CumulativePenetration = Int32OrNull(sum);
     }
     Depth.Value = DepthBelow(TopDepth, sum).Value;
 }

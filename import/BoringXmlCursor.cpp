@@ -140,7 +140,7 @@ bool ReportRequiredElement(const TBoringXmlCursor& cursor)
 
 bool ReportUndefinedInVersion(const TBoringXmlCursor& cursor)
 {
-    Warn(QStringLiteral("このバージョンにおいて") + cursor.SoughtName + QStringLiteral("は定義されていません"));
+    Warn(QStringLiteral("このバージョンにおいて") + cursor.LastName + QStringLiteral("は定義されていません"));
     return false;
 }
 

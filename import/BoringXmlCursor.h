@@ -49,15 +49,16 @@ public:
     QString LastName;
     // Readers set it when a run of FindNext has ended.
     bool Restart = true;
-    // The name most recently sought, found or not; the reports name it.
+    // The name most recently sought, found or not; the required-element report names it.
     QString SoughtName;
 
 private:
     bool Settle(TQdXmlNode* found, const QString& name, bool restart);
 };
 
-// Warn that the element most recently sought through the cursor is required,
-// or is not defined in the version being read. Both give false.
+// Warn that the element most recently sought through the cursor is required, or
+// that the element it found last is not defined in the version being read. Both
+// give false.
 bool ReportRequiredElement(const TBoringXmlCursor& cursor);
 bool ReportUndefinedInVersion(const TBoringXmlCursor& cursor);
 

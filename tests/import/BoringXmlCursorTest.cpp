@@ -199,13 +199,14 @@ TEST_F(BoringXmlCursorTest, Exponential)
     }
 }
 
-TEST_F(BoringXmlCursorTest, ReportsNameTheElementLastSought)
+TEST_F(BoringXmlCursorTest, RequiredNamesTheElementSoughtUndefinedTheOneFound)
 {
     TBoringXmlCursor cursor(Parse("<P><A>1</A></P>"));
     ASSERT_TRUE(cursor.FindNext("A"));
     EXPECT_FALSE(cursor.FindNext("調査名"));
     EXPECT_FALSE(ReportRequiredElement(cursor));
     ASSERT_TRUE(cursor.Find("A"));
+    EXPECT_FALSE(cursor.Find("B"));
     EXPECT_FALSE(ReportUndefinedInVersion(cursor));
     EXPECT_EQ(WarningMessages(), (QStringList{"調査名は必須です", "このバージョンにおいてAは定義されていません"}));
 }
