@@ -9,6 +9,7 @@
 #include "base/MessageSink.h"
 #include "base/QdErrorList.h"
 #include "base/QdXmlDocument.h"
+#include "import/BedDataTexts.h"
 #include "import/TBedDataReader.h"
 
 namespace {
@@ -51,6 +52,16 @@ void ReadAsDataSection(TQdXmlNode* element)
             reader.ReadSpt(data);
             reader.ReadSptDetail(data);
             ReadDescriptionsTestsAndClasses(reader, data);
+            reader.ReadPoreLoadingTest(data);
+            reader.ReadPermeabilityTest(data);
+            reader.ReadPSWaveTest(data, BedText::PWave, records.PWaves);
+            reader.ReadPSWaveTest(data, BedText::SWave, records.SWaves);
+            reader.ReadSiteTest(data);
+            reader.ReadSampling(data);
+            reader.SkipSoilTestResults(data);
+            reader.ReadGroundClassification(data);
+            reader.ReadGeologicalAge(data);
+            reader.ReadStratumNames(data);
             if (!data.Restart)
                 std::abort();
         }

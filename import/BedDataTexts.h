@@ -124,4 +124,73 @@ inline const QString RockMassClass = QStringLiteral("岩級区分");
 inline const QString FractureDegreeWithoutBottom =
     QStringLiteral("破砕度のデータで下端深度が設定されていないデータは読み込みされません");
 
+// --- loading, permeability, wave and other in-situ tests ---
+// The depth children of a range family whose name the version or the caller chooses: that name
+// and one of these.
+inline const QString RangeTopDepthSuffix = QStringLiteral("_上端深度");
+inline const QString RangeBottomDepthSuffix = QStringLiteral("_下端深度");
+// The loading test is named by the version; its children are that name and a suffix.
+inline const QString PoreLoadingUpToV300 = QStringLiteral("孔内水平載荷試験");
+inline const QString PoreLoadingV400 = QStringLiteral("孔内載荷試験");
+inline const QString PoreLoadingDepthSuffix = QStringLiteral("_試験深度");
+inline const QString PoreLoadingMethodCodeSuffix = QStringLiteral("_試験方法コード");
+inline const QString PoreLoadingMethodSuffix = QStringLiteral("_試験方法");
+inline const QString PoreLoadingPatternSuffix = QStringLiteral("_載荷パターン");
+inline const QString PoreLoadingInitialPressureSuffix = QStringLiteral("_初期圧");
+inline const QString PoreLoadingYieldPressureSuffix = QStringLiteral("_降伏圧");
+inline const QString PoreLoadingDeformationSuffix = QStringLiteral("_変形係数");
+inline const QString PoreLoadingSecantSuffix = QStringLiteral("_割線弾性係数");
+inline const QString PoreLoadingTangentSuffix = QStringLiteral("_接線弾性係数");
+inline const QString Permeability = QStringLiteral("透水試験");
+inline const QString PermeabilityTopDepth = QStringLiteral("透水試験_上端深度");
+inline const QString PermeabilityBottomDepth = QStringLiteral("透水試験_下端深度");
+inline const QString PermeabilityTestCode = QStringLiteral("透水試験_試験コード");
+inline const QString PermeabilityMethod = QStringLiteral("透水試験_試験方法");
+inline const QString PermeabilityCoefficient = QStringLiteral("透水試験_透水係数");
+// The two wave families share one reader; its children are the family name and a suffix.
+inline const QString PWave = QStringLiteral("P波試験");
+inline const QString SWave = QStringLiteral("S波試験");
+inline const QString WaveExcitationSuffix = QStringLiteral("_起振方式");
+inline const QString WaveVelocitySuffix = QStringLiteral("_速度");
+inline const QString SiteTest = QStringLiteral("その他原位置試験");
+// The test's name: its method in 1.10, its name later.
+inline const QString SiteTestMethodV110 = QStringLiteral("その他原位置試験_試験方法");
+inline const QString SiteTestName = QStringLiteral("その他原位置試験_試験名");
+inline const QString SiteTestTopDepth = QStringLiteral("その他原位置試験_上端深度");
+inline const QString SiteTestBottomDepth = QStringLiteral("その他原位置試験_下端深度");
+inline const QString SiteTestResult = QStringLiteral("その他原位置試験_試験結果");
+
+// --- sampling, soil test results, ground classification ---
+// Samples are named by the version; their children are that name and a suffix.
+inline const QString SamplingV110 = QStringLiteral("採取試料");
+inline const QString Sampling = QStringLiteral("試料採取");
+inline const QString SamplingNumberSuffix = QStringLiteral("_試料番号");
+inline const QString SamplingMethodCodeSuffix = QStringLiteral("_採取方法コード");
+inline const QString SamplingMethodSuffix = QStringLiteral("_採取方法");
+inline const QString SamplingTestNameSuffix = QStringLiteral("_試験名");
+inline const QString SoilTestResultsV110 = QStringLiteral("土質試験結果");
+// The classification element is named by the version; its children keep one name.
+inline const QString GroundClassificationV110 = QStringLiteral("地盤分類");
+inline const QString GroundClassification = QStringLiteral("地盤材料の工学的分類");
+inline const QString GroundClassificationDepth = QStringLiteral("地盤分類_下端深度");
+inline const QString GroundClassificationSymbol = QStringLiteral("地盤分類_工学的分類記号");
+
+// --- geological ages and stratum names ---
+inline const QString GeologicalAge = QStringLiteral("地質時代");
+inline const QString GeologicalAgeTopDepth = QStringLiteral("地質時代_上端深度");
+inline const QString GeologicalAgeBottomDepth = QStringLiteral("地質時代_下端深度");
+inline const QString GeologicalAgeCode = QStringLiteral("地質時代_コード");
+// The age's name below 2.11, and as later versions name it.
+inline const QString GeologicalAgeNameUpToV210 = QStringLiteral("地質時代_時代名");
+inline const QString GeologicalAgeName = QStringLiteral("地質時代_地質時代名");
+inline const QString FormationAgeUpper = QStringLiteral("地質時代_形成年代上限");
+inline const QString FormationAgeLower = QStringLiteral("地質時代_形成年代下限");
+inline const QString MetamorphicAgeUpper = QStringLiteral("地質時代_変成年代上限");
+inline const QString MetamorphicAgeLower = QStringLiteral("地質時代_変成年代下限");
+// Stratum names: 1.10 names and later ones; the children are the element name and a suffix.
+inline const QString StratumV110 = QStringLiteral("地層区分");
+inline const QString StratumNameSuffixV110 = QStringLiteral("_地層名");
+inline const QString Stratum = QStringLiteral("地層岩体区分");
+inline const QString StratumNameSuffix = QStringLiteral("_地層岩体名");
+
 } // namespace BedText
