@@ -1,4 +1,4 @@
-#include "BedDataFamilyElement.h"
+#include "BedDataHarness.h"
 
 namespace {
 

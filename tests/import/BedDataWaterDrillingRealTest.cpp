@@ -1,6 +1,4 @@
 #include "BedDataHarness.h"
-#include "TestSupport.h"
-#include "import/BorXmlIo.h"
 
 namespace {
 
@@ -26,33 +24,26 @@ TEST_F(BedDataWaterDrillingRealTest, RealLogsGiveTheirCounts)
         {"realdata/survey-brg200-bed400-utf8/DATA/BED0004.XML", 400, 0, 1, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        TQdXmlDocument log;
-        ASSERT_TRUE(LoadBoringXmlFromFile(TestDataPath(c.path), log)) << c.path;
-        TQdXmlNode* root = log.Root.FindFirstChild("ボーリング情報");
-        ASSERT_NE(root, nullptr) << c.path;
-        const auto title = std::find_if(root->Children.begin(), root->Children.end(),
-                                        [](const auto& child) { return child->Name == "標題情報"; });
-        ASSERT_TRUE(title != root->Children.end() && title + 1 != root->Children.end()) << c.path;
-        TBoringLogRecords logRecords;
-        TBoringVersion logVersion(c.version);
-        TBedDataReader logReader{&logRecords, &logVersion, false};
-        TBoringXmlCursor data((title + 1)->get());
+        ClearErrorsAndWarnings();
+        TBoringXmlCursor* log = LoadLog(c.path, c.version);
+        ASSERT_NE(log, nullptr);
+        TBoringXmlCursor& data = *log;
 
-        EXPECT_TRUE(logReader.ReadWaterLevel(data)) << c.path;
-        EXPECT_TRUE(logReader.ReadHoleDiameter(data)) << c.path;
-        EXPECT_TRUE(logReader.ReadTubeBit(data)) << c.path;
-        EXPECT_TRUE(logReader.ReadPressingCondition(data)) << c.path;
-        EXPECT_TRUE(logReader.ReadRotationSpeed(data)) << c.path;
-        EXPECT_TRUE(logReader.ReadWaterSupply(data)) << c.path;
-        EXPECT_TRUE(logReader.ReadFaultFractureClass(data)) << c.path;
-        EXPECT_EQ(logRecords.WaterLevels.size(), c.waterLevels) << c.path;
-        EXPECT_EQ(logRecords.PoreSizeProtections.size(), c.holes) << c.path;
-        EXPECT_EQ(logRecords.TubeBits.size(), c.tubeBits) << c.path;
-        EXPECT_EQ(logRecords.PressingConditions.size(), c.pressings) << c.path;
-        EXPECT_EQ(logRecords.RotationSpeeds.size(), c.rotations) << c.path;
-        EXPECT_EQ(logRecords.WaterSupplies.size(), c.supplies) << c.path;
-        EXPECT_TRUE(logRecords.FaultFractureClasses.empty()) << c.path;
-        for (const TWaterLevel& level : logRecords.WaterLevels) {
+        EXPECT_TRUE(reader.ReadWaterLevel(data)) << c.path;
+        EXPECT_TRUE(reader.ReadHoleDiameter(data)) << c.path;
+        EXPECT_TRUE(reader.ReadTubeBit(data)) << c.path;
+        EXPECT_TRUE(reader.ReadPressingCondition(data)) << c.path;
+        EXPECT_TRUE(reader.ReadRotationSpeed(data)) << c.path;
+        EXPECT_TRUE(reader.ReadWaterSupply(data)) << c.path;
+        EXPECT_TRUE(reader.ReadFaultFractureClass(data)) << c.path;
+        EXPECT_EQ(records.WaterLevels.size(), c.waterLevels) << c.path;
+        EXPECT_EQ(records.PoreSizeProtections.size(), c.holes) << c.path;
+        EXPECT_EQ(records.TubeBits.size(), c.tubeBits) << c.path;
+        EXPECT_EQ(records.PressingConditions.size(), c.pressings) << c.path;
+        EXPECT_EQ(records.RotationSpeeds.size(), c.rotations) << c.path;
+        EXPECT_EQ(records.WaterSupplies.size(), c.supplies) << c.path;
+        EXPECT_TRUE(records.FaultFractureClasses.empty()) << c.path;
+        for (const TWaterLevel& level : records.WaterLevels) {
             // The 3.00 logs give the code beside its words; the 4.00 logs write no kind remark,
             // in which the keyword step finds nothing.
             EXPECT_EQ(level.KindCode, c.version == 400 ? 0 : 12) << c.path;

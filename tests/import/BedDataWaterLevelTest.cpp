@@ -1,4 +1,4 @@
-#include "BedDataFamilyElement.h"
+#include "BedDataHarness.h"
 #include "import/BedDataDates.h"
 #include "import/BedDataWaterLevel.h"
 
@@ -6,17 +6,17 @@ namespace {
 
 using BedDataWaterLevelTest = BedDataHarness;
 
-// One "孔内水位" from item names and texts in the order given; attributes go into the start tag.
-QString Level(std::initializer_list<std::pair<QString, QString>> children, const QString& attributes = QString())
+QString Level(std::initializer_list<std::pair<QString, QString>> children)
 {
-    return FamilyElement("孔内水位", children, attributes);
+    return FamilyElement("孔内水位", children);
 }
 
+// A 1.10 water level of 1998; attributes (with a leading blank) go into its start tag.
 QString LevelV110(const QString& month, const QString& day, const QString& attributes = QString())
 {
-    return Level({{"測定年", "1998"}, {"測定月", month}, {"測定日", day}, {"掘削深度", "5"}, {"孔内水位", "1.5"},
-                  {"水位種別", "不圧"}},
-                 attributes);
+    const QString level = Level({{"測定年", "1998"}, {"測定月", month}, {"測定日", day}, {"掘削深度", "5"},
+                                 {"孔内水位", "1.5"}, {"水位種別", "不圧"}});
+    return QString(level).insert(QStringLiteral("<孔内水位").size(), attributes);
 }
 
 TEST_F(BedDataWaterLevelTest, TakeKeywordCodeRemovesOneOccurrenceAndOneFollowingComma)
