@@ -62,6 +62,15 @@ void ReadAsDataSection(TQdXmlNode* element)
             reader.ReadGroundClassification(data);
             reader.ReadGeologicalAge(data);
             reader.ReadStratumNames(data);
+            reader.ReadWaterLevelV110(data);
+            reader.ReadWaterLevel(data);
+            reader.ReadHoleDiameterV110(data);
+            reader.ReadHoleDiameter(data);
+            reader.ReadTubeBit(data);
+            reader.ReadPressingCondition(data);
+            reader.ReadRotationSpeed(data);
+            reader.ReadWaterSupply(data);
+            reader.ReadFaultFractureClass(data);
             if (!data.Restart)
                 std::abort();
         }
