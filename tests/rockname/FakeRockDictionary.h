@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <ostream>
+#include <vector>
 
 #include "boring/TRockClass.h"
 #include "rockname/Rockformdata.h"
@@ -113,6 +114,24 @@ inline TRockClass RockClassOf(const Slots& all)
         *rockClass.CodeInSlot(kind) = TTaggedInt(slot.Value, slot.Tag);
     }
     return rockClass;
+}
+
+// The slots of every rock class of the list, in order.
+inline std::vector<Slots> SlotsIn(const TRockClassList& list)
+{
+    std::vector<Slots> all;
+    for (const TRockClass& rockClass : list.Classes)
+        all.push_back(SlotsOf(rockClass));
+    return all;
+}
+
+inline TRockClassList ListOf(int kind, const std::vector<Slots>& classes)
+{
+    TRockClassList list;
+    list.Kind = kind;
+    for (const Slots& codes : classes)
+        list.Add(RockClassOf(codes));
+    return list;
 }
 
 inline void PrintTo(const TUnplacedNamePart& part, std::ostream* out)

@@ -72,14 +72,6 @@ protected:
         return list;
     }
 
-    static std::vector<Slots> SlotsIn(const TRockClassList& list)
-    {
-        std::vector<Slots> all;
-        for (const TRockClass& rockClass : list.Classes)
-            all.push_back(SlotsOf(rockClass));
-        return all;
-    }
-
     static constexpr Slot banded{D::Banded, 0};
     FakeRockDictionary fake;
 };
