@@ -1,6 +1,6 @@
-// Stratum names through the splitting, recognition and slot filling of the name analysis, with a
-// small dictionary of rocks, a form, a metamorphic rock and user entries: no crash, no message, no
-// undefined behaviour, and never more than two rock classes for a layer.
+// Stratum names through the name analyses and their steps (splitting, recognition, slot filling),
+// with a small dictionary of rocks, a form, a metamorphic rock and user entries: no crash, no
+// message, no undefined behaviour, and never more than two rock classes for a layer.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,9 +11,11 @@
 
 #include "base/MessageSink.h"
 #include "boring/TRockClass.h"
+#include "boring/TRockSoil.h"
 #include "rockname/CompoundNameSplit.h"
 #include "rockname/NamePartRecognition.h"
 #include "rockname/RockClassSlotFilling.h"
+#include "rockname/RockSoilNameAnalysis.h"
 #include "rockname/Rockformdata.h"
 
 namespace {
@@ -82,6 +84,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<TUnplacedNamePart> unplaced;
     CompleteFormOnlyLayer(&list, parts, notePartIndex, unplaced);
     if (list.GetCount() > 2 || unplaced.size() > static_cast<std::size_t>(parts.size()))
+        std::abort();
+
+    TRockClassList analysed;
+    if (!AnalyzeRockSoilName(name, analysed, unplaced) || analysed.GetCount() < 1 || analysed.GetCount() > 2)
+        std::abort();
+
+    // A stratum without codes takes the parsed list; one with two stored constituents is compared.
+    TRockSoil bare;
+    bare.Name = name;
+    AnalyzeRockSoil(&bare);
+    TRockSoil coded;
+    coded.Name = name;
+    TRockClassList stored;
+    stored.Kind = TRockClassList::AlternatingBeds;
+    stored.Add(formOnly);
+    stored.Add(formOnly);
+    coded.AddRockClassList(stored);
+    AnalyzeRockSoil(&coded);
+    if (bare.RockClassLists.size() != 1 || bare.RockClassLists.front().GetCount() > 2
+        || coded.RockClassLists.front().GetCount() != 2)
         std::abort();
     return 0;
 }
