@@ -3,10 +3,9 @@
 #include <map>
 #include <set>
 
-#include "SettingsSandbox.h"
+#include "ShippedDictionaryFixture.h"
 #include "TestSupport.h"
 #include "base/QdJson.h"
-#include "base/ZelvoBasicLogSetting.h"
 #include "boring/ClassificationCodes.h"
 #include "rockname/Rockformdata.h"
 
@@ -19,21 +18,7 @@ bool IsComputedSoilCode(std::int32_t code)
     return soilGroups.contains(code / 100000) || code / 10000000 == 52 || (code >= 510000000 && code <= 510000230);
 }
 
-// The dictionary the build makes, copied by the settings object from "org/Veltrop/" beside the test
-// program into a sandboxed application data folder, loaded with the default pass phrase.
-class ShippedDictionaryTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dictionary.LoadWhileEmpty();
-        ASSERT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
-    }
-
-    SettingsSandbox sandbox;
-    TZelvoBasicLogSetting setting{QStringLiteral("Veltrop")};
-    MessageRecorder messages;
-    TRockFormDatas dictionary;
-};
+class ShippedDictionaryTest : public ShippedDictionaryFixture {};
 
 TEST_F(ShippedDictionaryTest, HoldsTheFourGroupsInOrder)
 {
