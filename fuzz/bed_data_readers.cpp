@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "base/QdErrorList.h"
 #include "base/QdXmlDocument.h"
@@ -23,6 +24,20 @@ void ReadAsDataSection(TQdXmlNode* element)
             TBoringXmlCursor data(element);
             reader.ReadSpt(data);
             reader.ReadSptDetail(data);
+            std::vector<TDepthIntObject> speeds, recoveries, lengths, rqds;
+            reader.ReadCoreDrillingInfo(data);
+            reader.ReadDrillingSpeed(data, speeds);
+            reader.ReadCoreLengthInfo(data);
+            reader.ReadCoreRecovery(data, recoveries);
+            reader.ReadMaxCoreLength(data, lengths);
+            reader.ReadRqd(data, rqds);
+            reader.ReadCoreMass(data);
+            reader.ReadProtectionTubes(data);
+            reader.ReadMeasuringEquipments(data);
+            reader.ReadRemarks(data);
+            reader.ReadFreeInfos(data);
+            reader.MergeMaxCoreLengthAndRqd(lengths, rqds);
+            reader.MergeDrillingSpeedAndRecovery(speeds, recoveries);
             if (!data.Restart)
                 std::abort();
         }

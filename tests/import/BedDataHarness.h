@@ -2,7 +2,9 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "base/QdErrorList.h"
 #include "base/QdXmlDocument.h"
@@ -49,4 +51,14 @@ protected:
 inline QString Element(const QString& name, const QString& text)
 {
     return QStringLiteral("<%1>%2</%1>").arg(name, text);
+}
+
+// One element of `family` whose children are named the family, "_" and each item, in the
+// order given: FamilyElement("色調", {{"下端深度", "1"}}) is "<色調><色調_下端深度>1</色調_下端深度></色調>".
+inline QString FamilyElement(const QString& family, std::initializer_list<std::pair<QString, QString>> children)
+{
+    QString text;
+    for (const auto& [item, value] : children)
+        text += Element(family + QLatin1Char('_') + item, value);
+    return Element(family, text);
 }
