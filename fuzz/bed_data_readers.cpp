@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "base/MessageSink.h"
 #include "base/QdErrorList.h"
@@ -71,6 +72,20 @@ void ReadAsDataSection(TQdXmlNode* element)
             reader.ReadRotationSpeed(data);
             reader.ReadWaterSupply(data);
             reader.ReadFaultFractureClass(data);
+            std::vector<TDepthIntObject> speeds, recoveries, lengths, rqds;
+            reader.ReadCoreDrillingInfo(data);
+            reader.ReadDrillingSpeed(data, speeds);
+            reader.ReadCoreLengthInfo(data);
+            reader.ReadCoreRecovery(data, recoveries);
+            reader.ReadMaxCoreLength(data, lengths);
+            reader.ReadRqd(data, rqds);
+            reader.ReadCoreMass(data);
+            reader.ReadProtectionTubes(data);
+            reader.ReadMeasuringEquipments(data);
+            reader.ReadRemarks(data);
+            reader.ReadFreeInfos(data);
+            reader.MergeMaxCoreLengthAndRqd(lengths, rqds);
+            reader.MergeDrillingSpeedAndRecovery(speeds, recoveries);
             if (!data.Restart)
                 std::abort();
         }

@@ -105,6 +105,16 @@ public:
     bool ReadCoreMass(TBoringXmlCursor& data);
     bool ReadRockMassClassTable(TBoringXmlCursor& data);
     bool ReadRockMassClass(TBoringXmlCursor& data);
+
+    // --- protection tubes, measuring equipment, remarks, free information ---
+    bool ReadProtectionTubes(TBoringXmlCursor& data);
+    bool ReadMeasuringEquipments(TBoringXmlCursor& data);
+    bool ReadRemarks(TBoringXmlCursor& data);
+    // The texts of "フリー情報" in document order, in every version; always true.
+    bool ReadFreeInfos(TBoringXmlCursor& data);
+
+    // --- the split core lists of a standard document, joined after the sort ---
+    // Both replace their record list and give true.
     bool MergeMaxCoreLengthAndRqd(const std::vector<TDepthIntObject>& lengths, const std::vector<TDepthIntObject>& rqds);
     bool MergeDrillingSpeedAndRecovery(const std::vector<TDepthIntObject>& speeds,
                                        const std::vector<TDepthIntObject>& recoveries);
