@@ -1,6 +1,7 @@
 // Arbitrary text parsed as a borehole log, then the data-section readers over the root element
 // and over each of its children, for every version and both document kinds: no exception, no
-// crash, and every reader leaves the data cursor ready for the next one.
+// crash, and every reader leaves the data cursor ready for the next one. The title-section
+// readers read each child as their section, for every version and agency.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "base/QdErrorList.h"
 #include "base/QdXmlDocument.h"
 #include "import/TBedDataReader.h"
+#include "import/TitleReaders.h"
 
 namespace {
 
@@ -29,6 +31,26 @@ void ReadAsDataSection(TQdXmlNode* element)
     }
 }
 
+constexpr std::int32_t Agencies[] = {1, 2, 3};
+
+void ReadAsTitleSection(TQdXmlNode* element)
+{
+    for (const std::int32_t number : Versions) {
+        for (const std::int32_t agency : Agencies) {
+            TBoringLogInfo info;
+            TBoringVersion version(number);
+            version.Agency = agency;
+            ReadBasicInfo(element, info, version, agency == 1);
+            ReadSurveyBasicInfo(element, info, version);
+            ReadLongitudeLatitudeInfo(element, info, version);
+            ReadLocalCoordinates(element, info, version);
+            ReadBoringBasicInfo(element, info, version);
+            if (info.LongitudeLatitudes.size() != 1)
+                std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -41,8 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (top->Kind != TQdXmlNode::KindElement)
             continue;
         ReadAsDataSection(top.get());
-        for (const auto& child : top->Children)
+        for (const auto& child : top->Children) {
             ReadAsDataSection(child.get());
+            ReadAsTitleSection(child.get());
+        }
         break;
     }
     ClearErrorsAndWarnings();
