@@ -45,7 +45,15 @@ void ReadAsTitleSection(TQdXmlNode* element)
             ReadLongitudeLatitudeInfo(element, info, version);
             ReadLocalCoordinates(element, info, version);
             ReadBoringBasicInfo(element, info, version);
-            if (info.LongitudeLatitudes.size() != 1)
+            ReadSurveyLocation(element, info);
+            ReadOrderingAgency(element, info, version);
+            ReadDrillingMachine(element, info, version);
+            ReadEngine(element, info);
+            ReadHammerDropTool(element, info, version);
+            ReadNValueRecordingTool(element, info, version);
+            ReadPump(element, info);
+            ReadDerrickAndHarbourInfo(element, info, version);
+            if (info.LongitudeLatitudes.size() != 1 || info.DerrickCode == NullInt)
                 std::abort();
         }
     }

@@ -12,10 +12,10 @@
 //
 // How a title driver calls them:
 // - element: the section's element as the driver found it; a driver that did not find the
-//   section passes what its cursor then holds (another element, or null). Every reader
-//   checks the element under its own name first: null or another name warns name +
-//   "がありません", no child elements name + "中にデータが存在しません"; either way the reader
-//   stores nothing and returns false.
+//   section passes what its cursor then holds (another element, or null). Every reader but
+//   ReadDerrickAndHarbourInfo checks the element under its own name first: null or another
+//   name warns name + "がありません", no child elements name + "中にデータが存在しません";
+//   either way the reader stores nothing and returns false.
 // - version: the document's version, read as it stands when each rule is tested. Only
 //   ReadSurveyBasicInfo changes it (the agency, from the survey purpose), so it must run
 //   before every other reader of the title: they and the data section see the new agency.
@@ -53,6 +53,26 @@ bool ReadLongitudeLatitudeInfo(TQdXmlNode* element, TBoringLogInfo& info, const 
 // documents repeat the element: call once for each.
 bool ReadLocalCoordinates(TQdXmlNode* element, TBoringLogInfo& info, const TBoringVersion& version);
 
+// "調査位置": address and the three location codes, all required, in that order.
+bool ReadSurveyLocation(TQdXmlNode* element, TBoringLogInfo& info);
+
+// "発注機関": name and code, both required, their element names by agency and version.
+bool ReadOrderingAgency(TQdXmlNode* element, TBoringLogInfo& info, const TBoringVersion& version);
+
 // "ボーリング基本情報": collar elevation, total length and log style required, the rest optional,
 // names by version; "地盤勾配は必須です" up to 2.00.
 bool ReadBoringBasicInfo(TQdXmlNode* element, TBoringLogInfo& info, const TBoringVersion& version);
+
+// The drilling equipment: each requires its name child (the hammer and N-value tools their
+// code child) and leaves the others optional.
+bool ReadDrillingMachine(TQdXmlNode* element, TBoringLogInfo& info, const TBoringVersion& version);
+bool ReadEngine(TQdXmlNode* element, TBoringLogInfo& info);
+// Expects "ハンマ落下用具" in 1.10 and "ハンマー落下用具" otherwise; the other name is warned as
+// a missing element.
+bool ReadHammerDropTool(TQdXmlNode* element, TBoringLogInfo& info, const TBoringVersion& version);
+bool ReadNValueRecordingTool(TQdXmlNode* element, TBoringLogInfo& info, const TBoringVersion& version);
+bool ReadPump(TQdXmlNode* element, TBoringLogInfo& info);
+
+// "港湾局指定コード" (up to 2.01) or "櫓種類" (from 2.10), whichever the driver found for the
+// version; no element check. Children warned when missing up to 2.00. Always true.
+bool ReadDerrickAndHarbourInfo(TQdXmlNode* element, TBoringLogInfo& info, const TBoringVersion& version);

@@ -1,21 +1,9 @@
 // The title sections that describe the survey, the borehole and its position.
-#include <initializer_list>
-#include <utility>
-
 #include "TitleHarness.h"
 
 namespace {
 
 using TitleBasicSectionsTest = TitleHarness;
-
-// The children given as (name, text) pairs, in that order, inside one element.
-QString WithChildren(const QString& name, std::initializer_list<std::pair<QString, QString>> children)
-{
-    QString text;
-    for (const auto& [child, value] : children)
-        text += Element(child, value);
-    return Element(name, text);
-}
 
 TEST_F(TitleBasicSectionsTest, BasicInformationWritesTheFlagOnlyWhenReadToItsEnd)
 {

@@ -2,7 +2,10 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/QdErrorList.h"
 #include "base/QdXmlDocument.h"
@@ -49,3 +52,12 @@ protected:
     TBoringLogInfo info;
     TBoringVersion version{0};
 };
+
+// The children given as (name, text) pairs, in that order, inside one element.
+inline QString WithChildren(const QString& name, std::initializer_list<std::pair<QString, QString>> children)
+{
+    QString text;
+    for (const auto& [child, value] : children)
+        text += Element(child, value);
+    return Element(name, text);
+}
