@@ -1,7 +1,8 @@
 // Arbitrary text parsed as a borehole log, then the data-section readers over the root element
 // and over each of its children, for every version and both document kinds: no exception, no
 // crash, every reader leaves the data cursor ready for the next one, and no fracture degree
-// range is left without its depths.
+// range is left without its depths. The title-section readers read each child as their
+// section, for every version and agency.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "base/QdXmlDocument.h"
 #include "import/BedDataTexts.h"
 #include "import/TBedDataReader.h"
+#include "import/TitleReaders.h"
 
 namespace {
 
@@ -92,6 +94,34 @@ void ReadAsDataSection(TQdXmlNode* element)
     }
 }
 
+constexpr std::int32_t Agencies[] = {1, 2, 3};
+
+void ReadAsTitleSection(TQdXmlNode* element)
+{
+    for (const std::int32_t number : Versions) {
+        for (const std::int32_t agency : Agencies) {
+            TBoringLogInfo info;
+            TBoringVersion version(number);
+            version.Agency = agency;
+            ReadBasicInfo(element, info, version, agency == 1);
+            ReadSurveyBasicInfo(element, info, version);
+            ReadLongitudeLatitudeInfo(element, info, version);
+            ReadLocalCoordinates(element, info, version);
+            ReadBoringBasicInfo(element, info, version);
+            ReadSurveyLocation(element, info);
+            ReadOrderingAgency(element, info, version);
+            ReadDrillingMachine(element, info, version);
+            ReadEngine(element, info);
+            ReadHammerDropTool(element, info, version);
+            ReadNValueRecordingTool(element, info, version);
+            ReadPump(element, info);
+            ReadDerrickAndHarbourInfo(element, info, version);
+            if (info.LongitudeLatitudes.size() != 1 || info.DerrickCode == NullInt)
+                std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -106,8 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (top->Kind != TQdXmlNode::KindElement)
             continue;
         ReadAsDataSection(top.get());
-        for (const auto& child : top->Children)
+        for (const auto& child : top->Children) {
             ReadAsDataSection(child.get());
+            ReadAsTitleSection(child.get());
+        }
         break;
     }
     ClearErrorsAndWarnings();

@@ -38,8 +38,9 @@
 // Names that change with the version are chosen once per call (a small struct of names filled
 // from BedText per version group), so near-twin readers share one table-building routine.
 //
-// One element alone (a title section): ReadChildren(cursor over the element, record, rows,
-// ReadContext{&version, extended}); KeyMissing means the reader stops, its warning given.
+// One element alone (a title section): ReadSection(element, its name, record, rows, context)
+// checks the element and applies the rows; a missing key or required child means the reader
+// stops (a key child with its warning, a required one silently).
 // A list inside a record (the blow entries of a test): a Nested row whose function calls
 // ReadFamily over the element's cursor with the entries' own rows; what it drops is dropped
 // alone and the record stays.
@@ -58,6 +59,7 @@ struct ReadContext {
     bool extended = false;
 
     std::int32_t Version() const { return version->Version; }
+    std::int32_t Agency() const { return version->Agency; }
 };
 
 // A version rule, written as the rule is stated (== 200, <= 201, < 301, > 300); null never holds.
@@ -74,6 +76,9 @@ template <std::int32_t Number>
 bool VersionAbove(const ReadContext& context) { return context.Version() > Number; }
 template <std::int32_t Number>
 bool VersionFrom(const ReadContext& context) { return context.Version() >= Number; }
+
+template <std::int32_t Code>
+bool AgencyIs(const ReadContext& context) { return context.Agency() == Code; }
 
 inline bool Holds(VersionTest test, const ReadContext& context)
 {
@@ -97,6 +102,8 @@ TExponential ExponentialValue(const TBoringXmlCursor& cursor);
 enum class ChildKind {
     // Find; absent: required-element warning, the element is dropped.
     Key,
+    // Find; absent: the reading stops without a warning.
+    Required,
     // FindNext; absent: the member keeps its default, warned where WarnWhenAbsent holds.
     Optional,
     // FindNext until none is left, Read once per occurrence in document order; then the
@@ -116,6 +123,9 @@ struct ChildSpec {
     std::function<void(const TBoringXmlCursor& found, Rec& record)> Read = {};
     // Optional and repeated rows: when an absent child is warned about.
     VersionTest WarnWhenAbsent = nullptr;
+    // Optional rows: what an absent child makes of the record (a value of its own, a message
+    // of its own), before any warning of WarnWhenAbsent.
+    std::function<void(Rec& record)> Absent = {};
     // When a present child is "not defined": warned on every occurrence, then read or skipped.
     VersionTest UndefinedIn = nullptr;
     bool ReadWhenUndefined = true;
@@ -127,7 +137,7 @@ struct ChildSpec {
 enum class ReadOutcome {
     Complete,
     PartDropped, // a nested part was dropped; the record stands
-    KeyMissing,  // warned; the record must be dropped
+    KeyMissing,  // a key (warned) or required child is missing; the record must be dropped
 };
 
 // Hooks of a family walk.
@@ -160,16 +170,22 @@ ReadOutcome ReadChildren(TBoringXmlCursor& element, Rec& record,
     for (const ChildSpec<Rec>& child : children) {
         switch (child.Kind) {
         case ChildKind::Key:
+        case ChildKind::Required:
             if (!element.Find(child.Name)) {
-                ReportRequiredElement(element);
+                if (child.Kind == ChildKind::Key)
+                    ReportRequiredElement(element);
                 return ReadOutcome::KeyMissing;
             }
             readFound(child);
             break;
         case ChildKind::Optional:
-            if (element.FindNext(child.Name))
+            if (element.FindNext(child.Name)) {
                 readFound(child);
-            else if (Holds(child.WarnWhenAbsent, context))
+                break;
+            }
+            if (child.Absent)
+                child.Absent(record);
+            if (Holds(child.WarnWhenAbsent, context))
                 ReportRequiredElement(element);
             break;
         case ChildKind::Repeated: {
@@ -190,6 +206,21 @@ ReadOutcome ReadChildren(TBoringXmlCursor& element, Rec& record,
         }
     }
     return partDropped ? ReadOutcome::PartDropped : ReadOutcome::Complete;
+}
+
+// Reads one title section: the element must bear that name and hold child elements (warned
+// otherwise: name + "がありません", name + "中にデータが存在しません"); then the rows in order.
+// True when every key and required child was found.
+template <typename Rec>
+bool ReadSection(TQdXmlNode* element, const QString& name, Rec& record,
+                 std::span<const ChildSpec<std::type_identity_t<Rec>>> children, const ReadContext& context)
+{
+    TBoringXmlCursor cursor(element);
+    if (!cursor.CheckElement(name))
+        return false;
+    if (ReadChildren(cursor, record, children, context) == ReadOutcome::KeyMissing)
+        return false;
+    return cursor.CheckNoMoreElements();
 }
 
 // Reads every element named `family` among the children of the cursor's element, in document

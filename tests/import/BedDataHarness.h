@@ -12,6 +12,7 @@
 #include "base/QdXmlDocument.h"
 #include "import/BorXmlIo.h"
 #include "import/TBedDataReader.h"
+#include "ReaderTestText.h"
 
 // Families inside a data-section element, laid out as real borehole logs have it, read by the
 // data-section readers; the warning list is cleared before each test.
@@ -60,26 +61,12 @@ protected:
         return *data;
     }
 
-    static QStringList Warnings()
-    {
-        QStringList messages;
-        for (const TQdErrorItem& item : WarningList)
-            messages << item.Message;
-        return messages;
-    }
-
     std::unique_ptr<TQdXmlDocument> document;
     TBoringLogRecords records;
     TBoringVersion version{0};
     TBedDataReader reader{&records, &version, false};
     std::unique_ptr<TBoringXmlCursor> data;
 };
-
-// "<name>text</name>"
-inline QString Element(const QString& name, const QString& text)
-{
-    return QStringLiteral("<%1>%2</%1>").arg(name, text);
-}
 
 // One element of `family` whose children are named the family, "_" and each item, in the
 // order given: FamilyElement("色調", {{"下端深度", "1"}}) is "<色調><色調_下端深度>1</色調_下端深度></色調>".
