@@ -13,14 +13,6 @@ namespace {
 constexpr TDateTime April1st2019 = 43556;
 constexpr TDateTime April12th2019 = 43567;
 
-// The row's object as it stands in a "labels" array.
-TQdJsonObject Written(const TBoxLabelData& row)
-{
-    TQdJsonArray labels(QStringLiteral("labels"));
-    row.SaveToJson(labels);
-    return *labels.GetObject(0);
-}
-
 TBoxLabelData ReadRow(const QByteArray& json)
 {
     TBoxLabelData row;
@@ -69,7 +61,7 @@ TEST(TBoxLabelData, WrittenAfterTheCommonKeysAndReadBack)
     row.date_to = April12th2019 + 0.75;
     row.number = QStringLiteral("1/3");
 
-    const TQdJsonObject object = Written(row);
+    const TQdJsonObject object = RowObject(row);
     EXPECT_EQ(KeysOf(object), QStringList({"print", "survey", "site", "st_depth", "ed_depth", "company", "date_from",
                                            "date_to", "number"}));
     EXPECT_EQ(object.GetString(QStringLiteral("date_from"), QString()), QStringLiteral("2019/04/01"));
@@ -89,7 +81,7 @@ TEST(TBoxLabelData, WrittenAfterTheCommonKeysAndReadBack)
     EXPECT_EQ(read.number, row.number);
 
     // No survey period is written as day 0 and reads back as no date.
-    const TQdJsonObject undated = Written(TBoxLabelData());
+    const TQdJsonObject undated = RowObject(TBoxLabelData());
     EXPECT_EQ(undated.GetString(QStringLiteral("date_from"), QString()), QStringLiteral("1899/12/30"));
     EXPECT_EQ(undated.GetString(QStringLiteral("date_to"), QString()), QStringLiteral("1899/12/30"));
     read.LoadFromJson(undated);

@@ -59,12 +59,7 @@ void FillGoldenDocument(TVeltropBoxData& document)
 
 void ExpectSameRow(const TBoxLabelData& a, const TBoxLabelData& b)
 {
-    EXPECT_EQ(a.print, b.print);
-    EXPECT_EQ(a.survey, b.survey);
-    EXPECT_EQ(a.site, b.site);
-    EXPECT_EQ(a.st_depth, b.st_depth);
-    EXPECT_EQ(a.ed_depth, b.ed_depth);
-    EXPECT_EQ(a.company, b.company);
+    ExpectSameCommonMembers(a, b);
     EXPECT_EQ(a.date_from, b.date_from);
     EXPECT_EQ(a.date_to, b.date_to);
     EXPECT_EQ(a.number, b.number);
