@@ -131,3 +131,8 @@ TDateTime LabelTextToDate(const QString& text)
         throw EConvertError(QStringLiteral("'%1' は有効な日付ではありません").arg(text));
     return DateTimeOfDate(date);
 }
+
+TDateTime LabelTextToRowDate(const QString& text)
+{
+    return text.isEmpty() ? 0 : LabelTextToDate(text);
+}

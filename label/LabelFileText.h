@@ -22,3 +22,6 @@ QString LabelDateToText(TDateTime date);
 // Year, month and day joined by "/" (blanks around the text allowed), at midnight: 1899/12/30
 // gives 0. Raises EConvertError for any other text, the empty text included.
 TDateTime LabelTextToDate(const QString& text);
+// The date of a row: as LabelTextToDate, except that the empty text is no date (0), so that a
+// row without a date, or with an empty one, reads back.
+TDateTime LabelTextToRowDate(const QString& text);

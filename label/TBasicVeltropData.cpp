@@ -127,6 +127,16 @@ QString TBasicVeltropData::FixFloatToText(TFixFloat value)
     return text.endsWith(u'0') ? text.chopped(2) : text;
 }
 
+QString TBasicVeltropData::RangeText(const QString& from, const QString& to)
+{
+    return from + QStringLiteral(" \uFF5E ") + to;
+}
+
+QString TBasicVeltropData::DepthRangeText(const TDepth& start, const TDepth& end)
+{
+    return RangeText(start.ToText(), end.ToText()) + QLatin1Char('m');
+}
+
 void TBasicVeltropData::UpdateSheets()
 {
     const std::int64_t toPrint = GetPrintLabelCount();

@@ -5,12 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/QdJson.h"
 #include "boring/TFixFloat.h"
 #include "label/TLabelSheet.h"
 #include "label/TPaperSetup.h"
-
-class TQdJsonObject;
-class TQdJsonArray;
 
 // The label kind of a document; neither file records it.
 using TLabelKind = std::int32_t;
@@ -77,6 +75,11 @@ public:
     // The value's text without a trailing ".0" (30.0 gives "30", 30.5 stays "30.5"); empty for a
     // value that is not set.
     static QString FixFloatToText(TFixFloat value);
+    // The two ends of a range on a label, joined by " ～ " (a blank, U+FF5E, a blank): the
+    // depths with two decimals cut, then "m" ("0.00 ～ 15.45m"); a depth that is not set
+    // leaves its place empty.
+    static QString RangeText(const QString& from, const QString& to);
+    static QString DepthRangeText(const TDepth& start, const TDepth& end);
 
     // Fits the sheet list to the rows to print: existing sheets stay as they are as far as they
     // are needed, sheets after the one that receives the last row are dropped, and fully
@@ -93,6 +96,65 @@ public:
     // One sheet per printed page, page 0 first.
     std::vector<TLabelSheet> Sheets;
 
+protected:
+    // What the concrete documents do with their rows (derived from TBasicLabelData, kept by
+    // value in row order).
+    // Replaces the rows by those of the array; false when an element is no object.
+    template <class Row>
+    static bool ReadRows(const TQdJsonArray& array, std::vector<Row>& rows);
+    // Appends the rows that are not empty.
+    template <class Row>
+    static bool WriteRows(const std::vector<Row>& rows, TQdJsonArray& array);
+    template <class Row>
+    static int CountRowsToPrint(const std::vector<Row>& rows);
+    template <class Row>
+    static int IndexOfRowToPrint(const std::vector<Row>& rows, int n);
+
 private:
     TLabelKind Kind;
 };
+
+template <class Row>
+bool TBasicVeltropData::ReadRows(const TQdJsonArray& array, std::vector<Row>& rows)
+{
+    rows.clear();
+    rows.reserve(static_cast<std::size_t>(array.GetCount()));
+    for (int i = 0; i < array.GetCount(); ++i) {
+        const TQdJsonObject* object = array.GetObject(i);
+        Row row;
+        if (!object || !row.LoadFromJson(*object))
+            return false;
+        rows.push_back(row);
+    }
+    return true;
+}
+
+template <class Row>
+bool TBasicVeltropData::WriteRows(const std::vector<Row>& rows, TQdJsonArray& array)
+{
+    for (const Row& row : rows) {
+        if (!row.IsEmpty() && !row.SaveToJson(array))
+            return false;
+    }
+    return true;
+}
+
+template <class Row>
+int TBasicVeltropData::CountRowsToPrint(const std::vector<Row>& rows)
+{
+    int count = 0;
+    for (const Row& row : rows)
+        count += row.print ? 1 : 0;
+    return count;
+}
+
+template <class Row>
+int TBasicVeltropData::IndexOfRowToPrint(const std::vector<Row>& rows, int n)
+{
+    int printed = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].print && printed++ == n)
+            return static_cast<int>(i);
+    }
+    return NullInt;
+}

@@ -43,12 +43,6 @@ const QString NTextKey = QStringLiteral("show_n_text");
 const QString DateKey = QStringLiteral("date");
 const QString SubNumKey = QStringLiteral("sub_num");
 
-// A row without a date, or with an empty one, has no date.
-TDateTime DateFromText(const QString& text)
-{
-    return text.isEmpty() ? 0 : LabelTextToDate(text);
-}
-
 } // namespace
 
 bool TLabelData::DoLoadFromJson(const TQdJsonObject& row)
@@ -60,7 +54,7 @@ bool TLabelData::DoLoadFromJson(const TQdJsonObject& row)
     for (const IntegerField& item : CountFields)
         this->*item.field = row.GetInteger(item.key, item.fallback);
     show_n_text = row.GetString(NTextKey, QString());
-    date = DateFromText(row.GetString(DateKey, QString()));
+    date = LabelTextToRowDate(row.GetString(DateKey, QString()));
     sub_num = row.GetInteger(SubNumKey, 0);
     return true;
 }

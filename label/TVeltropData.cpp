@@ -6,6 +6,7 @@
 
 #include "base/FormatDateTime.h"
 #include "base/QdJson.h"
+#include "label/LabelOptionTexts.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ const QString MergeSoilNamesKey = QStringLiteral("merge_soil_names");
 const QString RowSeparator = QStringLiteral(" / ");
 const QString PartSeparator = QStringLiteral("/");
 const QString NotSetText = QStringLiteral("-");
-const QString DepthRangeSeparator = QStringLiteral(" ～ ");
 
 // A test that went the full 30 cm; its N text may leave the penetration out.
 constexpr std::int32_t FullPenetration = 300;
@@ -47,42 +47,6 @@ const std::array<FlagOption, 4> FlagOptions = {{
     {&RejectAfterKey, &TVeltropData::reject_after, false},
     {&MergeSoilNamesKey, &TVeltropData::merge_soil_names, false},
 }};
-
-// One option enumeration and its texts in files.
-template <typename Enum, std::size_t Count>
-struct OptionTexts {
-    struct Entry {
-        Enum value;
-        const char* text;
-    };
-    std::array<Entry, Count> entries;
-    // The value of a new document, and of a file that does not give one.
-    Enum defaultValue;
-    // What an unrecognised text reads as, and what an unlisted value is written as.
-    Enum unknownReadsAs;
-    const char* unlistedWritesAs;
-
-    Enum Read(const TQdJsonObject& root, const QString& key, Enum fallback) const
-    {
-        const QString text = root.GetString(key, QString());
-        if (text.isEmpty())
-            return fallback;
-        for (const Entry& entry : entries) {
-            if (text == QLatin1String(entry.text))
-                return entry.value;
-        }
-        return unknownReadsAs;
-    }
-
-    std::unique_ptr<TQdJsonString> ToJson(const QString& key, Enum value) const
-    {
-        for (const Entry& entry : entries) {
-            if (entry.value == value)
-                return NewJsonString(key, QLatin1String(entry.text));
-        }
-        return NewJsonString(key, QLatin1String(unlistedWritesAs));
-    }
-};
 
 constexpr OptionTexts<TUnitType, 3> UnitTypeTexts{
     {{{TUnitType::Auto, "auto"}, {TUnitType::Mm, "mm"}, {TUnitType::Cm, "cm"}}},
@@ -152,25 +116,12 @@ std::unique_ptr<TQdJsonString> TVeltropData::DisplayNValueToJson(const QString& 
 
 bool TVeltropData::ReadLabels(const TQdJsonArray& array)
 {
-    labels.clear();
-    labels.reserve(static_cast<std::size_t>(array.GetCount()));
-    for (int i = 0; i < array.GetCount(); ++i) {
-        const TQdJsonObject* object = array.GetObject(i);
-        TLabelData row;
-        if (!object || !row.LoadFromJson(*object))
-            return false;
-        labels.push_back(row);
-    }
-    return true;
+    return ReadRows(array, labels);
 }
 
 bool TVeltropData::WriteLabels(TQdJsonArray& array) const
 {
-    for (const TLabelData& row : labels) {
-        if (!row.IsEmpty() && !row.SaveToJson(array))
-            return false;
-    }
-    return true;
+    return WriteRows(labels, array);
 }
 
 bool TVeltropData::ReadSetup(const TQdJsonObject& root)
@@ -200,17 +151,12 @@ bool TVeltropData::WriteSetup(TQdJsonObject& root) const
 
 int TVeltropData::GetPrintLabelCount() const
 {
-    return static_cast<int>(std::count_if(labels.begin(), labels.end(), [](const TLabelData& row) { return row.print; }));
+    return CountRowsToPrint(labels);
 }
 
 int TVeltropData::GetPrintLabelIndex(int n) const
 {
-    int printed = 0;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        if (labels[i].print && printed++ == n)
-            return static_cast<int>(i);
-    }
-    return NullInt;
+    return IndexOfRowToPrint(labels, n);
 }
 
 void TVeltropData::Clear(bool resetSetup)
@@ -352,7 +298,7 @@ QString TVeltropData::GetPartNValueText(const TLabelData& row) const
 
 QString TVeltropData::GetDepthRangeText(const TLabelData& row) const
 {
-    return row.show_st_depth.ToText() + DepthRangeSeparator + row.show_ed_depth.ToText() + QLatin1Char('m');
+    return DepthRangeText(row.show_st_depth, row.show_ed_depth);
 }
 
 QString TVeltropData::GetDateText(const TLabelData& row) const

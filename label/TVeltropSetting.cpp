@@ -5,11 +5,13 @@
 #include <array>
 
 #include "base/RegistryStore.h"
+#include "label/TVeltropBoxData.h"
 #include "label/TVeltropData.h"
 
 namespace {
 
 const QString SampleSettingFile = QStringLiteral("setting.slm");
+const QString BoxSettingFile = QStringLiteral("setting_b.slm");
 
 struct PlacementValue {
     const char* name;
@@ -88,6 +90,16 @@ bool TVeltropSettingIO::LoadSampleSetting(TVeltropData& document) const
 bool TVeltropSettingIO::SaveSampleSetting(const TVeltropData& document) const
 {
     return SaveLayout(document, SampleSettingFile);
+}
+
+bool TVeltropSettingIO::LoadBoxSetting(TVeltropBoxData& document) const
+{
+    return LoadLayout(document, BoxSettingFile);
+}
+
+bool TVeltropSettingIO::SaveBoxSetting(const TVeltropBoxData& document) const
+{
+    return SaveLayout(document, BoxSettingFile);
 }
 
 bool TVeltropSettingIO::LoadLayout(TBasicVeltropData& document, const QString& fileName)

@@ -7,6 +7,7 @@
 
 class TBasicVeltropData;
 class TVeltropData;
+class TVeltropBoxData;
 
 // The program's settings object: the settings store under the application key "Veltrop", so that
 // its values live under "\Software\ZelvoSoftware\Veltrop". Built once in main(), after the
@@ -47,9 +48,9 @@ public:
 
 // What the program keeps between runs: the main window's placement, as the values "wp_flags" to
 // "wp_norm_pos_bottom" under the program's key of the user's settings store, and the last layout
-// of each label kind, in the setting data folder: "setting.slm" for sample-bottle labels (and
-// "setting_b.slm" for box labels, whose operations join these with the box document). Works on the
-// registered settings object and keeps nothing between calls.
+// of each label kind, in the setting data folder: "setting.slm" for sample-bottle labels and
+// "setting_b.slm" for box labels. Works on the registered settings object and keeps nothing
+// between calls.
 class TVeltropSettingIO {
 public:
     // Applies the stored placement to the window. False, with nothing applied, when one of the ten
@@ -66,6 +67,9 @@ public:
     // Writes the document's setup to "setting.slm", creating the setting data folder when it is
     // missing; the previous file stays as "setting.bak".
     bool SaveSampleSetting(const TVeltropData& document) const;
+    // The same for box documents, with "setting_b.slm" (and "setting_b.bak").
+    bool LoadBoxSetting(TVeltropBoxData& document) const;
+    bool SaveBoxSetting(const TVeltropBoxData& document) const;
 
 private:
     static bool LoadLayout(TBasicVeltropData& document, const QString& fileName);

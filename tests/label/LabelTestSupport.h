@@ -10,6 +10,7 @@
 
 #include "TestSupport.h"
 #include "base/QdJson.h"
+#include "label/TBasicLabelData.h"
 #include "label/TBasicVeltropData.h"
 
 // The member names of a JSON object, in file order.
@@ -27,6 +28,25 @@ inline QByteArray TextOf(const TQdBasicJsonArray& root)
     QByteArray text;
     root.SaveToStream(text);
     return text;
+}
+
+// The row's object as it stands in a "labels" array.
+inline TQdJsonObject RowObject(const TBasicLabelData& row)
+{
+    TQdJsonArray labels(QStringLiteral("labels"));
+    row.SaveToJson(labels);
+    return *labels.GetObject(0);
+}
+
+// The members that every label row has.
+inline void ExpectSameCommonMembers(const TBasicLabelData& a, const TBasicLabelData& b)
+{
+    EXPECT_EQ(a.print, b.print);
+    EXPECT_EQ(a.survey, b.survey);
+    EXPECT_EQ(a.site, b.site);
+    EXPECT_EQ(a.st_depth, b.st_depth);
+    EXPECT_EQ(a.ed_depth, b.ed_depth);
+    EXPECT_EQ(a.company, b.company);
 }
 
 // Opens a document file; a raised error counts as a failed load.

@@ -40,12 +40,7 @@ void FillGoldenDocument(TestLabelDocument& document)
 
 void ExpectSameRow(const TestLabelRow& a, const TestLabelRow& b)
 {
-    EXPECT_EQ(a.print, b.print);
-    EXPECT_EQ(a.survey, b.survey);
-    EXPECT_EQ(a.site, b.site);
-    EXPECT_EQ(a.st_depth, b.st_depth);
-    EXPECT_EQ(a.ed_depth, b.ed_depth);
-    EXPECT_EQ(a.company, b.company);
+    ExpectSameCommonMembers(a, b);
     EXPECT_EQ(a.note, b.note);
 }
 

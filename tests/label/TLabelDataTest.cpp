@@ -10,14 +10,6 @@
 
 namespace {
 
-// The row's object as it stands in a "labels" array.
-TQdJsonObject Written(const TLabelData& row)
-{
-    TQdJsonArray labels(QStringLiteral("labels"));
-    row.SaveToJson(labels);
-    return *labels.GetObject(0);
-}
-
 TLabelData ReadBack(const TQdJsonObject& object)
 {
     TLabelData row;
@@ -71,7 +63,7 @@ TEST(TLabelData, OnlyTextsTestAndPrintedDepthsAndTheDateMakeARowWorthSaving)
 
 TEST(TLabelData, WritesItsMembersAfterTheCommonOnes)
 {
-    EXPECT_EQ(KeysOf(Written(TLabelData())),
+    EXPECT_EQ(KeysOf(RowObject(TLabelData())),
               QStringList({"print", "survey", "site", "st_depth", "ed_depth", "company", "test_st_depth",
                            "test_ed_depth", "sampling_st_depth", "sampling_ed_depth", "show_st_depth",
                            "show_ed_depth", "layer", "count1", "length1", "count2", "length2", "total_count",
@@ -96,7 +88,7 @@ TEST(TLabelData, WrittenAndReadBack)
     row.date = 43586.5;
     row.sub_num = -1;
 
-    const TQdJsonObject object = Written(row);
+    const TQdJsonObject object = RowObject(row);
     EXPECT_EQ(object.GetString(QStringLiteral("test_st_depth"), QString()), QStringLiteral("12.34"));
     EXPECT_EQ(object.GetString(QStringLiteral("sampling_ed_depth"), QStringLiteral("?")), QString());
     EXPECT_EQ(object.GetString(QStringLiteral("count1"), QString()), QStringLiteral("8.40"));
@@ -126,7 +118,7 @@ TEST(TLabelData, NoCountAndNoDateKeepTheirStateThroughAFile)
 {
     TLabelData row;
     row.count1 = NullDouble;
-    const TQdJsonObject object = Written(row);
+    const TQdJsonObject object = RowObject(row);
     EXPECT_EQ(object.GetString(QStringLiteral("count1"), QStringLiteral("?")), QString());
     EXPECT_EQ(object.GetString(QStringLiteral("date"), QString()), QStringLiteral("1899/12/30"));
     const TLabelData read = ReadBack(object);

@@ -97,12 +97,7 @@ void FillGoldenDocument(TVeltropData& document)
 
 void ExpectSameRow(const TLabelData& a, const TLabelData& b)
 {
-    EXPECT_EQ(a.print, b.print);
-    EXPECT_EQ(a.survey, b.survey);
-    EXPECT_EQ(a.site, b.site);
-    EXPECT_EQ(a.company, b.company);
-    EXPECT_EQ(a.st_depth, b.st_depth);
-    EXPECT_EQ(a.ed_depth, b.ed_depth);
+    ExpectSameCommonMembers(a, b);
     EXPECT_EQ(a.test_st_depth, b.test_st_depth);
     EXPECT_EQ(a.test_ed_depth, b.test_ed_depth);
     EXPECT_EQ(a.sampling_st_depth, b.sampling_st_depth);

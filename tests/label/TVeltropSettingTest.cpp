@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <optional>
 
 #include "SettingsSandbox.h"
 #include "TestSupport.h"
 #include "base/RegistryStore.h"
+#include "label/TVeltropBoxData.h"
 #include "label/TVeltropData.h"
 #include "label/TVeltropSetting.h"
 
@@ -147,4 +149,49 @@ TEST_F(ProgramSettings, TheLastBottleLayout)
     ASSERT_TRUE(WriteFileBytes(path, R"({"paper_setup": {}, "unit_type": "cm"})"));
     EXPECT_FALSE(io.LoadSampleSetting(fresh));
     EXPECT_EQ(fresh.unit_type, TUnitType::Auto);
+}
+
+TEST_F(ProgramSettings, TheLastBoxLayout)
+{
+    TVeltropBoxData fresh;
+    fresh.AddLabel(TBoxLabelData());
+    EXPECT_FALSE(io.LoadBoxSetting(fresh));
+    EXPECT_EQ(fresh.PaperSetup.label_width, 8500);
+
+    // Each kind keeps its own layout.
+    TVeltropData bottle;
+    ASSERT_TRUE(io.SaveSampleSetting(bottle));
+    EXPECT_FALSE(io.LoadBoxSetting(fresh));
+
+    TVeltropBoxData document;
+    document.Setup.style = TBoxLabelStyle::Free2;
+    document.Setup.title_font_point = 24;
+    document.PaperSetup.label_width = 9000;
+    TBoxLabelData row;
+    row.site = QStringLiteral("B-1");
+    document.AddLabel(row);
+    ASSERT_TRUE(io.SaveBoxSetting(document));
+    const QString path = QDir(SettingFolder()).filePath(QStringLiteral("setting_b.slm"));
+    const QByteArray first = ReadFileBytes(path);
+    EXPECT_TRUE(first.contains("\"box_label_setup\""));
+    EXPECT_FALSE(first.contains("\"labels\""));
+
+    ASSERT_TRUE(io.LoadBoxSetting(fresh));
+    EXPECT_EQ(fresh.Setup.style, TBoxLabelStyle::Free2);
+    EXPECT_EQ(fresh.Setup.title_font_point, 24);
+    EXPECT_EQ(fresh.PaperSetup.label_width, 9000);
+    EXPECT_EQ(fresh.Labels.size(), 1u);
+
+    document.Setup.style = TBoxLabelStyle::Box2;
+    ASSERT_TRUE(io.SaveBoxSetting(document));
+    EXPECT_EQ(ReadFileBytes(QDir(SettingFolder()).filePath(QStringLiteral("setting_b.bak"))), first);
+    ASSERT_TRUE(io.LoadBoxSetting(fresh));
+    EXPECT_EQ(fresh.Setup.style, TBoxLabelStyle::Box2);
+
+    // The bottle layout is not a box layout: refused, nothing changed.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(QDir(SettingFolder()).filePath(QStringLiteral("setting.slm")), path));
+    EXPECT_FALSE(io.LoadBoxSetting(fresh));
+    EXPECT_EQ(fresh.Setup.style, TBoxLabelStyle::Box2);
+    EXPECT_EQ(fresh.PaperSetup.label_width, 9000);
 }
