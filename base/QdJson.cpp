@@ -35,6 +35,30 @@ std::int32_t JsonTextToInteger(const QString& text)
     return static_cast<std::int32_t>(value);
 }
 
+// ---- JsonNodePoolScope
+
+namespace {
+
+thread_local PagedPool* currentJsonNodePool = nullptr;
+
+} // namespace
+
+JsonNodePoolScope::JsonNodePoolScope() : pool(PagedPool::Create()), outer(currentJsonNodePool)
+{
+    currentJsonNodePool = pool;
+}
+
+JsonNodePoolScope::~JsonNodePoolScope()
+{
+    currentJsonNodePool = outer;
+    pool->Release();
+}
+
+PagedPool* JsonNodePoolScope::Current() noexcept
+{
+    return currentJsonNodePool;
+}
+
 // ---- TQdBasicJsonObject
 
 TQdBasicJsonObject::TQdBasicJsonObject(bool isData, TQdJsonType type, const QString& key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/EQdException.h"
+#include "base/PagedPool.h"
 
 #include <QByteArray>
 #include <QString>
@@ -167,12 +168,33 @@ std::unique_ptr<TQdJsonString> NewJsonString(const QString& key, const QString& 
 std::unique_ptr<TQdJsonInteger> NewJsonInteger(const QString& key, std::int32_t value);
 std::unique_ptr<TQdJsonBoolean> NewJsonBoolean(const QString& key, bool value);
 
-// A value node ready for Add, made together with its shared count in one allocation:
+// While one lives, the value nodes MakeJsonValue makes on its thread come from one
+// pool of pages instead of one allocation each: a document of thousands of rows builds
+// and frees its tree at a fraction of the cost. A node outliving the scope keeps its
+// pages alive.
+class JsonNodePoolScope {
+public:
+    JsonNodePoolScope();
+    JsonNodePoolScope(const JsonNodePoolScope&) = delete;
+    JsonNodePoolScope& operator=(const JsonNodePoolScope&) = delete;
+    ~JsonNodePoolScope();
+
+    // The pool of the innermost scope on this thread; null outside every scope.
+    static PagedPool* Current() noexcept;
+
+private:
+    PagedPool* pool;
+    PagedPool* outer;
+};
+
+// A value node ready for Add, made together with its shared count in one block:
 // what documents of thousands of rows build their trees with.
 template <typename Node, typename Value>
 std::shared_ptr<Node> MakeJsonValue(QString key, Value&& value)
 {
-    auto node = std::make_shared<Node>(std::move(key));
+    PagedPool* pool = JsonNodePoolScope::Current();
+    auto node = pool ? std::allocate_shared<Node>(PoolAllocator<Node>(*pool), std::move(key))
+                     : std::make_shared<Node>(std::move(key));
     node->Value = std::forward<Value>(value);
     return node;
 }

@@ -1,8 +1,11 @@
 #include "base/QdXmlDocument.h"
 
+#include "base/PagedPool.h"
 #include "base/QdErrorList.h"
 #include "base/QdXmlChars.h"
 #include "base/SharedTexts.h"
+
+#include <memory>
 
 namespace {
 
@@ -140,7 +143,9 @@ private:
         } else {
             opens = true;
         }
-        TQdXmlNode* node = current->AddChild(names.Get(name));
+        auto made = std::allocate_shared<TQdXmlNode>(PoolAllocator<TQdXmlNode>(*pool.Pool), current);
+        made->Name = names.Get(name);
+        TQdXmlNode* node = current->AppendChild(std::move(made));
         node->Kind = kind;
         node->Attributes.RawText = attributes.toString();
         if (opens)
@@ -162,6 +167,16 @@ private:
     TQdXmlNode* current;
     // A log repeats a few hundred names: each is made once and shared by its nodes.
     SharedTexts names;
+    // Nodes come from pages shared by the whole tree, so that a log of a hundred
+    // thousand elements does not ask the general allocator for each; the pages stay
+    // while any node does.
+    struct PoolHandle {
+        PagedPool* Pool = PagedPool::Create();
+        PoolHandle() = default;
+        PoolHandle(const PoolHandle&) = delete;
+        PoolHandle& operator=(const PoolHandle&) = delete;
+        ~PoolHandle() { Pool->Release(); }
+    } pool;
 };
 
 } // namespace

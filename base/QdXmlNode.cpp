@@ -51,7 +51,7 @@ TQdXmlNode& TQdXmlNode::operator=(const TQdXmlNode& other)
     return *this;
 }
 
-TQdXmlNode* TQdXmlNode::Append(std::shared_ptr<TQdXmlNode> child)
+TQdXmlNode* TQdXmlNode::AppendChild(std::shared_ptr<TQdXmlNode> child)
 {
     const bool atEnd = CursorPos >= Children.size();
     Children.push_back(std::move(child));
@@ -64,7 +64,7 @@ TQdXmlNode* TQdXmlNode::AddChild(const QString& name)
 {
     auto child = std::make_shared<TQdXmlNode>(this);
     child->Name = name;
-    return Append(std::move(child));
+    return AppendChild(std::move(child));
 }
 
 TQdXmlNode* TQdXmlNode::AddChildCopy(const TQdXmlNode* source)
@@ -91,7 +91,7 @@ TQdXmlNode* TQdXmlNode::AddChildCopy(const TQdXmlNode* source)
         }
         to->ResetCursor();
     }
-    return Append(std::move(top));
+    return AppendChild(std::move(top));
 }
 
 void TQdXmlNode::ResetCursor()

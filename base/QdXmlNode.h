@@ -46,6 +46,9 @@ public:
     // Appends a deep copy of source (name, attribute text, text, all descendants);
     // every node of the copy is an element.
     TQdXmlNode* AddChildCopy(const TQdXmlNode* source);
+    // Appends a node made elsewhere (the parser makes its nodes in a pool), with the
+    // cursor rule of AddChild.
+    TQdXmlNode* AppendChild(std::shared_ptr<TQdXmlNode> child);
 
     void ResetCursor();
     // The first child of that name (exact comparison); the cursor stands on it, or stays
@@ -56,7 +59,4 @@ public:
     TQdXmlNode* FindNextChild();
     // The next child in document order, the first one after a reset.
     TQdXmlNode* NextChild();
-
-private:
-    TQdXmlNode* Append(std::shared_ptr<TQdXmlNode> child);
 };

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "base/QdXmlDocument.h"
 #include "import/TextLines.h"
 
@@ -324,16 +328,78 @@ bool DecodeWithIconv(QByteArrayView bytes, const char* charset, bool strict, QSt
     return true;
 }
 
-// Strict UTF-8 through Qt's decoder, which is faster than iconv.
+// Writes the ASCII bytes from pos on as UTF-16, sixteen at a time while they last, and
+// gives the position of the first byte not written.
+qsizetype WidenAscii(const std::uint8_t* in, qsizetype pos, qsizetype size, char16_t*& out)
+{
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    while (pos + 16 <= size) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pos));
+        if (_mm_movemask_epi8(chunk) != 0)
+            break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(chunk, zero));
+        pos += 16;
+        out += 16;
+    }
+#endif
+    while (pos < size && in[pos] < 0x80)
+        *out++ = in[pos++];
+    return pos;
+}
+
+// Decodes the characters of one to three bytes that every strict decoder takes alike
+// (no surrogate, no noncharacter), which is all a log holds in practice, and stops
+// before anything else. Gives the bytes consumed; out ends after the units written,
+// never more than the bytes consumed.
+qsizetype DecodePlainUtf8(const std::uint8_t* in, qsizetype size, char16_t*& out)
+{
+    qsizetype pos = 0;
+    for (;;) {
+        pos = WidenAscii(in, pos, size, out);
+        // Characters beyond ASCII come in runs: stay here until the next ASCII byte.
+        while (pos < size && in[pos] >= 0x80) {
+            const std::uint8_t lead = in[pos];
+            if (InRange(lead, 0xC2, 0xDF) && pos + 1 < size && (in[pos + 1] & 0xC0) == 0x80) {
+                *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[pos + 1] & 0x3F));
+                pos += 2;
+                continue;
+            }
+            if (!InRange(lead, 0xE0, 0xEF) || pos + 2 >= size || (in[pos + 1] & 0xC0) != 0x80
+                || (in[pos + 2] & 0xC0) != 0x80)
+                return pos;
+            const char32_t c = ((lead & 0x0Fu) << 12) | ((in[pos + 1] & 0x3Fu) << 6) | (in[pos + 2] & 0x3Fu);
+            if (c < 0x800 || InRange(static_cast<int>(c), 0xD800, 0xDFFF) || InRange(static_cast<int>(c), 0xFDD0, 0xFDEF)
+                || c >= 0xFFFE)
+                return pos;
+            *out++ = static_cast<char16_t>(c);
+            pos += 3;
+        }
+        if (pos >= size)
+            return pos;
+    }
+}
+
+// Strict UTF-8: the common characters by hand, anything rarer or wrong from there on
+// through Qt's decoder, which judges it as it always has.
 bool DecodeUtf8(QByteArrayView bytes, QString& text)
 {
     // The mark has been removed: a second one is text.
     QStringDecoder decoder(QStringConverter::Utf8,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    // The hand-decoded part gives at most one unit per byte, so the room Qt asks for
+    // the whole stays enough for the rest.
     text.resize(decoder.requiredSpace(bytes.size()));
-    const QChar* end = decoder.appendToBuffer(text.data(), bytes);
-    if (decoder.hasError())
-        return false;
+    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype plain = DecodePlainUtf8(in, bytes.size(), out);
+    QChar* end = reinterpret_cast<QChar*>(out);
+    if (plain < bytes.size()) {
+        end = decoder.appendToBuffer(end, bytes.sliced(plain));
+        if (decoder.hasError())
+            return false;
+    }
     text.truncate(end - text.constData());
     return true;
 }

@@ -83,6 +83,7 @@ bool TBasicVeltropData::LoadFromFile(const QString& fileName)
 bool TBasicVeltropData::SaveToFile(const QString& fileName) const
 {
     return FailingOnMemoryExhaustion([&] {
+        const JsonNodePoolScope rowValues;
         TQdJsonObject root;
         if (!WriteSetup(root))
             return false;

@@ -218,6 +218,29 @@ TEST(BorXmlEncoding, EveryEncodingDecodesToTheSameLines)
     }
 }
 
+// Long ASCII runs, characters of two, three and four bytes, a second mark, noncharacters
+// and runs that end at every offset: the decoded text is the text, wherever one kind of
+// character gives way to another.
+TEST(BorXmlEncoding, Utf8DecodesEveryKindOfCharacterAlike)
+{
+    const QString pieces[] = {QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
+                              QStringLiteral("砂礫"),
+                              QStringLiteral("±é"),
+                              QStringLiteral("𠮷野家"),
+                              QString(QChar(0xFEFF)),
+                              QString(QChar(0xFFFE)),
+                              QString(QChar(0xFDD0)),
+                              QStringLiteral("x")};
+    QString text;
+    for (int round = 0; round < 40; ++round)
+        text += pieces[round % std::size(pieces)] + QString(round % 19, u'a');
+    QStringList lines;
+    int code = -1;
+    ASSERT_TRUE(LoadTextFromStream(text.toUtf8(), lines, code));
+    EXPECT_EQ(code, XmlEncodingUtf8);
+    EXPECT_EQ(lines, QStringList{text});
+}
+
 TEST(BorXmlEncoding, InvalidBytesFailWithTheDetectedCode)
 {
     const QByteArray declared = Declaration("UTF-8") + "<a>";
@@ -225,6 +248,8 @@ TEST(BorXmlEncoding, InvalidBytesFailWithTheDetectedCode)
         {"UTF-8 invalid past the window", PaddedTo(declared, 300) + "\xC0\xAF</a>", XmlEncodingUtf8},
         {"UTF-8 surrogate", PaddedTo(declared, 300) + "\xED\xA0\x80</a>", XmlEncodingUtf8},
         {"UTF-8 cut at the end", PaddedTo(declared, 300) + "\xE3\x81", XmlEncodingUtf8},
+        {"UTF-8 overlong after Japanese", PaddedTo(declared, 300) + "\xE7\xA0\x82\xE0\x80\xAF</a>", XmlEncodingUtf8},
+        {"UTF-8 lead without follower", PaddedTo(declared, 300) + "\xE7\xA0\x82\xE7" "a</a>", XmlEncodingUtf8},
         {"UTF-16 odd length", QByteArray("\xFF\xFE<\0a", 5), XmlEncodingUtf16LE},
         {"UTF-16 lone surrogate", QByteArray("\xFF\xFE<\0\x00\xD8<\0", 8), XmlEncodingUtf16LE},
         {"UTF-7 stray byte", "+ADw-\x80", XmlEncodingUtf7},
