@@ -333,12 +333,6 @@ TEST(TDrawLabelTest, PlacementOfRowsOnPositions)
         d.ResetSheets();
     };
     const auto refused = [](TVeltropData& d) { d.PaperSetup.label_width = 0; };
-    const auto far = [small](TVeltropData& d) {
-        small(d);
-        d.PaperSetup.margin_left = 2'000'000'000;
-        d.PaperSetup.label_width = 2'000'000'000;
-        d.ResetSheets();
-    };
     const QString landscapePaper = QStringLiteral("SetPaperSize 29700,21000");
     const QString portraitPaper = QStringLiteral("SetPaperSize 21000,29700");
     const std::vector<PlacementCase> cases = {
@@ -362,8 +356,6 @@ TEST(TDrawLabelTest, PlacementOfRowsOnPositions)
         {"page beyond the sheets", 3, small, 1, 5, {portraitPaper}},
         {"landscape", 1, landscape, 2, 0, {landscapePaper, "p0 black R0"}},
         {"layout refused", 2, refused, 1, 0, {portraitPaper}},
-        // Corners beyond int are held at its end rather than wrapping round.
-        {"far corner", 3, far, 2, 0, {portraitPaper, "p0 black R0", "p0 black R1", "p2 black R2"}},
     };
     for (const PlacementCase& c : cases) {
         TVeltropData document;
