@@ -11,6 +11,7 @@
 
 #include "base/QdClock.h"
 #include "ui/DateFormatChoice.h"
+#include "AnsweredDialogs.h"
 #include "ui/DialogRunner.h"
 #include "ui/Labelsetupdlg.h"
 
@@ -26,20 +27,7 @@ private:
     DateSource previous;
 };
 
-class AnsweredDialogs {
-public:
-    explicit AnsweredDialogs(std::function<void(TLabelSetupDialog&)> answer)
-    {
-        previous = SetDialogRunner([answer](QDialog& dialog) {
-            answer(dynamic_cast<TLabelSetupDialog&>(dialog));
-            return dialog.result();
-        });
-    }
-    ~AnsweredDialogs() { SetDialogRunner(previous); }
-
-private:
-    DialogRunner previous;
-};
+using Answers = AnsweredDialogs<TLabelSetupDialog>;
 
 struct SetupFields {
     QStringList texts;
@@ -105,7 +93,7 @@ TEST(LabelSetupDialog, OpensOnTheDefaults)
 
 TEST(LabelSetupDialog, EveryFieldRoundTripsAndTheFixedItemsComeBackShown)
 {
-    AnsweredDialogs answers([](TLabelSetupDialog& d) { d.OkButton->click(); });
+    Answers answers([](TLabelSetupDialog& d) { d.OkButton->click(); });
     TVeltropData document;
     TLabelSetup& s = document.label_setup;
     s.survey_label = QStringLiteral("件名");
@@ -139,7 +127,7 @@ TEST(LabelSetupDialog, TypedEntriesAreStoredAsTyped)
     for (const Case& c : cases) {
         ClockIn2026 clock;
         QString sample;
-        AnsweredDialogs answers([&](TLabelSetupDialog& d) {
+        Answers answers([&](TLabelSetupDialog& d) {
             d.FontPointCombo->lineEdit()->clear();
             QTest::keyClicks(d.FontPointCombo->lineEdit(), QString::fromUtf8(c.size));
             d.DateFormatCombo->lineEdit()->clear();
@@ -165,7 +153,7 @@ TEST(LabelSetupDialog, TheEmptyPatternShowsTheShortDate)
 {
     ClockIn2026 clock;
     QString sample;
-    AnsweredDialogs answers([&](TLabelSetupDialog& d) {
+    Answers answers([&](TLabelSetupDialog& d) {
         d.DateFormatCombo->setCurrentIndex(10);
         sample = d.DateSample->text();
         d.OkButton->click();
@@ -178,7 +166,7 @@ TEST(LabelSetupDialog, TheEmptyPatternShowsTheShortDate)
 
 TEST(LabelSetupDialog, CancelChangesNothing)
 {
-    AnsweredDialogs answers([](TLabelSetupDialog& d) {
+    Answers answers([](TLabelSetupDialog& d) {
         d.SurveyEdit->setText(QStringLiteral("x"));
         d.LayerCheck->click();
         d.FontPointCombo->setCurrentText(QStringLiteral("13"));

@@ -11,6 +11,7 @@
 
 #include "TestSupport.h"
 #include "ui/Cnveltropmain.h"
+#include "AnsweredDialogs.h"
 #include "ui/DialogRunner.h"
 #include "ui/Printpagesetupdlg.h"
 
@@ -25,21 +26,7 @@ public:
     std::vector<TPaperSetup> applied;
 };
 
-// Answers every page-setup dialog with the given actions.
-class AnsweredDialogs {
-public:
-    explicit AnsweredDialogs(std::function<void(TPrintPageSetupDialog&)> answer)
-    {
-        previous = SetDialogRunner([answer](QDialog& dialog) {
-            answer(dynamic_cast<TPrintPageSetupDialog&>(dialog));
-            return dialog.result();
-        });
-    }
-    ~AnsweredDialogs() { SetDialogRunner(previous); }
-
-private:
-    DialogRunner previous;
-};
+using Answers = AnsweredDialogs<TPrintPageSetupDialog>;
 
 // Replaces the edit's text by typing, through the key filter.
 void Type(QLineEdit* edit, const QString& text)
@@ -77,7 +64,7 @@ TEST(PrintPageSetupDialog, DefaultsShowAndReturnUnchanged)
     EXPECT_TRUE(dialog.PaperRotationRadios->isHidden());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("用紙の設定"));
 
-    AnsweredDialogs answers([](TPrintPageSetupDialog& d) { d.OkButton->click(); });
+    Answers answers([](TPrintPageSetupDialog& d) { d.OkButton->click(); });
     TPaperSetup paper;
     ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, false));
     EXPECT_EQ(paper, TPaperSetup());
@@ -100,7 +87,7 @@ TEST(PrintPageSetupDialog, FillingRecomputesTheSpacingOfAChangedAxis)
     EXPECT_EQ(turned.HorzSpaceEdit->text(), QStringLiteral("115.00"));
     EXPECT_EQ(turned.PaperRotationItems->checkedId(), 1);
 
-    AnsweredDialogs answers([](TPrintPageSetupDialog& d) { d.OkButton->click(); });
+    Answers answers([](TPrintPageSetupDialog& d) { d.OkButton->click(); });
     TPaperSetup paper = BoxPaper();
     ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, true));
     TPaperSetup expected = BoxPaper();
@@ -233,7 +220,7 @@ TEST(PrintPageSetupDialog, RefusedEntriesKeepTheDialogOpenAndTheSetupUnchanged)
             MessageRecorder messages;
             StandInMainForm mainForm;
             bool stayedOpen = false;
-            AnsweredDialogs answers([&](TPrintPageSetupDialog& d) {
+            Answers answers([&](TPrintPageSetupDialog& d) {
                 (d.*c.edit)->setText(QString::fromUtf8(c.text));
                 messages.Clear();
                 (d.*button)->click();
@@ -254,7 +241,7 @@ TEST(PrintPageSetupDialog, ApplyShowsTheTypedLayoutWithoutChangingTheSetup)
 {
     StandInMainForm mainForm;
     QWidget* child = new QWidget(&mainForm);
-    AnsweredDialogs answers([](TPrintPageSetupDialog& d) {
+    Answers answers([](TPrintPageSetupDialog& d) {
         Type(d.HorzEdit, QStringLiteral("2"));
         Type(d.VertEdit, QStringLiteral("4"));
         d.ApplyButton->click();
@@ -275,7 +262,7 @@ TEST(PrintPageSetupDialog, ApplyShowsTheTypedLayoutWithoutChangingTheSetup)
     EXPECT_EQ(mainForm.applied[1], shown);
 
     // With no main window above it, "更新" shows nothing and harms nothing.
-    AnsweredDialogs alone([](TPrintPageSetupDialog& d) {
+    Answers alone([](TPrintPageSetupDialog& d) {
         d.ApplyButton->click();
         d.CancelButton->click();
     });
@@ -296,7 +283,7 @@ TEST(PrintPageSetupDialog, OkWritesTheValuesAndTheOrientationOnlyWhereShown)
     consistent.horz_space = 1500;
     consistent.vert_space = 625;
 
-    AnsweredDialogs answers([](TPrintPageSetupDialog& d) {
+    Answers answers([](TPrintPageSetupDialog& d) {
         d.PaperRotationItems->button(1)->click();
         d.OkButton->click();
     });
@@ -326,7 +313,7 @@ TEST(PrintPageSetupDialog, OkWritesTheValuesAndTheOrientationOnlyWhereShown)
 
 TEST(PrintPageSetupDialog, CancelChangesNothing)
 {
-    AnsweredDialogs answers([](TPrintPageSetupDialog& d) {
+    Answers answers([](TPrintPageSetupDialog& d) {
         Type(d.TopEdit, QStringLiteral("20"));
         Type(d.HorzEdit, QStringLiteral("2"));
         d.PaperRotationItems->button(1)->click();
