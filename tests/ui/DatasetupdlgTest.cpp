@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ui/Datasetupdlg.h"
+#include "AnsweredDialogs.h"
 #include "ui/DialogRunner.h"
 
 namespace {
@@ -37,22 +38,7 @@ void SetOptions(TVeltropData& document, const Options& o)
     document.reject_after = o.reject;
 }
 
-// Answers every dialog: looks at it, may set its widgets, then presses one of its buttons.
-class AnsweredDialogs {
-public:
-    explicit AnsweredDialogs(std::function<void(TDataSetupDialog&)> answer)
-    {
-        previous = SetDialogRunner([answer](QDialog& dialog) {
-            auto& setup = dynamic_cast<TDataSetupDialog&>(dialog);
-            answer(setup);
-            return dialog.result();
-        });
-    }
-    ~AnsweredDialogs() { SetDialogRunner(previous); }
-
-private:
-    DialogRunner previous;
-};
+using Answers = AnsweredDialogs<TDataSetupDialog>;
 
 void PressOk(TDataSetupDialog& dialog)
 {
@@ -61,7 +47,7 @@ void PressOk(TDataSetupDialog& dialog)
 
 TEST(DataSetupDialog, EveryOptionRoundTripsThroughTheControls)
 {
-    AnsweredDialogs answers(PressOk);
+    Answers answers(PressOk);
     for (TProcMultiLayer proc : {TProcMultiLayer::Single, TProcMultiLayer::Without, TProcMultiLayer::Within})
         for (bool merge : {false, true})
             for (TUnitType unit : {TUnitType::Auto, TUnitType::Mm, TUnitType::Cm})
@@ -120,7 +106,7 @@ TEST(DataSetupDialog, ChosenItemsSetTreatmentAndMergingAsTheyStandFor)
         {3, true, TProcMultiLayer::Within, true},    {3, false, TProcMultiLayer::Within, false},
     };
     for (const Case& c : cases) {
-        AnsweredDialogs answers([&c](TDataSetupDialog& dialog) {
+        Answers answers([&c](TDataSetupDialog& dialog) {
             dialog.ProcMultiLayerItems->button(c.item)->click();
             dialog.OkButton->click();
         });
@@ -169,7 +155,7 @@ TEST(DataSetupDialog, SampleCaptionsFollowTheUnit)
 
 TEST(DataSetupDialog, CancelChangesNothing)
 {
-    AnsweredDialogs answers([](TDataSetupDialog& dialog) {
+    Answers answers([](TDataSetupDialog& dialog) {
         dialog.ProcMultiLayerItems->button(0)->click();
         dialog.UnitMMRadio->click();
         dialog.WithTextRadio->click();

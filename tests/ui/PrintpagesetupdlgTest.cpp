@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <vector>
+
+#include "TestSupport.h"
+#include "ui/Cnveltropmain.h"
+#include "AnsweredDialogs.h"
+#include "ui/DialogRunner.h"
+#include "ui/Printpagesetupdlg.h"
+
+namespace {
+
+const QString Refused = QStringLiteral("ラベルの配置とサイズが正しくありません");
+
+// Stands in for the main window: records the layouts "更新" shows.
+class StandInMainForm : public QWidget, public TMainFormCommands {
+public:
+    void ApplyPaperSetup(const TPaperSetup& paper) override { applied.push_back(paper); }
+    std::vector<TPaperSetup> applied;
+};
+
+using Answers = AnsweredDialogs<TPrintPageSetupDialog>;
+
+// Replaces the edit's text by typing, through the key filter.
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void Leave(QLineEdit* edit, Qt::FocusReason reason = Qt::TabFocusReason)
+{
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QCoreApplication::sendEvent(edit, &out);
+}
+
+QStringList Texts(const TPrintPageSetupDialog& d)
+{
+    return {d.TopEdit->text(),  d.LeftEdit->text(),       d.RightEdit->text(),      d.BottomEdit->text(),
+            d.HorzSpaceEdit->text(), d.VertSpaceEdit->text(), d.HorzEdit->text(),  d.VertEdit->text(),
+            d.LabelWidthEdit->text(), d.LabelHeightEdit->text()};
+}
+
+TPaperSetup BoxPaper()
+{
+    TPaperSetup paper;
+    paper.label_width = 8500;
+    paper.horz_labels = 2;
+    return paper;
+}
+
+TEST(PrintPageSetupDialog, DefaultsShowAndReturnUnchanged)
+{
+    TPrintPageSetupDialog dialog(nullptr);
+    dialog.FillControls(TPaperSetup(), false);
+    EXPECT_EQ(Texts(dialog), QStringList({"8.75", "5.50", "6.50", "15.25", "9.00", "12.00", "3", "6", "60.00", "35.50"}));
+    EXPECT_TRUE(dialog.PaperRotationRadios->isHidden());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("用紙の設定"));
+
+    Answers answers([](TPrintPageSetupDialog& d) { d.OkButton->click(); });
+    TPaperSetup paper;
+    ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, false));
+    EXPECT_EQ(paper, TPaperSetup());
+}
+
+TEST(PrintPageSetupDialog, FillingRecomputesTheSpacingOfAChangedAxis)
+{
+    TPrintPageSetupDialog dialog(nullptr);
+    dialog.FillControls(BoxPaper(), true);
+    EXPECT_EQ(dialog.HorzSpaceEdit->text(), QStringLiteral("28.00"));
+    EXPECT_EQ(dialog.VertSpaceEdit->text(), QStringLiteral("12.00"));
+    EXPECT_FALSE(dialog.PaperRotationRadios->isHidden());
+    EXPECT_EQ(dialog.PaperRotationItems->checkedId(), 0);
+
+    // A landscape box document fills the long side across.
+    TPaperSetup landscape = BoxPaper();
+    landscape.portrait = false;
+    TPrintPageSetupDialog turned(nullptr);
+    turned.FillControls(landscape, true);
+    EXPECT_EQ(turned.HorzSpaceEdit->text(), QStringLiteral("115.00"));
+    EXPECT_EQ(turned.PaperRotationItems->checkedId(), 1);
+
+    Answers answers([](TPrintPageSetupDialog& d) { d.OkButton->click(); });
+    TPaperSetup paper = BoxPaper();
+    ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, true));
+    TPaperSetup expected = BoxPaper();
+    expected.horz_space = 2800;
+    EXPECT_EQ(paper, expected);
+}
+
+TEST(PrintPageSetupDialog, TypingRecomputesTheDependentEdit)
+{
+    struct Step {
+        QLineEdit* TPrintPageSetupDialog::*edit;
+        const char* text;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        QLineEdit* TPrintPageSetupDialog::*dependent;
+        const char* expected;
+    };
+    using D = TPrintPageSetupDialog;
+    const Case cases[] = {
+        {"top 10", {{&D::TopEdit, "10"}}, &D::LabelHeightEdit, "35.29"},
+        {"top 8.10", {{&D::TopEdit, "8.10"}}, &D::LabelHeightEdit, "35.60"},
+        {"one down, then top 8.10", {{&D::VertEdit, "1"}, {&D::TopEdit, "8.10"}}, &D::LabelHeightEdit, "273.64"},
+        {"5 down", {{&D::VertEdit, "5"}}, &D::VertSpaceEdit, "23.87"},
+        {"1 across", {{&D::HorzEdit, "1"}}, &D::HorzSpaceEdit, "138.00"},
+        {"0 across", {{&D::HorzEdit, "0"}}, &D::HorzSpaceEdit, "198.00"},
+        {"width 70", {{&D::LabelWidthEdit, "70"}}, &D::HorzSpaceEdit, "-6.00"},
+        {"left 4.5", {{&D::LeftEdit, "4.5"}}, &D::LabelWidthEdit, "60.33"},
+        {"typed letters are dropped", {{&D::TopEdit, "1x0-"}}, &D::LabelHeightEdit, "35.29"},
+    };
+    for (const Case& c : cases) {
+        MessageRecorder messages;
+        TPrintPageSetupDialog dialog(nullptr);
+        dialog.FillControls(TPaperSetup(), false);
+        for (const Step& step : c.steps)
+            Type(dialog.*step.edit, QString::fromUtf8(step.text));
+        EXPECT_EQ((dialog.*c.dependent)->text(), QString::fromUtf8(c.expected)) << c.what;
+        EXPECT_TRUE(messages.Messages().isEmpty()) << c.what;
+    }
+
+    // An empty count counts as one.
+    TPrintPageSetupDialog dialog(nullptr);
+    dialog.FillControls(TPaperSetup(), false);
+    dialog.HorzEdit->clear();
+    EXPECT_EQ(dialog.HorzSpaceEdit->text(), QStringLiteral("138.00"));
+}
+
+TEST(PrintPageSetupDialog, AFailedRecomputationIsShownAndTheNextOneRuns)
+{
+    MessageRecorder messages;
+    TPrintPageSetupDialog dialog(nullptr);
+    dialog.FillControls(TPaperSetup(), false);
+
+    dialog.TopEdit->clear();
+    EXPECT_EQ(messages.Messages(), QStringList({"'' は浮動小数点数ではありません"}));
+    EXPECT_EQ(dialog.LabelHeightEdit->text(), QStringLiteral("35.50"));
+    Type(dialog.TopEdit, QStringLiteral("10"));
+    EXPECT_EQ(dialog.LabelHeightEdit->text(), QStringLiteral("35.29"));
+
+    messages.Clear();
+    Type(dialog.HorzEdit, QStringLiteral("0"));
+    Type(dialog.LeftEdit, QStringLiteral("6"));
+    EXPECT_EQ(messages.Messages(), QStringList({"ゼロによる除算"}));
+    EXPECT_EQ(dialog.LabelWidthEdit->text(), QStringLiteral("60.00"));
+
+    messages.Clear();
+    Type(dialog.HorzEdit, QStringLiteral("3"));
+    dialog.LeftEdit->setText(QStringLiteral("300000000"));
+    EXPECT_EQ(messages.Messages(), QStringList({Refused}));
+    EXPECT_EQ(dialog.LabelWidthEdit->text(), QStringLiteral("60.00"));
+}
+
+TEST(PrintPageSetupDialog, LeavingAnEditRewritesItsLength)
+{
+    MessageRecorder messages;
+    TPrintPageSetupDialog dialog(nullptr);
+    dialog.FillControls(TPaperSetup(), false);
+    Type(dialog.TopEdit, QStringLiteral("8.755"));
+    Leave(dialog.TopEdit);
+    EXPECT_EQ(dialog.TopEdit->text(), QStringLiteral("8.76"));
+    // 29700 - 100 x (60 + 24.01) = 21299, over six labels.
+    EXPECT_EQ(dialog.LabelHeightEdit->text(), QStringLiteral("35.49"));
+
+    Type(dialog.LeftEdit, QStringLiteral(".5"));
+    Leave(dialog.LeftEdit);
+    EXPECT_EQ(dialog.LeftEdit->text(), QStringLiteral("0.50"));
+
+    // Another window taking the focus is no leaving.
+    Type(dialog.RightEdit, QStringLiteral("8.7"));
+    Leave(dialog.RightEdit, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(dialog.RightEdit->text(), QStringLiteral("8.7"));
+
+    Type(dialog.BottomEdit, QStringLiteral("1..5"));
+    messages.Clear();
+    Leave(dialog.BottomEdit);
+    EXPECT_EQ(messages.Messages(), QStringList({"'.5' は整数ではありません"}));
+    EXPECT_EQ(dialog.BottomEdit->text(), QStringLiteral("1..5"));
+}
+
+TEST(PrintPageSetupDialog, EnterMovesOnToTheNextControl)
+{
+    TPrintPageSetupDialog dialog(nullptr);
+    dialog.show();
+    dialog.TopEdit->setFocus();
+    QTest::keyClick(dialog.TopEdit, Qt::Key_Return);
+    EXPECT_EQ(dialog.focusWidget(), dialog.LeftEdit);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(PrintPageSetupDialog, RefusedEntriesKeepTheDialogOpenAndTheSetupUnchanged)
+{
+    struct Case {
+        QLineEdit* TPrintPageSetupDialog::*edit;
+        const char* text;
+        const char* message;
+    };
+    using D = TPrintPageSetupDialog;
+    const Case cases[] = {
+        {&D::LabelWidthEdit, "", "ラベルの配置とサイズが正しくありません"},
+        {&D::TopEdit, "", "ラベルの配置とサイズが正しくありません"},
+        {&D::HorzEdit, "0", "ラベルの配置とサイズが正しくありません"},
+        {&D::VertEdit, "101", "ラベルの配置とサイズが正しくありません"},
+        {&D::LabelHeightEdit, "-5", "ラベルの配置とサイズが正しくありません"},
+        {&D::LeftEdit, "30000000", "'30000000' は有効な数値ではありません"},
+        {&D::BottomEdit, "1.2.3", "'2.' は整数ではありません"},
+    };
+    for (const Case& c : cases) {
+        for (QPushButton* TPrintPageSetupDialog::*button : {&D::OkButton, &D::ApplyButton}) {
+            MessageRecorder messages;
+            StandInMainForm mainForm;
+            bool stayedOpen = false;
+            Answers answers([&](TPrintPageSetupDialog& d) {
+                (d.*c.edit)->setText(QString::fromUtf8(c.text));
+                messages.Clear();
+                (d.*button)->click();
+                stayedOpen = d.result() != QDialog::Accepted;
+                d.CancelButton->click();
+            });
+            TPaperSetup paper = BoxPaper();
+            EXPECT_FALSE(ExecutePrintPageSetupDialog(&mainForm, paper, true)) << c.text;
+            EXPECT_TRUE(stayedOpen) << c.text;
+            EXPECT_EQ(paper, BoxPaper()) << c.text;
+            EXPECT_TRUE(mainForm.applied.empty()) << c.text;
+            EXPECT_EQ(messages.Messages(), QStringList({QString::fromUtf8(c.message)})) << c.text;
+        }
+    }
+}
+
+TEST(PrintPageSetupDialog, ApplyShowsTheTypedLayoutWithoutChangingTheSetup)
+{
+    StandInMainForm mainForm;
+    QWidget* child = new QWidget(&mainForm);
+    Answers answers([](TPrintPageSetupDialog& d) {
+        Type(d.HorzEdit, QStringLiteral("2"));
+        Type(d.VertEdit, QStringLiteral("4"));
+        d.ApplyButton->click();
+        d.PaperRotationItems->button(1)->click();
+        d.ApplyButton->click();
+        d.CancelButton->click();
+    });
+    TPaperSetup paper = BoxPaper();
+    EXPECT_FALSE(ExecutePrintPageSetupDialog(child, paper, true));
+    EXPECT_EQ(paper, BoxPaper());
+    ASSERT_EQ(mainForm.applied.size(), 2u);
+    TPaperSetup shown = BoxPaper();
+    shown.horz_space = 2800;
+    shown.vert_labels = 4;
+    shown.vert_space = (29700 - (4 * 3550 + 2400)) / 3;
+    EXPECT_EQ(mainForm.applied[0], shown);
+    shown.portrait = false;
+    EXPECT_EQ(mainForm.applied[1], shown);
+
+    // With no main window above it, "更新" shows nothing and harms nothing.
+    Answers alone([](TPrintPageSetupDialog& d) {
+        d.ApplyButton->click();
+        d.CancelButton->click();
+    });
+    EXPECT_FALSE(ExecutePrintPageSetupDialog(nullptr, paper, false));
+}
+
+TEST(PrintPageSetupDialog, OkWritesTheValuesAndTheOrientationOnlyWhereShown)
+{
+    TPaperSetup consistent;
+    consistent.margin_top = 1000;
+    consistent.margin_left = 800;
+    consistent.margin_right = 700;
+    consistent.margin_bottom = 1200;
+    consistent.horz_labels = 2;
+    consistent.vert_labels = 5;
+    consistent.label_width = 9000;
+    consistent.label_height = 5000;
+    consistent.horz_space = 1500;
+    consistent.vert_space = 625;
+
+    Answers answers([](TPrintPageSetupDialog& d) {
+        d.PaperRotationItems->button(1)->click();
+        d.OkButton->click();
+    });
+    TPaperSetup paper = consistent;
+    ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, true));
+    TPaperSetup expected = consistent;
+    expected.portrait = false;
+    EXPECT_EQ(paper, expected);
+
+    // A bottle document's orientation is neither shown nor changed, and its own sheet is filled:
+    // across a landscape one, the width 85.00 leaves a gap of 297 - 170 - 12 mm.
+    paper = BoxPaper();
+    paper.portrait = false;
+    ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, false));
+    expected = BoxPaper();
+    expected.portrait = false;
+    expected.horz_space = 11500;
+    EXPECT_EQ(paper, expected);
+
+    // Switching the orientation recomputes nothing by itself.
+    TPrintPageSetupDialog dialog(nullptr);
+    dialog.FillControls(consistent, true);
+    const QStringList before = Texts(dialog);
+    dialog.PaperRotationItems->button(1)->click();
+    EXPECT_EQ(Texts(dialog), before);
+}
+
+TEST(PrintPageSetupDialog, CancelChangesNothing)
+{
+    Answers answers([](TPrintPageSetupDialog& d) {
+        Type(d.TopEdit, QStringLiteral("20"));
+        Type(d.HorzEdit, QStringLiteral("2"));
+        d.PaperRotationItems->button(1)->click();
+        d.CancelButton->click();
+    });
+    TPaperSetup paper = BoxPaper();
+    EXPECT_FALSE(ExecutePrintPageSetupDialog(nullptr, paper, true));
+    EXPECT_EQ(paper, BoxPaper());
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+class TPaperSetup;
+
+// The main window's operations that the windows it owns run. The main window implements this
+// interface; a window reaches it through its owner, so that a test can stand in an owner of its own.
+class TMainFormCommands {
+public:
+    virtual ~TMainFormCommands() = default;
+
+    // The given layout becomes the one the preview draws, and the preview is redrawn; the document
+    // keeps its own layout.
+    virtual void ApplyPaperSetup(const TPaperSetup& paper) = 0;
+};
+
+// Runs ApplyPaperSetup of the main window that owns `owner`: owner itself or the nearest of its
+// parents that implements TMainFormCommands. Does nothing when none does.
+void MainFormApplyPaperSetup(QWidget* owner, const TPaperSetup& paper);

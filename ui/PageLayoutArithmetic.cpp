@@ -1,0 +1,110 @@
+#include "ui/PageLayoutArithmetic.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "base/EConvertError.h"
+#include "base/TextTrim.h"
+#include "boring/TFixFloat.h"
+#include "import/IntegerText.h"
+#include "label/TPaperSetup.h"
+
+namespace {
+
+// The part of a millimetre text that the fixed-point reader refused as no integer: the part
+// before the point, or the first two characters after it; nothing when both are integers.
+std::optional<QString> NonIntegerPart(const QString& source)
+{
+    QString text = TrimControls(source).toString();
+    if (text.startsWith(u'+') || text.startsWith(u'-'))
+        text.remove(0, 1);
+    const qsizetype point = text.indexOf(u'.');
+    if (point != 0) {
+        const QString integer = point < 0 ? text : text.left(point);
+        if (!IntegerFromText(integer))
+            return integer;
+    }
+    if (point >= 0) {
+        const QString decimals = (text.mid(point + 1) + QStringLiteral("00")).left(2);
+        if (!IntegerFromText(decimals))
+            return decimals;
+    }
+    return std::nullopt;
+}
+
+// Extended precision, as the layout arithmetic has always been carried.
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits >= 64, "the layout arithmetic needs 80-bit extended precision");
+
+std::optional<std::int64_t> Truncated(Extended value)
+{
+    const Extended whole = std::trunc(value);
+    constexpr Extended limit = static_cast<Extended>(std::int64_t{1} << 62);
+    if (!(whole > -limit && whole < limit))
+        return std::nullopt;
+    return static_cast<std::int64_t>(whole);
+}
+
+TLayoutLength LengthOrOutOfRange(std::optional<std::int64_t> value)
+{
+    if (!value || *value < INT32_MIN || *value > INT32_MAX || *value == NullInt)
+        return {0, TLayoutFault::OutOfRange};
+    return {static_cast<std::int32_t>(*value), TLayoutFault::None};
+}
+
+}  // namespace
+
+std::int32_t MMTextToInt(const QString& text)
+{
+    TFixFloat length(2, NullInt, KindFixFloat);
+    try {
+        length.FromText(text);
+    } catch (const EConvertError&) {
+        if (const std::optional<QString> part = NonIntegerPart(text))
+            throw EConvertError(QStringLiteral("'%1' は整数ではありません").arg(*part));
+        throw;
+    }
+    return length.Value;
+}
+
+QString MMText(std::int32_t length)
+{
+    return TFixFloat(2, length, KindFixFloat).ToText();
+}
+
+std::int32_t CountOrOne(const QString& text)
+{
+    return ReadIntegerText(text).value_or(1);
+}
+
+TSheetSize SheetSizeFor(bool portrait)
+{
+    if (portrait)
+        return {TPaperSetup::A4Width, TPaperSetup::A4Height};
+    return {TPaperSetup::A4Height, TPaperSetup::A4Width};
+}
+
+TLayoutLength LabelSizeFillingSheet(std::int32_t sheet, double margin1, double margin2, double spacing,
+                                    std::int32_t count)
+{
+    const double margins = margin1 + margin2;
+    const Extended used = static_cast<Extended>(spacing) * (Extended{1} * count - 1) + margins;
+    const std::optional<std::int64_t> total = Truncated(used * -100 + sheet);
+    if (count == 0)
+        return {0, TLayoutFault::DivisionByZero};
+    if (!total)
+        return {0, TLayoutFault::OutOfRange};
+    return LengthOrOutOfRange(*total / count);
+}
+
+TLayoutLength SpacingFillingSheet(std::int32_t sheet, double margin1, double margin2, double size,
+                                  std::int32_t count)
+{
+    const double margins = margin1 + margin2;
+    const std::optional<std::int64_t> used = Truncated((Extended{1} * count * size + margins) * 100);
+    if (!used)
+        return {0, TLayoutFault::OutOfRange};
+    const std::int64_t gaps = std::int64_t{count} - 1 > 0 ? std::int64_t{count} - 1 : 1;
+    return LengthOrOutOfRange((sheet - *used) / gaps);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+
+#include "label/TPaperSetup.h"
+#include "ui/PageLayoutArithmetic.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// "用紙の設定": margins, spacing, counts and label size of a sheet, in millimetres. Along each axis
+// the dialog keeps the labels filling the sheet: a changed margin or spacing recomputes the label
+// size, a changed count or label size recomputes the spacing. "更新" shows the typed layout in the
+// owner's preview; "設定" accepts it only when it is one the program can lay out.
+class TPrintPageSetupDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPrintPageSetupDialog(QWidget* owner);
+
+    // Writes the setup into the edits in the order top, left, right, bottom, the two spacings, the
+    // counts, the label width and height; each edit whose text changes recomputes as typing would,
+    // so a spacing that does not fit its axis shows the recomputed value. The orientation group is
+    // shown only with showOrientation.
+    void FillControls(const TPaperSetup& paper, bool showOrientation);
+    // Reads the edits into the setup; portrait only while the orientation group is shown. Raises
+    // EConvertError on a length that MMTextToInt refuses, the setup then partly written.
+    void ReadControls(TPaperSetup& paper) const;
+    // Reads the edits as ReadControls does into a copy and writes it into the setup only when every
+    // length holds a number and the layout passes TPaperSetup::IsValid; otherwise shows why and
+    // leaves the setup alone.
+    bool ReadCheckedControls(TPaperSetup& paper) const;
+
+    // "設定" and every other way of accepting: the dialog closes only on a layout that
+    // ReadCheckedControls takes.
+    void accept() override;
+
+    // The four recomputations; each does nothing while another one runs.
+    void CalcLabelHeight();
+    void CalcLabelWidth();
+    void CalcHorzSpace();
+    void CalcVertSpace();
+    // Rewrites a millimetre edit in the two-decimal form of the value it stands for.
+    void FormatMMEdit(QLineEdit* edit);
+    void ApplyButtonClick();
+
+    QGroupBox* MarginGroup;
+    QLineEdit* TopEdit;
+    QLineEdit* LeftEdit;
+    QLineEdit* RightEdit;
+    QLineEdit* BottomEdit;
+    QLineEdit* HorzSpaceEdit;
+    QLineEdit* VertSpaceEdit;
+    QGroupBox* LabelGroup;
+    QLineEdit* HorzEdit;
+    QLineEdit* VertEdit;
+    QLineEdit* LabelWidthEdit;
+    QLineEdit* LabelHeightEdit;
+    // Items 0 "縦" (portrait) and 1 "横" by id.
+    QGroupBox* PaperRotationRadios;
+    QButtonGroup* PaperRotationItems;
+    QPushButton* ApplyButton;
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The sheet of the orientation in force: the group's choice while it is shown, else the
+    // setup's own.
+    TSheetSize Sheet() const;
+    // Runs one recomputation unless another one runs, and writes its result into the edit; a
+    // failure is shown and leaves the edit as it was.
+    template <class Compute>
+    void Recompute(QLineEdit* result, Compute compute);
+
+    bool FUpdating = false;
+    bool FShowOrientation = false;
+    bool FPortrait = true;
+};
+
+// Runs the dialog over the setup; true when the user confirmed and the setup was written, false
+// with the setup untouched otherwise.
+bool ExecutePrintPageSetupDialog(QWidget* owner, TPaperSetup& paper, bool showOrientation);
