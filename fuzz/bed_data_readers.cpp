@@ -67,6 +67,8 @@ void ReadAsDataSection(TQdXmlNode* element)
             reader.ReadStratumNames(data);
             reader.ReadWaterLevelV110(data);
             reader.ReadWaterLevel(data);
+            reader.ReadDrillingProgressV110(data);
+            reader.ReadDrillingProgress(data);
             reader.ReadHoleDiameterV110(data);
             reader.ReadHoleDiameter(data);
             reader.ReadTubeBit(data);

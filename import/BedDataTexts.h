@@ -342,4 +342,17 @@ inline const QString RemarkBottomDepth = QStringLiteral("備考_下端深度");
 inline const QString RemarkContent = QStringLiteral("備考_備考内容");
 inline const QString FreeInfo = QStringLiteral("フリー情報");
 
+// Drilling progress: "掘削工程" up to 3.00, "削孔工程" in 4.00; 1.10 gives the date in parts.
+inline const QString DiggingProgress = QStringLiteral("掘削工程");
+inline const QString DiggingProgressYear = QStringLiteral("掘削工程_測定年");
+inline const QString DiggingProgressMonth = QStringLiteral("掘削工程_測定月");
+inline const QString DiggingProgressDay = QStringLiteral("掘削工程_測定日");
+inline const QString DiggingProgressDate = QStringLiteral("掘削工程_測定年月日");
+inline const QString DiggingProgressDepth = QStringLiteral("掘削工程_掘進深度");
+inline const QString DiggingProgressCasing = QStringLiteral("掘削工程_ケーシング下端深度");
+inline const QString BoringProgress = QStringLiteral("削孔工程");
+inline const QString BoringProgressDate = QStringLiteral("削孔工程_測定年月日");
+inline const QString BoringProgressDepth = QStringLiteral("削孔工程_削孔深度");
+inline const QString BoringProgressCasing = QStringLiteral("削孔工程_ケーシング下端深度");
+
 } // namespace BedText

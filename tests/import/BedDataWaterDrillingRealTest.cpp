@@ -15,13 +15,15 @@ TEST_F(BedDataWaterDrillingRealTest, RealLogsGiveTheirCounts)
         std::size_t pressings;
         std::size_t rotations;
         std::size_t supplies;
+        std::size_t progresses;
+        const char* firstProgressDate;
     } cases[] = {
-        {"realdata/survey-brg150-bed300-sjis/DATA/BED0001.XML", 300, 3, 0, 0, 0, 0, 0},
-        {"realdata/survey-brg150-bed300-sjis/DATA/BED0002.XML", 300, 2, 0, 0, 0, 0, 0},
-        {"realdata/survey-brg200-bed400-utf8/DATA/BED0001.XML", 400, 3, 1, 1, 4, 4, 4},
-        {"realdata/survey-brg200-bed400-utf8/DATA/BED0002.XML", 400, 5, 1, 2, 5, 5, 4},
-        {"realdata/survey-brg200-bed400-utf8/DATA/BED0003.XML", 400, 8, 1, 2, 5, 5, 5},
-        {"realdata/survey-brg200-bed400-utf8/DATA/BED0004.XML", 400, 0, 1, 0, 0, 0, 0},
+        {"realdata/survey-brg150-bed300-sjis/DATA/BED0001.XML", 300, 3, 0, 0, 0, 0, 0, 4, "2013-10-21"},
+        {"realdata/survey-brg150-bed300-sjis/DATA/BED0002.XML", 300, 2, 0, 0, 0, 0, 0, 6, "2013-10-21"},
+        {"realdata/survey-brg200-bed400-utf8/DATA/BED0001.XML", 400, 3, 1, 1, 4, 4, 4, 2, "2021-05-14"},
+        {"realdata/survey-brg200-bed400-utf8/DATA/BED0002.XML", 400, 5, 1, 2, 5, 5, 4, 2, "2021-05-10"},
+        {"realdata/survey-brg200-bed400-utf8/DATA/BED0003.XML", 400, 8, 1, 2, 5, 5, 5, 4, "2021-05-20"},
+        {"realdata/survey-brg200-bed400-utf8/DATA/BED0004.XML", 400, 0, 1, 0, 0, 0, 0, 2, "2021-05-25"},
     };
     for (const auto& c : cases) {
         ClearErrorsAndWarnings();
@@ -30,6 +32,7 @@ TEST_F(BedDataWaterDrillingRealTest, RealLogsGiveTheirCounts)
         TBoringXmlCursor& data = *log;
 
         EXPECT_TRUE(reader.ReadWaterLevel(data)) << c.path;
+        EXPECT_TRUE(reader.ReadDrillingProgress(data)) << c.path;
         EXPECT_TRUE(reader.ReadHoleDiameter(data)) << c.path;
         EXPECT_TRUE(reader.ReadTubeBit(data)) << c.path;
         EXPECT_TRUE(reader.ReadPressingCondition(data)) << c.path;
@@ -43,6 +46,8 @@ TEST_F(BedDataWaterDrillingRealTest, RealLogsGiveTheirCounts)
         EXPECT_EQ(records.RotationSpeeds.size(), c.rotations) << c.path;
         EXPECT_EQ(records.WaterSupplies.size(), c.supplies) << c.path;
         EXPECT_TRUE(records.FaultFractureClasses.empty()) << c.path;
+        ASSERT_EQ(records.DrillingProgresses.size(), c.progresses) << c.path;
+        EXPECT_EQ(records.DrillingProgresses[0].MeasuringDate, c.firstProgressDate) << c.path;
         for (const TWaterLevel& level : records.WaterLevels) {
             // The 3.00 logs give the code beside its words; the 4.00 logs write no kind remark,
             // in which the keyword step finds nothing.
