@@ -86,6 +86,10 @@ void ReadAsDataSection(TQdXmlNode* element)
             reader.ReadCoreMass(data);
             reader.ReadProtectionTubes(data);
             reader.ReadMeasuringEquipments(data);
+            reader.ReadGroundwaterFlow(data);
+            reader.ReadGroundwaterFlowDetail(data);
+            reader.ReadTracerFlowDetail(data);
+            reader.ReadGroundwaterFlowResult(data);
             reader.ReadRemarks(data);
             reader.ReadFreeInfos(data);
             reader.MergeMaxCoreLengthAndRqd(lengths, rqds);

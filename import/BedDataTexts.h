@@ -334,6 +334,38 @@ inline const QString MeasuringEquipmentBottomDepth = QStringLiteral("計測機�
 inline const QString MeasuringEquipmentKind = QStringLiteral("計測機器_機器種別");
 inline const QString MeasuringEquipmentRemark = QStringLiteral("計測機器_備考");
 
+// --- groundwater logging: tests, details and results, named by the version ---
+inline const QString GroundwaterFlow = QStringLiteral("地下水検層試験");
+inline const QString TracerFlow = QStringLiteral("トレーサーによる地下水流動層検層");
+// Children of a test: its name, "_" and an item; the number and method items begin with the kind.
+inline const QString GroundwaterFlowKind = QStringLiteral("試験");
+inline const QString TracerFlowKind = QStringLiteral("検層");
+inline const QString GroundwaterFlowDrillingDepth = QStringLiteral("掘削深度");
+inline const QString TracerFlowDrillingDepth = QStringLiteral("削孔深度");
+inline const QString FlowNumber = QStringLiteral("番号");
+inline const QString FlowTopDepth = QStringLiteral("上端深度");
+inline const QString FlowBottomDepth = QStringLiteral("下端深度");
+inline const QString FlowWaterLevel = QStringLiteral("孔内水位");
+inline const QString FlowMethodCode = QStringLiteral("方法コード");
+inline const QString FlowConcentration = QStringLiteral("電解質溶液濃度");
+inline const QString FlowMeasuringTime = QStringLiteral("測定時間");
+inline const QString GroundwaterFlowDetail = QStringLiteral("地下水検層試験詳細データ");
+inline const QString GroundwaterFlowDetailNumber = QStringLiteral("地下水検層試験詳細データ_試験番号");
+inline const QString GroundwaterFlowDetailDepth = QStringLiteral("地下水検層試験詳細データ_測定深度");
+inline const QString GroundwaterFlowDetailResistivity = QStringLiteral("地下水検層試験詳細データ_比抵抗値");
+inline const QString TracerFlowDetail = QStringLiteral("トレーサーによる地下水流動層検層詳細データ");
+inline const QString TracerFlowDetailNumber = QStringLiteral("トレーサーによる地下水流動層検層詳細データ_検層番号");
+inline const QString TracerFlowDetailDepth = QStringLiteral("トレーサーによる地下水流動層検層詳細データ_測定深度");
+inline const QString TracerFlowDetailResistivity = QStringLiteral("トレーサーによる地下水流動層検層詳細データ_比抵抗値");
+inline const QString GroundwaterFlowResult = QStringLiteral("地下水検層試験判定結果");
+inline const QString GroundwaterFlowResultTopDepth = QStringLiteral("地下水検層試験判定結果_上端深度");
+inline const QString GroundwaterFlowResultBottomDepth = QStringLiteral("地下水検層試験判定結果_下端深度");
+inline const QString GroundwaterFlowResultText = QStringLiteral("地下水検層試験判定結果_地下水検層結果");
+inline const QString TracerFlowResult = QStringLiteral("トレーサーによる地下水流動層検層判定結果");
+inline const QString TracerFlowResultTopDepth = QStringLiteral("トレーサーによる地下水流動層検層判定結果_上端深度");
+inline const QString TracerFlowResultBottomDepth = QStringLiteral("トレーサーによる地下水流動層検層判定結果_下端深度");
+inline const QString TracerFlowResultText = QStringLiteral("トレーサーによる地下水流動層検層判定結果_地下水流動層検層結果");
+
 // --- remarks and free information ---
 inline const QString Remark = QStringLiteral("備考");
 inline const QString RemarkTitle = QStringLiteral("備考_タイトル");

@@ -106,9 +106,14 @@ public:
     bool ReadRockMassClassTable(TBoringXmlCursor& data);
     bool ReadRockMassClass(TBoringXmlCursor& data);
 
-    // --- protection tubes, measuring equipment, remarks, free information ---
+    // --- protection tubes, measuring equipment, groundwater logging, remarks, free information ---
     bool ReadProtectionTubes(TBoringXmlCursor& data);
     bool ReadMeasuringEquipments(TBoringXmlCursor& data);
+    // Groundwater logging, from 2.00; the 4.00 tracer logging under its own names.
+    bool ReadGroundwaterFlow(TBoringXmlCursor& data);
+    bool ReadGroundwaterFlowDetail(TBoringXmlCursor& data);
+    bool ReadTracerFlowDetail(TBoringXmlCursor& data);
+    bool ReadGroundwaterFlowResult(TBoringXmlCursor& data);
     bool ReadRemarks(TBoringXmlCursor& data);
     // The texts of "フリー情報" in document order, in every version; always true.
     bool ReadFreeInfos(TBoringXmlCursor& data);
