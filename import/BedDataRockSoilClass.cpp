@@ -91,7 +91,8 @@ bool ReadRockSoilStrata(TBedDataReader& reader, TBoringXmlCursor& data, const Ro
     using enum ChildKind;
     const ReadContext context = reader.Context();
     const ChildSpec<TRockClass> codeRows[] = {
-        {.Name = names.Lithofacies, .Read = [](const TBoringXmlCursor& c, TRockClass& r) { r.Lithofacies = TaggedValue(c); }},
+        {.Name = names.Lithofacies,
+         .Read = [](const TBoringXmlCursor& c, TRockClass& r) { r.Lithofacies = TaggedValue(c); }},
         {.Name = names.Rock, .Read = [](const TBoringXmlCursor& c, TRockClass& r) { r.Rock = TaggedValue(c); }},
         {.Name = names.MetamorphicLithofacies,
          .Read = [](const TBoringXmlCursor& c, TRockClass& r) { r.MetamorphicLithofacies = TaggedValue(c); }},
@@ -113,7 +114,8 @@ bool ReadRockSoilStrata(TBedDataReader& reader, TBoringXmlCursor& data, const Ro
     };
     const ChildSpec<TRockSoil> rows[] = {
         {.Name = names.Depth, .Kind = Key, .Read = ReadRecordDepth},
-        {.Name = names.Name, .Kind = Key, .Read = [](const TBoringXmlCursor& c, TRockSoil& s) { s.Name = TextValue(c); }},
+        {.Name = names.Name, .Kind = Key,
+         .Read = [](const TBoringXmlCursor& c, TRockSoil& s) { s.Name = TextValue(c); }},
         {.Name = names.Symbol, .Read = [](const TBoringXmlCursor& c, TRockSoil& s) { s.Symbol = TextValue(c); }},
         {.Kind = Nested, .ReadNested = [&](TBoringXmlCursor& element, TRockSoil& stratum) {
              return ReadFamily(element, names.Group, stratum.RockClassLists, groupRows, context, groupRules);
@@ -133,6 +135,6 @@ bool TBedDataReader::ReadRockSoilClass(TBoringXmlCursor& data)
 bool TBedDataReader::ReadEngineeringGeologyName(TBoringXmlCursor& data)
 {
     using namespace BedText;
-    return ReadRockSoilStrata(*this, data,
-                              NamesOf(EngineeringGeologyName, EngineeringGeologyNameSuffix, EngineeringGeologySymbolSuffix));
+    return ReadRockSoilStrata(
+        *this, data, NamesOf(EngineeringGeologyName, EngineeringGeologyNameSuffix, EngineeringGeologySymbolSuffix));
 }
