@@ -1,24 +1,9 @@
-#include "BedDataHarness.h"
-#include "StrataSummary.h"
+#include "StrataHarness.h"
 
 namespace {
 
-// The strata readers of 1.10 and 2.x with the small test dictionary: 砂岩 is 201010000, 泥岩
-// 201020000; any other name leaves the placeholder rock code.
-class BedDataGeologyClassTest : public BedDataHarness {
-protected:
-    bool Read(std::int32_t versionNumber, const QString& families)
-    {
-        TBoringXmlCursor& data = Load(families, versionNumber);
-        return versionNumber == 110 ? reader.ReadGeologyClass(data) : reader.ReadSoilRockClass(data);
-    }
+using BedDataGeologyClassTest = StrataHarness;
 
-    MessageRecorder messages;
-    FakeRockDictionary rocks;
-};
-
-constexpr int Sandstone = FakeRockDictionary::Sandstone;
-constexpr int Mudstone = FakeRockDictionary::Mudstone;
 constexpr int NoRock = 999999999;
 // Old codes that convert: geology code 2 (a rock code), classification code 13010 (a lithofacies
 // code). 95 and 41090 stand for rocks without a code, so they do not convert.
@@ -104,7 +89,7 @@ TEST_F(BedDataGeologyClassTest, StrataComposedOrAnalysed)
     };
     for (const auto& c : cases) {
         ClearErrorsAndWarnings();
-        EXPECT_EQ(Read(c.version, c.families), c.result) << c.what;
+        EXPECT_EQ(ReadStrata(c.version, c.families), c.result) << c.what;
         EXPECT_EQ(Summarize(records.RockSoils), c.strata) << c.what;
         EXPECT_EQ(Warnings(), c.warnings) << c.what;
     }
@@ -140,7 +125,7 @@ TEST_F(BedDataGeologyClassTest, UnnamedStratumAtTheDepthBeforeIsSkipped)
     };
     for (const auto& c : cases) {
         ClearErrorsAndWarnings();
-        EXPECT_TRUE(Read(c.version, c.families)) << c.what;
+        EXPECT_TRUE(ReadStrata(c.version, c.families)) << c.what;
         EXPECT_EQ(Summarize(records.RockSoils), c.strata) << c.what;
     }
 }
@@ -170,7 +155,7 @@ TEST_F(BedDataGeologyClassTest, NamePartsRebuiltFromTheAnalysisIn2xOnly)
     };
     for (const auto& c : cases) {
         ClearErrorsAndWarnings();
-        EXPECT_TRUE(Read(c.version, c.families)) << c.what;
+        EXPECT_TRUE(ReadStrata(c.version, c.families)) << c.what;
         ASSERT_EQ(records.RockSoils.size(), 1u) << c.what;
         const TRockSoilNameParts& parts = records.RockSoils[0].NameParts;
         EXPECT_EQ(parts.Names, c.names) << c.what;

@@ -1,24 +1,9 @@
-#include "BedDataHarness.h"
-#include "StrataSummary.h"
+#include "StrataHarness.h"
 
 namespace {
 
-// The strata readers of 3.00 and 4.00 with the small test dictionary: 砂岩 is 201010000, 泥岩
-// 201020000, 縞 the form 300000010, 片岩 the metamorphic rock 400000020.
-class BedDataRockSoilClassTest : public BedDataHarness {
-protected:
-    bool Read(std::int32_t versionNumber, const QString& families)
-    {
-        TBoringXmlCursor& data = Load(families, versionNumber);
-        return versionNumber == 300 ? reader.ReadRockSoilClass(data) : reader.ReadEngineeringGeologyName(data);
-    }
+using BedDataRockSoilClassTest = StrataHarness;
 
-    MessageRecorder messages;
-    FakeRockDictionary rocks;
-};
-
-constexpr int Sandstone = FakeRockDictionary::Sandstone;
-constexpr int Mudstone = FakeRockDictionary::Mudstone;
 constexpr int Banded = FakeRockDictionary::Banded;
 constexpr int Schist = FakeRockDictionary::Schist;
 
@@ -153,7 +138,7 @@ TEST_F(BedDataRockSoilClassTest, StrataReadAndCheckedByTheirNames)
     };
     for (const auto& c : cases) {
         ClearErrorsAndWarnings();
-        EXPECT_EQ(Read(c.version, c.families), c.result) << c.what;
+        EXPECT_EQ(ReadStrata(c.version, c.families), c.result) << c.what;
         EXPECT_EQ(Summarize(records.RockSoils), c.strata) << c.what;
         EXPECT_EQ(Warnings(), c.warnings) << c.what;
     }
@@ -203,7 +188,7 @@ TEST_F(BedDataRockSoilClassTest, UnnamedStratumAtTheDepthBeforeIsSkipped)
     };
     for (const auto& c : cases) {
         ClearErrorsAndWarnings();
-        EXPECT_TRUE(Read(300, c.families)) << c.what;
+        EXPECT_TRUE(ReadStrata(300, c.families)) << c.what;
         QStringList names;
         for (const TRockSoil& stratum : records.RockSoils)
             names << stratum.Name;
@@ -250,7 +235,7 @@ TEST_F(BedDataRockSoilClassTest, FirstRockClassRecodedByTheName)
         const QString second = V400.Code({"", "999010005", "", "312070000"});
         const QString families =
             V400.Stratum("1", c.name, "-", {V400.Group("2", {first, second}), V400.Group("1", {second})});
-        EXPECT_TRUE(Read(400, families)) << c.name.toStdString();
+        EXPECT_TRUE(ReadStrata(400, families)) << c.name.toStdString();
         ASSERT_EQ(records.RockSoils.size(), 1u);
         const TRockSoil& stratum = records.RockSoils[0];
         ASSERT_EQ(stratum.RockClassLists.size(), 2u);

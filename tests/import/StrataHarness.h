@@ -4,8 +4,34 @@
 #include <ostream>
 #include <vector>
 
+#include "BedDataHarness.h"
 #include "FakeRockDictionary.h"
 #include "boring/TRockSoil.h"
+
+// The stratum readers with the small test dictionary installed (砂岩 201010000, 泥岩 201020000,
+// 縞 the form 300000010, 片岩 the metamorphic rock 400000020; other names give no rock) and the
+// messages recorded.
+class StrataHarness : public BedDataHarness {
+protected:
+    // The families read by the stratum reader that the driver calls for the version.
+    bool ReadStrata(std::int32_t versionNumber, const QString& families)
+    {
+        TBoringXmlCursor& data = Load(families, versionNumber);
+        if (versionNumber == 110)
+            return reader.ReadGeologyClass(data);
+        if (versionNumber < 300)
+            return reader.ReadSoilRockClass(data);
+        if (versionNumber == 300)
+            return reader.ReadRockSoilClass(data);
+        return reader.ReadEngineeringGeologyName(data);
+    }
+
+    MessageRecorder messages;
+    FakeRockDictionary rocks;
+};
+
+constexpr int Sandstone = FakeRockDictionary::Sandstone;
+constexpr int Mudstone = FakeRockDictionary::Mudstone;
 
 // What a stratum reader made of one stratum, comparable and printable in test tables.
 struct ListSummary {
