@@ -25,14 +25,7 @@ TEST_F(BedDataGeologyClassTest, StrataComposedOrAnalysed)
 {
     const QString sandstoneNoCode =
         SoilRock({{"下端深度", "2"}, {"土質岩種区分1", "砂岩"}, {"分類コード1", "41090"}});
-    const struct {
-        const char* what;
-        std::int32_t version;
-        QString families;
-        bool result;
-        std::vector<StratumSummary> strata;
-        QStringList warnings;
-    } cases[] = {
+    const StrataCase cases[] = {
         {"1.10 convertible code: composed, not analysed", 110,
          Geology({{"深度", "1.5"}, {"地質名称1", "砂岩"}, {"地質コード1", "2"}}), true,
          {{1.5, "砂岩", "", {{1, {{Slot{GeologyCode2Rock, 0}, Unset, Unset, Unset}}}}}}, {}},
@@ -87,13 +80,7 @@ TEST_F(BedDataGeologyClassTest, StrataComposedOrAnalysed)
          SoilRock({{"土質岩種区分1", "砂岩"}, {"分類コード1", "13010"}}) + sandstoneNoCode, false,
          {{2, "砂岩", "", {{1, {RockOnly(Sandstone, 0)}}}}}, {"土質岩種区分_下端深度は必須です"}},
     };
-    for (const auto& c : cases) {
-        ClearErrorsAndWarnings();
-        EXPECT_EQ(ReadStrata(c.version, c.families), c.result) << c.what;
-        EXPECT_EQ(Summarize(records.RockSoils), c.strata) << c.what;
-        EXPECT_EQ(Warnings(), c.warnings) << c.what;
-    }
-    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+    ExpectStrata(cases);
 }
 
 TEST_F(BedDataGeologyClassTest, UnnamedStratumAtTheDepthBeforeIsSkipped)

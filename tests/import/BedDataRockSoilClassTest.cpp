@@ -83,14 +83,7 @@ const Strata V400(400);
 TEST_F(BedDataRockSoilClassTest, StrataReadAndCheckedByTheirNames)
 {
     const QString sandstoneGroup = V300.Group("1", {V300.Rock(Sandstone)});
-    const struct {
-        const char* what;
-        std::int32_t version;
-        QString families;
-        bool result;
-        std::vector<StratumSummary> strata;
-        QStringList warnings;
-    } cases[] = {
+    const StrataCase cases[] = {
         {"4.00 group code 2 with one rock code: single, confirmed", 400,
          V400.Stratum("1.5", "砂岩", "ss", {V400.Group("2", {V400.Rock(Sandstone)})}), true,
          {{1.5, "砂岩", "ss", {{1, {ComparedRock(Sandstone, 0)}}}}}, {}},
@@ -136,13 +129,7 @@ TEST_F(BedDataRockSoilClassTest, StrataReadAndCheckedByTheirNames)
         {"3.00 none", 300, V400.Stratum("1", "砂岩", "-"), true, {}, {"岩石土区分がありません"}},
         {"4.00 none", 400, V300.Stratum("1", "砂岩", "-"), true, {}, {"工学的地質区分名現場土質名がありません"}},
     };
-    for (const auto& c : cases) {
-        ClearErrorsAndWarnings();
-        EXPECT_EQ(ReadStrata(c.version, c.families), c.result) << c.what;
-        EXPECT_EQ(Summarize(records.RockSoils), c.strata) << c.what;
-        EXPECT_EQ(Warnings(), c.warnings) << c.what;
-    }
-    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+    ExpectStrata(cases);
 }
 
 // The parser trims element texts, so a name with outer blanks comes only from a tree built

@@ -2,11 +2,14 @@
 
 #include <QString>
 #include <ostream>
+#include <span>
 #include <vector>
 
 #include "BedDataHarness.h"
 #include "FakeRockDictionary.h"
 #include "boring/TRockSoil.h"
+
+struct StrataCase;
 
 // The stratum readers with the small test dictionary installed (砂岩 201010000, 泥岩 201020000,
 // 縞 the form 300000010, 片岩 the metamorphic rock 400000020; other names give no rock) and the
@@ -25,6 +28,9 @@ protected:
             return reader.ReadRockSoilClass(data);
         return reader.ReadEngineeringGeologyName(data);
     }
+
+    // Each case read on its own: result, strata and warnings; no message at all.
+    void ExpectStrata(std::span<const StrataCase> cases);
 
     MessageRecorder messages;
     FakeRockDictionary rocks;
@@ -83,3 +89,24 @@ inline void PrintTo(const StratumSummary& stratum, std::ostream* out)
 // the reader and the analyses left alone is not set with tag 99.
 constexpr Slot Unset{};
 inline Slots RockOnly(int code, int tag) { return {Slot{code, tag}, Unset, Unset, Unset}; }
+
+// One document read by the version's stratum reader, and what it gives.
+struct StrataCase {
+    const char* what;
+    std::int32_t version;
+    QString families;
+    bool result;
+    std::vector<StratumSummary> strata;
+    QStringList warnings;
+};
+
+inline void StrataHarness::ExpectStrata(std::span<const StrataCase> cases)
+{
+    for (const StrataCase& c : cases) {
+        ClearErrorsAndWarnings();
+        EXPECT_EQ(ReadStrata(c.version, c.families), c.result) << c.what;
+        EXPECT_EQ(Summarize(records.RockSoils), c.strata) << c.what;
+        EXPECT_EQ(Warnings(), c.warnings) << c.what;
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+}
