@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
+#include <iterator>
 
 #include "base/QdErrorList.h"
 #include "base/QdXmlDocument.h"
 #include "import/TBedDataReader.h"
+#include "ShippedDictionary.h"
 
 namespace {
 
@@ -70,9 +72,16 @@ struct Family {
     QStringList children;
 };
 
-// Ranges run from one half-metre step to the next; dates, codes and values are small texts.
+// Ranges run from one half-metre step to the next; stratum names as logs write them, analysed
+// by name since no rock code is given; dates, codes and values are small texts.
 QString ChildValue(const QString& child, int step)
 {
+    static const QString names[] = {
+        QStringLiteral("表土"),       QStringLiteral("礫混じり粘土"), QStringLiteral("玉石混じり砂礫"),
+        QStringLiteral("砂岩泥岩互層"), QStringLiteral("風化花崗岩"),   QStringLiteral("溶結凝灰岩"),
+        QStringLiteral("シルト質砂")};
+    if (child == QStringLiteral("工学的地質区分名現場土質名"))
+        return names[step % std::size(names)];
     if (child == QStringLiteral("上端深度"))
         return QString::number(step * 0.5, 'f', 2);
     if (child.endsWith(QStringLiteral("深度")) || child == QStringLiteral("孔内水位"))
@@ -85,6 +94,7 @@ QString ChildValue(const QString& child, int step)
 QString MakeWholeSection(int steps)
 {
     const Family families[] = {
+        {"工学的地質区分名現場土質名", {"下端深度", "工学的地質区分名現場土質名"}},
         {"色調", {"下端深度", "色調名"}},
         {"観察記事", {"上端深度", "下端深度", "記事"}},
         {"観察記事枠線", {"下端深度"}},
@@ -148,6 +158,7 @@ QString MakeWholeSection(int steps)
 
 void ReadWholeDataSection(benchmark::State& state)
 {
+    ShippedDictionary shipped;
     const QString text = MakeWholeSection(static_cast<int>(state.range(0)));
     TQdXmlDocument document;
     if (!document.Parse(text, XmlEncodingUtf8)) {
@@ -160,7 +171,8 @@ void ReadWholeDataSection(benchmark::State& state)
         TBoringLogRecords records;
         TBoringVersion version(400);
         ReadBedData(section, &records, &version, false);
-        if (records.CoreLengthInfos.size() != steps || records.Remarks.size() != steps) {
+        if (records.RockSoils.size() != steps || records.CoreLengthInfos.size() != steps
+            || records.Remarks.size() != steps) {
             state.SkipWithError("records missing");
             break;
         }
@@ -174,5 +186,5 @@ void ReadWholeDataSection(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ReadPenetrationTests)->Unit(benchmark::kMillisecond);
-// About 2 MB of UTF-8.
-BENCHMARK(ReadWholeDataSection)->Arg(400)->Unit(benchmark::kMillisecond);
+// About 2 MB of UTF-8 in 7,000 elements.
+BENCHMARK(ReadWholeDataSection)->Arg(170)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,17 @@
 // Arbitrary text parsed as a borehole log, then the data-section readers over the root element
 // and over each of its children, for every version and both document kinds: no exception, no
 // crash, every reader leaves the data cursor ready for the next one, and no fracture degree
-// range is left without its depths. The title-section readers read each child as their
-// section, for every version and agency.
+// range is left without its depths. The same elements read as a whole data section by the
+// driver, with a small rock-form dictionary for the strata and every message recorded: always
+// true, the sorted lists sorted, nothing read that the version does not have. The title-section
+// readers read each child as their section, for every version and agency.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
+
+#include <QStringList>
 
 #include "base/MessageSink.h"
 #include "base/QdErrorList.h"
@@ -14,6 +19,8 @@
 #include "import/BedDataTexts.h"
 #include "import/TBedDataReader.h"
 #include "import/TitleReaders.h"
+#include "rockname/Rockformdata.h"
+#include "SmallRockDictionary.h"
 
 namespace {
 
@@ -44,12 +51,40 @@ void ReadDescriptionsTestsAndClasses(TBedDataReader& reader, TBoringXmlCursor& d
     }
 }
 
+template <typename List>
+void RequireSorted(const List& list)
+{
+    if (!std::is_sorted(list.begin(), list.end()))
+        std::abort();
+}
+
+void ReadAsWholeSection(TQdXmlNode* element, TBoringVersion& version, bool extended)
+{
+    TBoringLogRecords records;
+    if (!ReadBedData(element, &records, &version, extended))
+        std::abort();
+    RequireSorted(records.RockSoils);
+    RequireSorted(records.SPTs);
+    RequireSorted(records.WaterLevels);
+    RequireSorted(records.DrillingProgresses);
+    RequireSorted(records.CoreLengthInfos);
+    RequireSorted(records.DrillingCoreInfos);
+    const std::int32_t number = version.Version;
+    if (number < 400 && !records.CoreMasses.empty())
+        std::abort();
+    if (number < 200 && !(records.CoreLengthInfos.empty() && records.ProtectionTubes.empty() && records.Remarks.empty()))
+        std::abort();
+    if (number == 110 && !(records.DrillingCoreInfos.empty() && records.TubeBits.empty()))
+        std::abort();
+}
+
 void ReadAsDataSection(TQdXmlNode* element)
 {
     for (const std::int32_t number : Versions) {
         for (const bool extended : {false, true}) {
             TBoringLogRecords records;
             TBoringVersion version(number);
+            ReadAsWholeSection(element, version, extended);
             TBedDataReader reader{&records, &version, extended};
             TBoringXmlCursor data(element);
             reader.ReadSpt(data);
@@ -132,8 +167,10 @@ void ReadAsTitleSection(TQdXmlNode* element)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The fracture-degree notice has no one to show it to here.
-    static const MessageSink previousSink = SetMessageSink([](const QString&) {});
+    static QStringList messages;
+    static const MessageSink previousSink = SetMessageSink([](const QString& message) { messages.append(message); });
+    static RockFormDictionaryOverride installed(SmallRockDictionary());
+    messages.clear();
     ClearErrorsAndWarnings();
     TQdXmlDocument document;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
