@@ -2,8 +2,11 @@
 // and over each of its children, for every version and both document kinds: no exception, no
 // crash, every reader leaves the data cursor ready for the next one, the strata readers (with a
 // small rock-form dictionary) show no message and give every stratum of 1.10 and 2.x one list of
-// one or two rock classes, and no fracture degree range is left without its depths. The
-// title-section readers read each child as their section, for every version and agency.
+// one or two rock classes, and no fracture degree range is left without its depths. The same
+// elements read as a whole data section by the driver: always true, the sorted lists sorted,
+// nothing read that the version does not have. The title-section readers read each child as
+// their section, for every version and agency.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include "import/BedDataTexts.h"
 #include "import/TBedDataReader.h"
 #include "import/TitleReaders.h"
+#include "rockname/Rockformdata.h"
 
 namespace {
 
@@ -79,12 +83,40 @@ void ReadDescriptionsTestsAndClasses(TBedDataReader& reader, TBoringXmlCursor& d
     }
 }
 
+template <typename List>
+void RequireSorted(const List& list)
+{
+    if (!std::is_sorted(list.begin(), list.end()))
+        std::abort();
+}
+
+void ReadAsWholeSection(TQdXmlNode* element, TBoringVersion& version, bool extended)
+{
+    TBoringLogRecords records;
+    if (!ReadBedData(element, &records, &version, extended))
+        std::abort();
+    RequireSorted(records.RockSoils);
+    RequireSorted(records.SPTs);
+    RequireSorted(records.WaterLevels);
+    RequireSorted(records.DrillingProgresses);
+    RequireSorted(records.CoreLengthInfos);
+    RequireSorted(records.DrillingCoreInfos);
+    const std::int32_t number = version.Version;
+    if (number < 400 && !records.CoreMasses.empty())
+        std::abort();
+    if (number < 200 && !(records.CoreLengthInfos.empty() && records.ProtectionTubes.empty() && records.Remarks.empty()))
+        std::abort();
+    if (number == 110 && !(records.DrillingCoreInfos.empty() && records.TubeBits.empty()))
+        std::abort();
+}
+
 void ReadAsDataSection(TQdXmlNode* element)
 {
     for (const std::int32_t number : Versions) {
         for (const bool extended : {false, true}) {
             TBoringLogRecords records;
             TBoringVersion version(number);
+            ReadAsWholeSection(element, version, extended);
             TBedDataReader reader{&records, &version, extended};
             TBoringXmlCursor data(element);
             ReadStrata(reader, data);
