@@ -18,7 +18,6 @@ inline const QString ExpandAttribute = QStringLiteral("expand");
 inline const QString ExpandOn = QStringLiteral("true");
 inline const QString VersionAttribute = QStringLiteral("version");
 inline const QString AgencyAttribute = QStringLiteral("agency");
-inline const QString PlainXmlExtension = QStringLiteral(".XML");
 
 // --- children of the root ---
 inline const QString BasicInfo = QStringLiteral("基礎情報");
