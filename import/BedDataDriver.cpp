@@ -5,6 +5,30 @@
 
 namespace {
 
+// The strata under the element of their document type; a version number of no document type
+// reads none.
+void ReadStrataOfVersion(TBedDataReader& reader, TBoringXmlCursor& data)
+{
+    switch (reader.Version()) {
+    case 110:
+        reader.ReadGeologyClass(data);
+        break;
+    case 200:
+    case 201:
+    case 210:
+        reader.ReadSoilRockClass(data);
+        break;
+    case 300:
+        reader.ReadRockSoilClass(data);
+        break;
+    case 400:
+        reader.ReadEngineeringGeologyName(data);
+        break;
+    default:
+        break;
+    }
+}
+
 // Water levels, drilling progress, hole diameters and the core drilling of one run. 1.10 keeps
 // its water supplies in the hole-diameter elements and has no core drilling elements.
 void ReadWaterAndDrilling(TBedDataReader& reader, TBoringXmlCursor& data, TBedDataReader::SplitCoreLists& split)
@@ -58,6 +82,7 @@ void ReadFamiliesFromV200(TBedDataReader& reader, TBoringXmlCursor& data, TBedDa
 
 void TBedDataReader::ReadFamilies(TBoringXmlCursor& data, SplitCoreLists& split)
 {
+    ReadStrataOfVersion(*this, data);
     if (Version() == 110)
         ReadColorToneV110(data);
     else

@@ -3,10 +3,15 @@
 #include <utility>
 
 #include "BedDataHarness.h"
+#include "FakeRockDictionary.h"
 
 namespace {
 
-using BedDataDriverTest = BedDataHarness;
+// The strata are analysed by name: a small dictionary stands in for the shipped one.
+class BedDataDriverTest : public BedDataHarness {
+protected:
+    FakeRockDictionary dictionary;
+};
 
 // An element of a family, written `copies` times, every child holding the same text.
 struct FamilySample {
@@ -25,7 +30,7 @@ QStringList Children(const QString& prefix, std::initializer_list<const char*> i
 
 // One element of every family, under every version's name. Where versions name a family or
 // lay out its children differently, the older form is written once and each newer one more
-// often (twice, three times), so the size of a list tells which form was read.
+// often (twice, three times, four times), so the size of a list tells which form was read.
 std::vector<FamilySample> EveryFamily()
 {
     const auto same = [](const char* name, std::initializer_list<const char*> items, int copies = 1) {
@@ -33,6 +38,10 @@ std::vector<FamilySample> EveryFamily()
         return FamilySample{element, Children(element, items), copies};
     };
     std::vector<FamilySample> families = {
+        same("地質区分", {"深度", "地質名称1", "地質コード1"}),
+        same("土質岩種区分", {"下端深度", "土質岩種区分1", "分類コード1"}, 2),
+        same("岩石土区分", {"下端深度", "岩石土名"}, 3),
+        same("工学的地質区分名現場土質名", {"下端深度", "工学的地質区分名現場土質名"}, 4),
         same("色調", {"下端深度", "状態", "コード"}),
         same("色調", {"下端深度", "色調名"}, 2),
         same("観察記事", {"上端深度", "下端深度"}),
@@ -123,16 +132,16 @@ std::vector<FamilySample> EveryFamily()
 }
 
 // The copies of every family, round by round (every family's first copy, then every second
-// one, ...), so the families stand interleaved. Copy k holds the text 4 - k in every child:
+// one, ...), so the families stand interleaved. Copy k holds the text 5 - k in every child:
 // each family stands in descending order of depth and date.
 QString InterleavedSection(const std::vector<FamilySample>& families)
 {
     QStringList elements;
-    for (int copy = 1; copy <= 3; ++copy) {
+    for (int copy = 1; copy <= 4; ++copy) {
         for (const FamilySample& family : families) {
             if (copy > family.copies)
                 continue;
-            const QString text = QString::number(4 - copy);
+            const QString text = QString::number(5 - copy);
             QString children;
             for (const QString& child : family.children)
                 children += Element(child, text);
@@ -156,6 +165,7 @@ struct ListSizes {
 };
 
 const ListSizes ExpectedSizes[] = {
+    {LIST(RockSoils), {1, 2, 3, 4}},
     {LIST(ColorTones), {1, 2, 2, 2}},
     {LIST(ObservationNotes), {1, 1, 1, 1}},
     {LIST(NoteFrameLines), {1, 1, 1, 1}},
@@ -260,14 +270,17 @@ TEST_F(BedDataDriverTest, ListsEndSortedBeforeTheCoreListsAreJoined)
     TBoringVersion version(400);
     ReadBedData(dataSection, &records, &version, false);
     ASSERT_EQ(records.DrillingProgresses.size(), 3u);
-    EXPECT_EQ(records.DrillingProgresses[0].MeasuringDate.toStdString(), "1");
-    EXPECT_EQ(records.DrillingProgresses[2].MeasuringDate.toStdString(), "3");
+    EXPECT_EQ(records.DrillingProgresses[0].MeasuringDate.toStdString(), "2");
+    EXPECT_EQ(records.DrillingProgresses[2].MeasuringDate.toStdString(), "4");
+    ASSERT_EQ(records.RockSoils.size(), 4u);
+    EXPECT_EQ(records.RockSoils[0].Depth.Value, 100000);
+    EXPECT_EQ(records.RockSoils[3].Depth.Value, 400000);
     ASSERT_EQ(records.ColorTones.size(), 2u);
-    EXPECT_EQ(records.ColorTones[0].Depth.Value, 200000);
+    EXPECT_EQ(records.ColorTones[0].Depth.Value, 300000);
     ASSERT_EQ(records.DrillingCoreInfos.size(), 2u);
-    EXPECT_EQ(records.DrillingCoreInfos[0].Depth.Value, 200000);
-    EXPECT_EQ(records.DrillingCoreInfos[1].Depth.Value, 300000);
-    EXPECT_EQ(records.DrillingCoreInfos[1].RecoveryRate.Value, 3);
+    EXPECT_EQ(records.DrillingCoreInfos[0].Depth.Value, 300000);
+    EXPECT_EQ(records.DrillingCoreInfos[1].Depth.Value, 400000);
+    EXPECT_EQ(records.DrillingCoreInfos[1].RecoveryRate.Value, 4);
     EXPECT_EQ(records.DrillingCoreInfos[0].RecoveryRate.Value, NullInt);
 }
 
@@ -324,16 +337,19 @@ TEST_F(BedDataDriverTest, EmptyOrMissingDataSectionReadsNothing)
     TQdXmlNode* empty = Load(QString(), 400).Parent;
     for (TQdXmlNode* dataSection : {empty, static_cast<TQdXmlNode*>(nullptr)}) {
         for (const bool extended : {false, true}) {
+            ClearErrorsAndWarnings();
             TBoringLogRecords read;
             TBoringVersion version(400);
             EXPECT_TRUE(ReadBedData(dataSection, &read, &version, extended));
+            EXPECT_TRUE(read.RockSoils.empty());
             EXPECT_TRUE(read.SPTs.empty());
             EXPECT_TRUE(read.CoreLengthInfos.empty());
             EXPECT_TRUE(read.DrillingCoreInfos.empty());
             EXPECT_TRUE(read.FreeInfos.isEmpty());
+            // An empty section still lacks its strata; without one nothing is read to warn about.
+            EXPECT_EQ(Warnings().size(), dataSection != nullptr ? 1 : 0);
         }
     }
-    EXPECT_TRUE(Warnings().isEmpty());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "base/QdErrorList.h"
 #include "import/Bedio.h"
 #include "import/TAdditionalDataManager.h"
+#include "rockname/Rockformdata.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ protected:
     }
 
     SettingsSandbox settings;
+    // The strata are named without a dictionary file here.
+    TRockFormDatas dictionary;
+    RockFormDictionaryOverride installed{dictionary};
     QTemporaryDir folder;
     MessageRecorder messages;
     std::unique_ptr<TBoringLogData> log = std::make_unique<TBoringLogData>();

@@ -41,6 +41,7 @@ struct RealLog {
     const char* End;
     const char* Company;
     std::size_t Spts;
+    std::size_t Strata;
     std::size_t ColorTones;
     std::size_t ObservationNotes;
     std::size_t Samplings;
@@ -48,17 +49,17 @@ struct RealLog {
 
 const RealLog RealLogs[] = {
     {"realdata/survey-brg150-bed300-sjis/DATA/BED0001.XML", 300, 3, "B-3", 1643000, "2013-10-21", "2013-10-24",
-     "株式会社　ワカサコンサル", 16, 9, 9, 0},
+     "株式会社　ワカサコンサル", 16, 9, 9, 9, 0},
     {"realdata/survey-brg150-bed300-sjis/DATA/BED0002.XML", 300, 3, "B-4", 1745000, "2013-10-21", "2013-10-31",
-     "株式会社　ワカサコンサル", 17, 8, 8, 2},
+     "株式会社　ワカサコンサル", 17, 8, 8, 8, 2},
     {"realdata/survey-brg200-bed400-utf8/DATA/BED0001.XML", 400, 2, "R2 BV-1", 1100000, "2021-05-14", "2021-05-17",
-     "株式会社サンワコン", 11, 3, 2, 0},
+     "株式会社サンワコン", 11, 2, 3, 2, 0},
     {"realdata/survey-brg200-bed400-utf8/DATA/BED0002.XML", 400, 2, "R2 BV-2", 900000, "2021-05-10", "2021-05-11",
-     "株式会社サンワコン", 9, 8, 6, 2},
+     "株式会社サンワコン", 9, 5, 8, 6, 2},
     {"realdata/survey-brg200-bed400-utf8/DATA/BED0003.XML", 400, 2, "R2 BV-3", 1900000, "2021-05-10", "2021-05-24",
-     "株式会社サンワコン", 19, 6, 7, 3},
+     "株式会社サンワコン", 19, 4, 6, 7, 3},
     {"realdata/survey-brg200-bed400-utf8/DATA/BED0004.XML", 400, 2, "R2 BV-3(別孔)", 650000, "2021-05-25",
-     "2021-05-26", "株式会社サンワコン", 0, 3, 3, 0},
+     "2021-05-26", "株式会社サンワコン", 0, 3, 3, 3, 0},
 };
 
 TEST_F(RealLogLoadingTest, EveryRealLogLoadsWhole)
@@ -76,6 +77,7 @@ TEST_F(RealLogLoadingTest, EveryRealLogLoadsWhole)
         EXPECT_EQ(log.Info.SurveyEndDate, real.End);
         EXPECT_EQ(log.Info.CompanyName, real.Company);
         EXPECT_EQ(log.Records.SPTs.size(), real.Spts);
+        EXPECT_EQ(log.Records.RockSoils.size(), real.Strata);
         EXPECT_EQ(log.Records.ColorTones.size(), real.ColorTones);
         EXPECT_EQ(log.Records.ObservationNotes.size(), real.ObservationNotes);
         EXPECT_EQ(log.Records.Samplings.size(), real.Samplings);
@@ -139,6 +141,7 @@ TEST_F(RealLogLoadingTest, PackedIntoAContainerTheyLoadAsExtendedDocuments)
         EXPECT_EQ(TitleSnapshot(extended.Info).toStdString(), TitleSnapshot(plain.Info).toStdString());
         EXPECT_EQ(extended.Records.SPTs.size(), plain.Records.SPTs.size());
         EXPECT_EQ(Strata(extended), Strata(plain));
+        EXPECT_EQ(Strata(extended).size(), real.Strata);
         EXPECT_EQ(messages.Messages(), QStringList());
     }
 }
