@@ -41,10 +41,11 @@ inline TSPT PenetrationTest(const char* top, const char* bottom, std::array<std:
     return test;
 }
 
-// 10 cm intervals of the given blows and their total.
+// 10 cm intervals of the given blows and their total (not set when one of them is not).
 inline TSPT PenetrationTest(const char* top, const char* bottom, std::array<std::int32_t, 3> blows)
 {
-    return PenetrationTest(top, bottom, blows, {100, 100, 100}, blows[0] + blows[1] + blows[2], 300);
+    const bool allSet = !IsNotSetInt(blows[0]) && !IsNotSetInt(blows[1]) && !IsNotSetInt(blows[2]);
+    return PenetrationTest(top, bottom, blows, {100, 100, 100}, allSet ? blows[0] + blows[1] + blows[2] : NullInt, 300);
 }
 
 struct DetailEntry {
