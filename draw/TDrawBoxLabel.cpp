@@ -262,14 +262,19 @@ void TDrawBoxLabel::DrawBox1Captions()
 
 void TDrawBoxLabel::DrawBox1Texts(int row)
 {
+    Target->SetFontName(Setup().data_font_name);
+    double cursor = 0.0;
+    DrawTextStack(cursor, row, {2.0, 2.0, &TDrawBoxLabel::DrawBandText});
+}
+
+void TDrawBoxLabel::DrawTextStack(double& cursor, int row, const TextStack& stack)
+{
     const TVeltropBoxData& document = *Boxes();
     const TBoxLabelSetup& setup = document.Setup;
     const TBoxLabelData& label = Row(row);
-    Target->SetFontName(setup.data_font_name);
     Target->SetFontPoint(setup.survey_font_point);
-    double cursor = 0.0;
     if (setup.show_survey_label)
-        DrawBandText(cursor, 2.0, label.survey);
+        (this->*stack.PlaceTwoLineText)(cursor, stack.SurveyRows, label.survey);
     Target->SetFontPoint(setup.other_font_point);
     if (setup.show_site_label)
         DrawLineText(cursor, 1.0, label.site);
@@ -278,7 +283,7 @@ void TDrawBoxLabel::DrawBox1Texts(int row)
     if (setup.show_date_label)
         DrawLineText(cursor, 1.0, document.GetDatesText(label));
     if (setup.show_company_label)
-        DrawBandText(cursor, 2.0, label.company);
+        (this->*stack.PlaceTwoLineText)(cursor, stack.CompanyRows, label.company);
     if (setup.show_number)
         DrawLineText(cursor, 1.0, label.number);
 }
@@ -409,26 +414,11 @@ void TDrawBoxLabel::DrawTrimMarks()
 
 void TDrawBoxLabel::DrawFreeTexts(int row)
 {
-    const TVeltropBoxData& document = *Boxes();
-    const TBoxLabelSetup& setup = document.Setup;
-    const TBoxLabelData& label = Row(row);
+    const TBoxLabelSetup& setup = Setup();
     Target->SetFontName(setup.data_font_name);
     Target->SetFontPoint(setup.title_font_point);
     double cursor = 0.0;
     if (!setup.title.isEmpty())
         DrawLineText(cursor, 2.0, setup.title);
-    Target->SetFontPoint(setup.survey_font_point);
-    if (setup.show_survey_label)
-        DrawJoinedText(cursor, 1.5, label.survey);
-    Target->SetFontPoint(setup.other_font_point);
-    if (setup.show_site_label)
-        DrawLineText(cursor, 1.0, label.site);
-    if (setup.show_depth_label)
-        DrawLineText(cursor, 1.0, document.GetDepthRangeText(label));
-    if (setup.show_date_label)
-        DrawLineText(cursor, 1.0, document.GetDatesText(label));
-    if (setup.show_company_label)
-        DrawJoinedText(cursor, 1.0, label.company);
-    if (setup.show_number)
-        DrawLineText(cursor, 1.0, label.number);
+    DrawTextStack(cursor, row, {1.5, 1.0, &TDrawBoxLabel::DrawJoinedText});
 }

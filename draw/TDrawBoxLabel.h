@@ -47,7 +47,17 @@ protected:
     void DrawJoinedText(double& cursor, double rows, const QString& text);
 
 private:
+    // How a text stack places its survey name and company, which may hold "\".
+    struct TextStack {
+        double SurveyRows;
+        double CompanyRows;
+        void (TDrawBoxLabel::*PlaceTwoLineText)(double& cursor, double rows, const QString& text);
+    };
+
     const TVeltropBoxData* Boxes() const;
+    // The row's texts from the survey name down, one below the other in the data column, from
+    // the cursor on: the body of box1 and of the frameless styles.
+    void DrawTextStack(double& cursor, int row, const TextStack& stack);
     const TBoxLabelSetup& Setup() const;
     const TBoxLabelData& Row(int row) const;
     // False when the row plan is empty (only a setup made in code): such a label has no rows to

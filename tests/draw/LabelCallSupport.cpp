@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "draw/TBasicDrawLabel.h"
+#include "label/TBasicVeltropData.h"
 #include "label/TPaperSetup.h"
 
 int RatioByLength(int, const QString& text)
@@ -89,4 +91,14 @@ QStringList Placement(const QStringList& calls, const TPaperSetup& paper)
         }
     }
     return labels;
+}
+
+QStringList DrawFirstPageCalls(TBasicDrawLabel& drawer, TBasicVeltropData& document, int deviceType)
+{
+    PlacementFacade drawIF(deviceType);
+    drawer.Attach(&drawIF, &document, document.PaperSetup);
+    drawIF.Log.clear();
+    drawer.DrawPage(0);
+    const TPaperSetup& paper = document.PaperSetup;
+    return InLabelCoordinates(drawIF.Log, paper.margin_left, paper.margin_top);
 }

@@ -28,6 +28,12 @@ QStringList Line(int x, int y, int x2, int y2);
 QStringList CallsStartingWith(const QStringList& calls, const QString& prefix);
 
 class TPaperSetup;
+class TBasicDrawLabel;
+class TBasicVeltropData;
+
+// Page 1 of the document drawn by the renderer on a recording facade of that device type, the
+// calls after attaching read in the coordinates of the first label.
+QStringList DrawFirstPageCalls(TBasicDrawLabel& drawer, TBasicVeltropData& document, int deviceType);
 
 // One line per label drawn: its position, the pen colour it is drawn in, "filled" when its
 // rectangle was filled, and the site of its row when values were drawn (sites begin with "R").

@@ -47,13 +47,8 @@ void OneRow(TVeltropBoxData& document, TBoxLabelStyle style, const TBoxLabelData
 // The page's calls after attaching, in the coordinates of the first label.
 QStringList DrawFirstPage(TVeltropBoxData& document, int deviceType = 2)
 {
-    PlacementFacade drawIF(deviceType);
     TDrawBoxLabel drawer;
-    drawer.Attach(&drawIF, &document, document.PaperSetup);
-    drawIF.Log.clear();
-    drawer.DrawPage(0);
-    const TPaperSetup& paper = document.PaperSetup;
-    return InLabelCoordinates(drawIF.Log, paper.margin_left, paper.margin_top);
+    return DrawFirstPageCalls(drawer, document, deviceType);
 }
 
 // What the facade records for a size in points.

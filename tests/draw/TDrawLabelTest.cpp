@@ -30,13 +30,8 @@ void FillRows(TVeltropData& document, int count)
 
 QStringList DrawFirstLabel(TVeltropData& document, int deviceType = 2)
 {
-    PlacementFacade drawIF(deviceType);
     TDrawLabel drawer;
-    drawer.Attach(&drawIF, &document, document.PaperSetup);
-    drawIF.Log.clear();
-    drawer.DrawPage(0);
-    const TPaperSetup& paper = document.PaperSetup;
-    return InLabelCoordinates(drawIF.Log, paper.margin_left, paper.margin_top);
+    return DrawFirstPageCalls(drawer, document, deviceType);
 }
 
 // The calls of the frame of a full default label: caption line, six separators, outer frame.
