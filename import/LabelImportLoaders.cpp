@@ -1,14 +1,14 @@
 #include "import/LabelImportLoaders.h"
 
 #include "base/ReplaceableFunction.h"
+#include "import/Bedio.h"
 #include "import/BoringManagementFile.h"
 
 namespace {
 
-// Until the log loader joins this layer, no log can be read.
-bool LoadWholeLog(const QString&, TBoringLogData&)
+bool LoadWholeLog(const QString& fileName, TBoringLogData& log)
 {
-    return false;
+    return LoadBedFile(fileName, log, false);
 }
 
 bool LoadIndex(const QString& fileName, TBoringManagementData& index)
