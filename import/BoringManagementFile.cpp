@@ -1,17 +1,16 @@
 // Opening and checking a boring-information index.
 #include "import/BoringManagementFile.h"
 
-#include <QFileInfo>
 #include <exception>
 #include <optional>
 
 #include "base/LoadLimits.h"
 #include "base/MessageSink.h"
 #include "base/QdErrorList.h"
-#include "import/BdfFile.h"
 #include "import/BorXmlIo.h"
 #include "import/IndexTexts.h"
 #include "import/IntegerText.h"
+#include "import/NamedFileResolver.h"
 #include "import/TBoringManagementReader.h"
 
 namespace {
@@ -103,20 +102,15 @@ std::optional<IndexForm> CheckIndexForm(const TQdXmlDocument& document, const TQ
     return form;
 }
 
-// The log files of an extended index: a name not found as written is looked for in the index's
-// folder; one message for all that are found nowhere.
+// The log files of an extended index, looked for inside the index's folder only: a name found
+// is replaced by the path found; one message for all that are found nowhere (an empty name
+// included), whose names stay as written.
 void CheckLogFiles(const QString& indexFileName, TBoringManagementData& data)
 {
-    const QString folder = QFileInfo(indexFileName).absolutePath();
     bool anyMissing = false;
     for (TBoringManagementRecord& record : data.Borings) {
-        if (!record.FileName.isEmpty() && QFileInfo(record.FileName).isFile())
-            continue;
-        QString name = record.FileName;
-        name.replace(u'\\', u'/');
-        const QString candidate = folder + u'/' + name.section(u'/', -1);
-        if (!name.isEmpty() && QFileInfo(candidate).isFile())
-            record.FileName = candidate;
+        if (const std::optional<QString> found = ResolveFileNamedBy(indexFileName, record.FileName))
+            record.FileName = *found;
         else
             anyMissing = true;
     }
@@ -152,26 +146,6 @@ bool LoadIndex(const QString& fileName, TBoringManagementData& result)
 }
 
 } // namespace
-
-bool OpenBmdAsXml(const QString& fileName, TQdXmlDocument& document, bool& fromContainer)
-{
-    const QString suffix = QFileInfo(fileName).fileName();
-    const qsizetype dot = suffix.lastIndexOf(u'.');
-    if (dot >= 0 && suffix.mid(dot).toUpper() == IndexText::PlainXmlExtension) {
-        fromContainer = false;
-        return LoadBoringXmlFromFile(fileName, document);
-    }
-    TBdfFile container;
-    if (!container.ReadIndex(fileName))
-        return false;
-    fromContainer = true;
-    if (container.Newest < 0)
-        return false;
-    QByteArray entry;
-    if (!container.ReadEntry(container.Newest, entry))
-        return false;
-    return LoadBoringXmlFromStream(entry, document);
-}
 
 bool LoadBoringManagementFile(const QString& fileName, TBoringManagementData* result)
 {

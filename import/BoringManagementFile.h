@@ -2,16 +2,11 @@
 
 #include <QString>
 
-#include "base/QdXmlDocument.h"
 #include "boring/TBoringManagementData.h"
+#include "import/DeliveryXmlOpen.h"
 
 // Loading of a boring-information index: "BORING.XML", or the newest snapshot of a ".bmf"
-// container.
-
-// Opens the file as XML when its extension is ".XML" in any letter case, otherwise as a
-// container whose newest entry is inflated; then the prologue checks of the XML loader.
-// fromContainer tells which, when the result is true.
-bool OpenBmdAsXml(const QString& fileName, TQdXmlDocument& document, bool& fromContainer);
+// container, opened by OpenBmdAsXml (the log loader's own routine).
 
 // Reads the index into result: root "BORING", the version and agency from the DTD name (or
 // from the root's attributes with expand="true"), then every element; in the extended form

@@ -29,13 +29,13 @@ bool TBoringManagementReader::ReadBasicInfo(TQdXmlNode* element)
     if (!Extended)
         return true;
     const ChildSpec<TBoringManagementData> flag[] = {
-        {.Name = PublicFlagCode, .Kind = Optional,
+        {.Name = PublishFlagCode, .Kind = Optional,
          .Read = [](const TBoringXmlCursor& c, TBoringManagementData& d) { d.IsPublic = IntValue(c) == PublicCode; }},
-        {.Name = PublicFlagRemark, .Kind = Optional,
+        {.Name = PublishFlagRemark, .Kind = Optional,
          .Read = [](const TBoringXmlCursor& c, TBoringManagementData& d) { d.PublicRemark = TextValue(c); }},
     };
     const ChildSpec<TBoringManagementData> publicFlag[] = {
-        GroupRow<TBoringManagementData>(PublicFlag, flag, context),
+        GroupRow<TBoringManagementData>(PublishFlag, flag, context),
     };
     ReadIndexElement(element, *Data, publicFlag, context);
     return true;
@@ -46,7 +46,7 @@ bool TBoringManagementReader::ReadLocalCoordinateDefinitions(TQdXmlNode* element
     if (!Extended)
         return true;
     const ChildSpec<TBoringManagementData> definitions[] = {
-        {.Name = IndexText::CoordinateDefinition, .Kind = ChildKind::Repeated,
+        {.Name = IndexText::Definition, .Kind = ChildKind::Repeated,
          .Read = [](const TBoringXmlCursor& c, TBoringManagementData& d) {
              d.LocalCoordinateDefinitions.push_back(TextValue(c));
          }},

@@ -120,9 +120,9 @@ Row AngleRow(const QString& base, AngleFields fields, const ReadContext& context
                                    r.*field = TextValue(p);
                                }};
                 };
-                const Row parts[] = {part(base + DegreesSuffix, fields.Degrees),
-                                     part(base + MinutesSuffix, fields.Minutes),
-                                     part(base + SecondsSuffix, fields.Seconds)};
+                const Row parts[] = {part(base + DegreeSuffix, fields.Degrees),
+                                     part(base + MinuteSuffix, fields.Minutes),
+                                     part(base + SecondSuffix, fields.Seconds)};
                 ReadIndexElement(c.Current, r, parts, context);
             }};
 }
@@ -137,10 +137,10 @@ struct EntryGroup {
 const std::array<EntryGroup, 12> EntryGroups = {{
     {IndexText::SurveyBasicInfo, &TBoringManagementReader::ReadEntrySurveyInfo},
     {IndexText::SurveyPeriod, &TBoringManagementReader::ReadEntrySurveyPeriod},
-    {IndexText::SurveyPosition, &TBoringManagementReader::ReadEntrySurveyPosition},
-    {IndexText::LonLatInfo, &TBoringManagementReader::ReadEntryLonLatInfo},
+    {IndexText::SurveyLocation, &TBoringManagementReader::ReadEntrySurveyPosition},
+    {IndexText::LongitudeLatitude, &TBoringManagementReader::ReadEntryLonLatInfo},
     {IndexText::BoringBasicInfo, &TBoringManagementReader::ReadEntryBoringBasics},
-    {IndexText::Company, &TBoringManagementReader::ReadEntryCompanyStaff},
+    {IndexText::SurveyCompany, &TBoringManagementReader::ReadEntryCompanyStaff},
     {IndexText::HammerTool, &TBoringManagementReader::ReadEntryHammerTool},
     {IndexText::NValueTool, &TBoringManagementReader::ReadEntryNValueTool},
     {IndexText::Machine, &TBoringManagementReader::ReadEntryDrillingMachine},
@@ -164,7 +164,7 @@ bool TBoringManagementReader::ReadBoringEntry(TQdXmlNode* element)
     std::vector<Row> rows;
     if (VersionFrom<130>(context))
         rows.push_back({.Name = BoringName, .Kind = Optional, .Read = text(&R::BoringName)});
-    rows.push_back({.Name = SerialNumber, .Kind = Optional,
+    rows.push_back({.Name = BoringSerialNumber, .Kind = Optional,
                     .Read = [](const TBoringXmlCursor& c, R& r) { r.SerialNumber = IntValue(c); }});
     if (VersionAtMost<120>(context))
         rows.push_back({.Name = BoringNumber, .Kind = Optional, .Read = text(&R::BoringName)});
@@ -172,7 +172,7 @@ bool TBoringManagementReader::ReadBoringEntry(TQdXmlNode* element)
     rows.push_back(AngleRow(Latitude, {&R::LatitudeDegrees, &R::LatitudeMinutes, &R::LatitudeSeconds}, context));
     if (VersionFrom<140>(context) || Extended) {
         // The index's geodetic system is that of its first entry.
-        rows.push_back({.Name = GeodeticSystem, .Kind = Optional, .Read = [this](const TBoringXmlCursor& c, R&) {
+        rows.push_back({.Name = GeodeticDatum, .Kind = Optional, .Read = [this](const TBoringXmlCursor& c, R&) {
                             if (Data->Borings.empty())
                                 Data->GeodeticSystem = IntValue(c);
                         }});

@@ -104,8 +104,8 @@ bool TBoringManagementReader::ReadEntrySurveyPeriod(TQdXmlNode* group, TBoringMa
 {
     using namespace IndexText;
     const Row rows[] = {
-        {.Name = SurveyStart, .Kind = ChildKind::Optional, .Read = Text(&R::SurveyStartDate)},
-        {.Name = SurveyEnd, .Kind = ChildKind::Optional, .Read = Text(&R::SurveyEndDate)},
+        {.Name = StartDate, .Kind = ChildKind::Optional, .Read = Text(&R::SurveyStartDate)},
+        {.Name = EndDate, .Kind = ChildKind::Optional, .Read = Text(&R::SurveyEndDate)},
     };
     ReadIndexElement(group, record, rows, Context());
     return true;
@@ -113,7 +113,7 @@ bool TBoringManagementReader::ReadEntrySurveyPeriod(TQdXmlNode* group, TBoringMa
 
 bool TBoringManagementReader::ReadEntrySurveyPosition(TQdXmlNode* group, TBoringManagementRecord& record)
 {
-    const Row rows[] = {{.Name = IndexText::SurveyAddress, .Kind = ChildKind::Optional, .Read = Text(&R::SurveyAddress)}};
+    const Row rows[] = {{.Name = IndexText::SiteAddress, .Kind = ChildKind::Optional, .Read = Text(&R::SurveyAddress)}};
     ReadIndexElement(group, record, rows, Context());
     return true;
 }
@@ -123,9 +123,9 @@ bool TBoringManagementReader::ReadEntryLonLatInfo(TQdXmlNode* group, TBoringMana
     using enum ChildKind;
     using namespace IndexText;
     const Row rows[] = {
-        {.Name = PositionMethodCode, .Kind = Optional, .Read = Integer(&R::PositionMethodCode)},
-        {.Name = PositionMethodNote, .Kind = Optional, .Read = Text(&R::PositionMethodNote)},
-        {.Name = ReadingAccuracyCode, .Kind = Optional, .Read = Integer(&R::ReadingAccuracyCode)},
+        {.Name = AcquisitionMethodCode, .Kind = Optional, .Read = Integer(&R::PositionMethodCode)},
+        {.Name = AcquisitionMethodText, .Kind = Optional, .Read = Text(&R::PositionMethodNote)},
+        {.Name = PrecisionCode, .Kind = Optional, .Read = Integer(&R::ReadingAccuracyCode)},
     };
     ReadIndexElement(group, record, rows, Context());
     return true;

@@ -34,7 +34,7 @@ bool TBoringManagementReader::ReadSurveyHeader(TQdXmlNode* root)
     const Row basics[] = {
         {.Name = ProjectName, .Kind = Optional, .Read = Text(&D::ProjectName)},
         {.Name = SurveyName, .Kind = Optional, .Read = Text(&D::SurveyName)},
-        {.Name = BoringTotal, .Kind = Optional,
+        {.Name = BoringCount, .Kind = Optional,
          .Read = [](const TBoringXmlCursor& c, D& d) { d.BoringCount = IntValue(c); },
          .Absent = [](D& d) { d.BoringCount = 0; }},
         {.Name = TotalIsUserSet, .Kind = Optional,
@@ -43,7 +43,7 @@ bool TBoringManagementReader::ReadSurveyHeader(TQdXmlNode* root)
     };
     const Row orderer[] = {
         {.Name = OrdererName, .Kind = Optional, .Read = Text(&D::OrdererName)},
-        {.Name = TecrisCode, .Kind = Optional,
+        {.Name = OrdererCode, .Kind = Optional,
          .Read = [](const TBoringXmlCursor& c, D& d) { d.OrdererTecrisCode = TextValue(c); }},
     };
     const Row company[] = {
@@ -62,8 +62,8 @@ bool TBoringManagementReader::ReadSurveyHeader(TQdXmlNode* root)
              if (!d.BoringCountByUser && d.BoringCount == 0)
                  d.BoringCount = CountEntries(root);
          }},
-        GroupRow<D>(Orderer, orderer, context),
-        GroupRow<D>(Company, company, context),
+        GroupRow<D>(OrderingAgency, orderer, context),
+        GroupRow<D>(SurveyCompany, company, context),
         GroupRow<D>(BoringBasicInfo, boringBasics, context),
     };
     ReadIndexElement(root, *Data, groups, context);

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "ContainerBuilder.h"
+#include "ContainerLayout.h"
 #include "TestSupport.h"
 #include "import/BoringManagementFile.h"
 #include "import/IndexTexts.h"
