@@ -7,28 +7,10 @@
 #include "LabelCallSupport.h"
 #include "TestSupport.h"
 #include "draw/TDrawBoxLabel.h"
-#include "import/Bedio.h"
 #include "import/BoxLabelImport.h"
-#include "import/LabelImportLoaders.h"
 #include "label/TVeltropBoxData.h"
 
 namespace {
-
-// The imports read each log through a replaceable loader that does not yet default to the
-// whole-log loader; the test installs that one while it lives.
-class WholeLogLoader {
-public:
-    WholeLogLoader()
-        : Previous(SetBoringLogLoader([](const QString& fileName, TBoringLogData& log) { return LoadBedFile(fileName, log, false); }))
-    {
-    }
-    ~WholeLogLoader() { SetBoringLogLoader(std::move(Previous)); }
-    WholeLogLoader(const WholeLogLoader&) = delete;
-    WholeLogLoader& operator=(const WholeLogLoader&) = delete;
-
-private:
-    BoringLogLoader Previous;
-};
 
 struct RealSurvey {
     const char* index;
@@ -57,7 +39,6 @@ TEST(TDrawBoxLabelRealTest, RealIndexesDrawAsBoxLabels)
             {QStringLiteral("R2 BV-1"), QStringLiteral(u"0.00 ～ 11.00m"), QStringLiteral(u"0.00 ～ 9.00m"),
                 QStringLiteral(u"0.00 ～ 19.00m"), QStringLiteral(u"R2 BV-3(別孔)"), QStringLiteral(u"0.00 ～ 6.50m")}},
     };
-    WholeLogLoader loader;
     for (const RealSurvey& survey : surveys) {
         SCOPED_TRACE(survey.index);
         MessageRecorder messages;
