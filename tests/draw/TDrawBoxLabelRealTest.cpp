@@ -5,6 +5,7 @@
 
 #include "DrawImageSupport.h"
 #include "LabelCallSupport.h"
+#include "ShippedDictionaryFixture.h"
 #include "TestSupport.h"
 #include "import/BoxLabelImport.h"
 #include "label/TVeltropBoxData.h"
@@ -18,7 +19,10 @@ struct RealSurvey {
     QStringList texts;
 };
 
-TEST(TDrawBoxLabelRealTest, RealIndexesDrawAsBoxLabels)
+// Loading a log analyses its stratum names, which needs the shipped dictionary.
+class TDrawBoxLabelRealTest : public ShippedDictionaryFixture {};
+
+TEST_F(TDrawBoxLabelRealTest, RealIndexesDrawAsBoxLabels)
 {
     const RealSurvey surveys[] = {
         {"realdata/survey-brg150-bed300-sjis/BORING.XML", "box-real-brg150", 2,

@@ -66,7 +66,7 @@ TEST_F(TDrawLabelRealTest, RealIndexDrawsEveryPrintedRowOfItsFirstPage)
     const TLabelData& first = document.labels[static_cast<std::size_t>(document.GetPrintLabelIndex(0))];
     EXPECT_EQ(DataTextsOf(document, first),
         QStringList({QStringLiteral(u"平成25年度　農業用河川工作物応急対策事業　東三松地区委託第2号"), QStringLiteral("B-3"),
-            QStringLiteral(u"1.00 ～ 1.50m"), QStringLiteral(u"2013年10月21日"),
+            QStringLiteral(u"1.00 ～ 1.50m"), QStringLiteral(u"砂質粘土"), QStringLiteral(u"2013年10月21日"),
             QStringLiteral(u"株式会社　ワカサコンサル"), QStringLiteral("3")}));
     KeepPreviewBesideBuild(document, QStringLiteral("bottle-real-brg150"));
 }
