@@ -1,0 +1,581 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "ScriptedDialogs.h"
+#include "SettingsSandbox.h"
+#include "TestSupport.h"
+#include "base/RegistryStore.h"
+#include "label/TVeltropBoxData.h"
+#include "label/TVeltropData.h"
+#include "label/TVeltropSetting.h"
+#include "ui/Initialjobselectdlg.h"
+#include "ui/PreviewGeometry.h"
+#include "ui/PreviewImage.h"
+#include "ui/Printpagesetupdlg.h"
+#include "ui/Veltropmain.h"
+
+namespace {
+
+using Start = TInitialJobSelectDialog;
+const QString LoadFailed = QStringLiteral("読み込みに失敗しました");
+const QString FileLoadFailed = QStringLiteral("ファイルの読み込みに失敗しました");
+
+// 18 bottle labels to a page with the default layout.
+constexpr int LabelsPerPage = 18;
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override { QGuiApplication::setQuitOnLastWindowClosed(false); }
+
+    QString SettingFile(const QString& name) const { return setting.GetSettingDataFolder(name); }
+
+    // A bottle document of `rows` rows saved under the name in the sandbox.
+    QString SaveBottles(const QString& name, int rows, int labelsAcross = 3) const
+    {
+        TVeltropData document;
+        document.PaperSetup.horz_labels = labelsAcross;
+        for (int i = 0; i < rows; ++i) {
+            TLabelData row;
+            row.survey = QStringLiteral("調査");
+            row.site = QStringLiteral("No.%1").arg(i + 1);
+            document.labels.push_back(row);
+        }
+        document.UpdateSheets();
+        const QString path = sandbox.Path(name);
+        EXPECT_TRUE(document.SaveToFile(path));
+        return path;
+    }
+    QString SaveBoxes(const QString& name, int rows) const
+    {
+        TVeltropBoxData document;
+        for (int i = 0; i < rows; ++i) {
+            TBoxLabelData row;
+            row.survey = QStringLiteral("調査");
+            row.site = QStringLiteral("B-%1").arg(i + 1);
+            document.AddLabel(row);
+        }
+        document.UpdateSheets();
+        const QString path = sandbox.Path(name);
+        EXPECT_TRUE(document.SaveToFile(path));
+        return path;
+    }
+    QString SaveText(const QString& name, const QByteArray& text) const
+    {
+        const QString path = sandbox.Path(name);
+        EXPECT_TRUE(WriteFileBytes(path, text));
+        return path;
+    }
+
+    // Shows the window and lets its start-up run with the dialogs answered by the script.
+    void StartUp(TVeltropMainForm& form, std::vector<ScriptedDialogs::Answer> script)
+    {
+        ScriptedDialogs dialogs(std::move(script));
+        form.show();
+        QCoreApplication::processEvents();
+        titles = dialogs.titles;
+    }
+
+    SettingsSandbox sandbox;
+    TVeltropSetting setting;
+    MessageRecorder messages;
+    QStringList titles;
+};
+
+// The visible items of the menu bar and the pop-up, "-" for a separator.
+QStringList MenuTree(const TVeltropMainForm& form)
+{
+    QStringList tree;
+    const auto addMenu = [&tree](const QMenu* menu, const QString& indent, const auto& self) -> void {
+        for (const QAction* action : menu->actions()) {
+            if (!action->isVisible())
+                continue;
+            tree << indent + (action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (action->menu())
+                self(action->menu(), indent + QStringLiteral("  "), self);
+        }
+    };
+    for (const QAction* top : form.menuBar()->actions()) {
+        tree << top->text();
+        addMenu(top->menu(), QStringLiteral("  "), addMenu);
+    }
+    tree << QStringLiteral("(pop-up)");
+    addMenu(form.PreviewPopupMenu, QStringLiteral("  "), addMenu);
+    return tree;
+}
+
+QStringList FileMenuAndOthers(const QStringList& view, const QStringList& setup)
+{
+    QStringList tree{"ファイル(&F)", "  新規作成(&N)", "  読み込み(&L)", "  上書き保存(&S)", "  名前をつけて保存(&A)...", "  -",
+        "  インポート(&I)...", "    ボーリング管理ファイルをインポート(&M)", "    BORING.XMLをインポート(&X)", "    -",
+        "    柱状図ファイルをインポート(&B)", "  -", "  設定ファイルを読み込み(&R)", "  現在の設定を名前をつけて保存(&W)...", "  -",
+        "  印刷(&P)", "  -", "  終了(&X)", "表示(&V)"};
+    tree << view << "設定(&S)" << setup;
+    tree << QStringList{"ヘルプ(&H)", "  マニュアル(&M)", "  -", "  バージョン(&V)", "(pop-up)", "  全て使用可にする",
+        "  全て使用不可にする", "  -", "  用紙の設定"};
+    return tree;
+}
+
+// The preview pixel of a paper point, on the page as painted.
+QPoint PixelOf(const TVeltropMainForm& form, int x, int y)
+{
+    const QRect page = PaintedPageRect(form.PreviewImage->size(), 21000, 29700);
+    const double pixelsPerUnit = static_cast<double>(page.width()) / 21000;
+    return QPoint(page.left() + static_cast<int>(x * pixelsPerUnit), page.top() + static_cast<int>(y * pixelsPerUnit));
+}
+
+// The centre of label 0 with the default layout.
+constexpr int FirstLabelX = 550 + 3000;
+constexpr int FirstLabelY = 875 + 1775;
+
+}  // namespace
+
+TEST_F(MainWindow, MenusFollowTheLabelKind)
+{
+    TVeltropMainForm form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴェルトロップ"));
+    const QStringList bottle = FileMenuAndOthers({"  試験データリスト(&L)"},
+        {"  用紙の設定(&P)", "  標本瓶ラベルの設定(&S)", "  データ設定(&D)"});
+    const QStringList box = FileMenuAndOthers({"  データリスト(&D)"}, {"  用紙の設定(&P)", "  標本箱ラベルの設定(&B)"});
+    EXPECT_EQ(MenuTree(form), bottle);
+    form.SetLabelKind(SpecimenBoxLabels);
+    EXPECT_EQ(MenuTree(form), box);
+    form.SetLabelKind(SampleBottleLabels);
+    EXPECT_EQ(MenuTree(form), bottle);
+
+    QStringList hints;
+    for (const QToolButton* button :
+         {form.NewButton, form.OpenButton, form.SaveButton, form.PrintButton, form.ShowDataButton}) {
+        hints << button->toolTip();
+        EXPECT_EQ(button->size(), QSize(28, 28));
+    }
+    EXPECT_EQ(hints, QStringList({"新規作成", "読み込み", "上書き保存", "印刷", "試験データの表示"}));
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/ 1"));
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("1"));
+}
+
+TEST_F(MainWindow, StartUp)
+{
+    const QString bottles = SaveBottles(QStringLiteral("three.slm"), 40);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.SLB"), 3);
+    const QString text = SaveText(QStringLiteral("notes.txt"), "{}");
+    const QString broken = SaveText(QStringLiteral("broken.slm"), "{\"paper_setup\": ");
+    const QString missing = sandbox.Path(QStringLiteral("missing.slm"));
+    const QString start = QStringLiteral("作業の選択");
+    const QString open = QStringLiteral("データの読み込み");
+
+    struct Case {
+        const char* name;
+        QStringList parameters;
+        std::vector<ScriptedDialogs::Answer> answers;
+        QStringList messages;
+        QStringList titles;
+        // -1: the window closed without a document.
+        int kind;
+        QString fileName;
+        QString pages;
+    };
+    const Case cases[] = {
+        {"no argument", {}, {Press(&Start::SelSptButton)}, {}, {start}, 0, {}, "/1"},
+        {"missing file", {missing}, {Press(&Start::SelBoxButton)},
+            {"コマンドラインパラメータは実在するファイル名のみです"}, {start}, 1, {}, "/1"},
+        {"text file", {text}, {Press(&Start::SelSptButton)},
+            {"コマンドラインパラメータに読み込み可能なファイル名を指定してください"}, {start}, 0, {}, "/1"},
+        {"box file in capitals", {boxes}, {}, {}, {}, 1, boxes, "/1"},
+        {"file that fails to load", {broken}, {Press(&Start::SelBoxButton)}, {LoadFailed, FileLoadFailed}, {start}, 1,
+            {}, "/1"},
+        {"two arguments", {bottles, broken}, {}, {}, {}, 0, bottles, "/3"},
+        {"file from the start dialog", {}, {Press(&Start::OpenButton), ChooseFile(bottles)}, {}, {start, open}, 0,
+            bottles, "/3"},
+        {"start dialog closed", {}, {Press(&Start::CancelButton)}, {}, {start}, -1, {}, "/ 1"},
+        {"file from the start dialog fails", {}, {Press(&Start::OpenButton), ChooseFile(broken)},
+            {LoadFailed, FileLoadFailed}, {start, open}, -1, {}, "/ 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        for (const QString& name : {QStringLiteral("setting.slm"), QStringLiteral("setting_b.slm")})
+            QFile::remove(SettingFile(name));
+        TVeltropMainForm form(c.parameters);
+        if (QString(c.name) == QLatin1String("text file")) {
+            // No document is made before the start dialog.
+            StartUp(form, {[&](QDialog& d) {
+                EXPECT_EQ(form.GetCurrentDocument(), nullptr);
+                Press(&Start::SelSptButton)(d);
+            }});
+        } else {
+            StartUp(form, c.answers);
+        }
+        EXPECT_EQ(messages.Messages(), c.messages);
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(form.isVisible(), c.kind >= 0);
+        if (c.kind >= 0) {
+            ASSERT_NE(form.GetCurrentDocument(), nullptr);
+            EXPECT_EQ(form.GetCurrentDocument()->GetKind(), c.kind);
+            EXPECT_EQ(form.GetViewPaper(), form.GetCurrentDocument()->PaperSetup);
+            form.close();
+        } else {
+            EXPECT_EQ(form.GetCurrentDocument(), nullptr);
+            // The layout of no document is stored; the placement is.
+            EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting.slm"))));
+            EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting_b.slm"))));
+            TRegistryStore store(TRegistryScope::User);
+            ASSERT_TRUE(store.OpenKeyReadOnly(setting.GetRegistryKey()));
+            EXPECT_TRUE(store.ReadInteger(QStringLiteral("wp_norm_pos_right")).has_value());
+        }
+        EXPECT_EQ(form.GetCurrentFileName(), c.fileName);
+        EXPECT_EQ(form.TotalPagesLabel->text(), c.pages);
+        EXPECT_EQ(form.PageEdit->text(), QStringLiteral("1"));
+    }
+}
+
+TEST_F(MainWindow, ClosingStoresTheLayoutOfTheOpenKindAndThePlacement)
+{
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    {
+        TVeltropMainForm form({boxes});
+        StartUp(form, {});
+        form.setGeometry(40, 50, 500, 400);
+        form.mfExit->trigger();
+        EXPECT_FALSE(form.isVisible());
+    }
+    EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting.slm"))));
+    TVeltropBoxData stored;
+    ASSERT_TRUE(GetVeltropSettingIO()->LoadBoxSetting(stored));
+    EXPECT_EQ(stored.PaperSetup.label_width, 8500);
+
+    TVeltropMainForm next({boxes});
+    StartUp(next, {});
+    EXPECT_EQ(next.GetPlacement()->normalLeft, 40);
+    EXPECT_EQ(next.GetPlacement()->normalBottom, 50 + 400);
+}
+
+TEST_F(MainWindow, AFailedOpenLosesNothing)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    const QString brokenBottles = SaveText(QStringLiteral("broken.slm"), "{\"paper_setup\": {}, \"sheets\": [1]}");
+    // A date that is no date raises a conversion error while the rows are read.
+    const QString brokenBoxes = SaveText(QStringLiteral("broken.slb"),
+        ReadFileBytes(boxes).replace("\"labels\": [", "\"labels\": [{\"date_from\": \"not a date\"},"));
+
+    for (const QString& open : {bottles, boxes}) {
+        for (const QString& broken : {brokenBottles, brokenBoxes}) {
+            SCOPED_TRACE((open + QStringLiteral(" then ") + broken).toStdString());
+            for (const QString& name : {QStringLiteral("setting.slm"), QStringLiteral("setting_b.slm")})
+                QFile::remove(SettingFile(name));
+            TVeltropMainForm form({open});
+            StartUp(form, {});
+            const TBasicVeltropData* document = form.GetCurrentDocument();
+            const TPaperSetup paper = document->PaperSetup;
+            const QStringList menus = MenuTree(form);
+            form.PageEdit->setText(QStringLiteral("2"));
+            QSignalSpy changes(&form, &TVeltropMainForm::DocumentChanged);
+            messages.Clear();
+
+            EXPECT_FALSE(form.LoadDocument(broken));
+            EXPECT_EQ(messages.Messages(), QStringList{LoadFailed});
+            EXPECT_EQ(form.GetCurrentDocument(), document);
+            EXPECT_EQ(document->PaperSetup, paper);
+            EXPECT_EQ(form.GetViewPaper(), paper);
+            EXPECT_EQ(form.GetCurrentFileName(), open);
+            EXPECT_EQ(MenuTree(form), menus);
+            EXPECT_EQ(form.PageEdit->text(), QStringLiteral("2"));
+            EXPECT_EQ(changes.count(), 0);
+            EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting.slm"))));
+            EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting_b.slm"))));
+        }
+    }
+}
+
+TEST_F(MainWindow, OpeningAnotherKindStoresTheOldLayoutAndTellsTheDataWindows)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    TVeltropMainForm form({bottles});
+    StartUp(form, {});
+    QSignalSpy changes(&form, &TVeltropMainForm::DocumentChanged);
+
+    ASSERT_TRUE(form.LoadDocument(boxes));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).value<TBasicVeltropData*>(), form.GetCurrentDocument());
+    EXPECT_EQ(form.GetCurrentDocument()->GetKind(), SpecimenBoxLabels);
+    EXPECT_EQ(form.GetViewPaper().label_width, 8500);
+    TVeltropData stored;
+    ASSERT_TRUE(GetVeltropSettingIO()->LoadSampleSetting(stored));
+    EXPECT_EQ(stored.PaperSetup.horz_labels, 2);
+    EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting_b.slm"))));
+
+    form.SetLabelKind(SpecimenBoxLabels);
+    EXPECT_EQ(changes.count(), 1);
+    form.ResetDocument(false);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_TRUE(form.GetCurrentFileName().isEmpty());
+    EXPECT_EQ(form.GetCurrentDocument()->PaperSetup.label_width, 8500);
+    form.SetLabelKind(SampleBottleLabels);
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(form.GetCurrentDocument()->PaperSetup.horz_labels, 2);
+    EXPECT_TRUE(QFile::exists(SettingFile(QStringLiteral("setting_b.slm"))));
+}
+
+TEST_F(MainWindow, PageNavigation)
+{
+    const QString threePages = SaveBottles(QStringLiteral("three.slm"), 2 * LabelsPerPage + 4);
+    TVeltropMainForm form({threePages});
+    StartUp(form, {});
+    ASSERT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/3"));
+
+    enum class Step { Next, Before, Count };
+    struct Case {
+        const char* typed;
+        Step step;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"3", Step::Next, "3"},
+        {"2", Step::Next, "3"},
+        {"1", Step::Before, "1"},
+        {"2", Step::Before, "1"},
+        {"0", Step::Count, "1"},
+        {"", Step::Count, "1"},
+        {"", Step::Next, "2"},
+        {"7", Step::Count, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " -> " + c.page);
+        form.PageEdit->setText(QString::fromUtf8(c.typed));
+        switch (c.step) {
+        case Step::Next: form.NextButton->click(); break;
+        case Step::Before: form.BeforeButton->click(); break;
+        case Step::Count: form.UpdatePageCount(); break;
+        }
+        EXPECT_EQ(form.PageEdit->text(), QString::fromUtf8(c.page));
+        EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/3"));
+    }
+}
+
+TEST_F(MainWindow, APageNumberBeyondThePagesStaysAndShowsAnEmptyPage)
+{
+    const QString twoPages = SaveBottles(QStringLiteral("two.slm"), LabelsPerPage + 3);
+    TVeltropMainForm form({twoPages});
+    StartUp(form, {});
+    form.PageEdit->setText(QStringLiteral("5"));
+    form.UpdatePageCount();
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/2"));
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("5"));
+    const QImage empty = form.PreviewImage->GetBitmap();
+    form.NextButton->click();
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("5"));
+    form.BeforeButton->click();
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("4"));
+    // Page 5 and page 4 are the same empty page.
+    EXPECT_EQ(form.PreviewImage->GetBitmap(), empty);
+    form.PageEdit->setText(QStringLiteral("2"));
+    EXPECT_NE(form.PreviewImage->GetBitmap(), empty);
+}
+
+TEST(PreviewGeometry, TheWorkedExample)
+{
+    const QSize image(541, 675);
+    const TPaperSetup paper;
+    EXPECT_EQ(PaintedPageRect(image, 21000, 29700), QRect(34, 3, 472, 668));
+    EXPECT_EQ(ClickedPageRect(image, PaperSizeOf(paper)), QRect(34, 3, 472, 668));
+    EXPECT_EQ(PaperPointOfPixel(image, paper, QPoint(100, 100)), QPoint(2933, 4311));
+    EXPECT_EQ(LabelCellAt(paper, QPoint(2933, 4311)), (TLabelCell{0, 0}));
+}
+
+TEST(PreviewGeometry, LabelCellsAtTheirEdges)
+{
+    TPaperSetup twoAcross;
+    twoAcross.horz_labels = 2;
+    TPaperSetup noPitch;
+    noPitch.horz_space = -noPitch.label_width;
+    TPaperSetup landscape;
+    landscape.portrait = false;
+    struct Case {
+        const char* name;
+        TPaperSetup paper;
+        QPoint point;
+        std::optional<TLabelCell> cell;
+    };
+    const TPaperSetup paper;
+    const Case cases[] = {
+        {"right edge of label 0", paper, {550 + 6000, 1000}, TLabelCell{0, 0}},
+        {"one unit into the gap", paper, {550 + 6001, 1000}, std::nullopt},
+        {"bottom edge of label 0", paper, {600, 875 + 3550}, TLabelCell{0, 0}},
+        {"one unit below", paper, {600, 875 + 3551}, std::nullopt},
+        {"second column", paper, {550 + 6900, 875}, TLabelCell{1, 0}},
+        {"last label", paper, {550 + 2 * 6900 + 10, 875 + 5 * 4750 + 10}, TLabelCell{2, 5}},
+        {"left margin", paper, {549, 1000}, std::nullopt},
+        {"right margin", paper, {21000 - 650 + 1, 1000}, std::nullopt},
+        {"bottom margin", paper, {600, 29700 - 1525 + 1}, std::nullopt},
+        {"beyond the labels across", twoAcross, {550 + 2 * 6900 + 10, 1000}, std::nullopt},
+        {"no pitch", noPitch, {600, 1000}, std::nullopt},
+        {"landscape is wider", landscape, {550 + 3 * 6900 - 900 + 10, 1000}, std::nullopt},
+        {"landscape row", landscape, {600, 875 + 3 * 4750 + 10}, TLabelCell{0, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LabelCellAt(c.paper, c.point), c.cell);
+    }
+}
+
+TEST(PreviewGeometry, ClicksMapToTheSameLabelInAnyWindowShape)
+{
+    const TPaperSetup paper;
+    for (const QSize image : {QSize(541, 675), QSize(2000, 500), QSize(300, 1600)}) {
+        SCOPED_TRACE(image.width());
+        const QRect page = ClickedPageRect(image, PaperSizeOf(paper));
+        const bool wide = image.width() * 29700 > image.height() * 21000;
+        // Fitted to the tighter side, centred on the other.
+        EXPECT_NEAR(wide ? page.height() : page.width(), (wide ? image.height() : image.width()) * 0.99, 1.0);
+        EXPECT_LE(std::abs(page.center().x() - image.width() / 2), 1);
+        EXPECT_LE(std::abs(page.center().y() - image.height() / 2), 1);
+        const double pixelsPerUnit = static_cast<double>(page.width()) / 21000;
+        for (int column = 0; column < paper.horz_labels; ++column) {
+            for (int row = 0; row < paper.vert_labels; ++row) {
+                const QPoint centre(page.left() + static_cast<int>((550 + column * 6900 + 3000) * pixelsPerUnit),
+                    page.top() + static_cast<int>((875 + row * 4750 + 1775) * pixelsPerUnit));
+                const std::optional<QPoint> point = PaperPointOfPixel(image, paper, centre);
+                ASSERT_TRUE(point);
+                EXPECT_EQ(LabelCellAt(paper, *point), (TLabelCell{column, row}));
+            }
+        }
+    }
+}
+
+TEST_F(MainWindow, AClickSwitchesAPositionAndItsRowsMoveOn)
+{
+    const QString threePages = SaveBottles(QStringLiteral("three.slm"), 2 * LabelsPerPage + 4);
+    TVeltropMainForm form({threePages});
+    StartUp(form, {});
+    TBasicVeltropData& document = *form.GetCurrentDocument();
+    const auto pixelOf = [&](int x, int y) { return PixelOf(form, x, y); };
+    // Inside label 0, in the empty value of its last item.
+    const QPoint blank = pixelOf(550 + 4500, 875 + 3350);
+    EXPECT_EQ(form.PreviewImage->GetBitmap().pixel(blank), qRgb(255, 255, 255));
+
+    form.PreviewImageClick(pixelOf(FirstLabelX, FirstLabelY));
+    EXPECT_EQ(form.GetLastPreviewPosition(), pixelOf(FirstLabelX, FirstLabelY));
+    EXPECT_FALSE(document.Sheets[0].GetPrintable(0, 0));
+    EXPECT_EQ(document.GetSheetFirstLabel(1), LabelsPerPage - 1);
+    EXPECT_NE(form.PreviewImage->GetBitmap().pixel(blank), qRgb(255, 255, 255)) << "greyed";
+
+    // In a gap nothing happens; a click on the greyed label brings its row back.
+    form.PreviewImageClick(pixelOf(550 + 6450, 875 + 1775));
+    EXPECT_FALSE(document.Sheets[0].GetPrintable(0, 0));
+    form.PreviewImageClick(pixelOf(FirstLabelX, FirstLabelY));
+    EXPECT_TRUE(document.Sheets[0].GetPrintable(0, 0));
+    EXPECT_EQ(document.GetSheetFirstLabel(1), LabelsPerPage);
+    EXPECT_EQ(form.PreviewImage->GetBitmap().pixel(blank), qRgb(255, 255, 255));
+
+    // Outside the pages a click does nothing.
+    form.PageEdit->setText(QStringLiteral("4"));
+    form.PreviewImageClick(pixelOf(FirstLabelX, FirstLabelY));
+    EXPECT_EQ(document.Sheets.size(), 3u);
+    for (const TLabelSheet& sheet : document.Sheets)
+        EXPECT_EQ(sheet.GetPrintableCount(), LabelsPerPage);
+}
+
+TEST_F(MainWindow, SwitchingAWholePage)
+{
+    const QString threePages = SaveBottles(QStringLiteral("three.slm"), 2 * LabelsPerPage + 4);
+    TVeltropMainForm form({threePages});
+    StartUp(form, {});
+    TBasicVeltropData& document = *form.GetCurrentDocument();
+
+    form.PageEdit->setText(QStringLiteral("3"));
+    form.pmDisableAll->trigger();
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/4"));
+    EXPECT_EQ(document.Sheets[2].GetPrintableCount(), 0);
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("3"));
+    form.pmEnableAll->trigger();
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/3"));
+
+    // A page number that is no page switches nothing.
+    form.PageEdit->setText(QString());
+    form.pmDisableAll->trigger();
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/3"));
+}
+
+TEST_F(MainWindow, PaperSetupTriedThenCancelledOrConfirmed)
+{
+    const QString threePages = SaveBottles(QStringLiteral("three.slm"), 2 * LabelsPerPage + 4);
+    TVeltropMainForm form({threePages});
+    StartUp(form, {});
+    TBasicVeltropData& document = *form.GetCurrentDocument();
+    form.PreviewImageClick(PixelOf(form, FirstLabelX, FirstLabelY));
+    ASSERT_EQ(document.Sheets[0].GetPrintableCount(), LabelsPerPage - 1);
+    const TPaperSetup before = document.PaperSetup;
+
+    TPaperSetup tried;
+    QImage triedPreview;
+    const auto tryTwoByFour = [&](TPrintPageSetupDialog& dialog) {
+        EXPECT_TRUE(dialog.PaperRotationRadios->isHidden());
+        dialog.HorzEdit->setText(QStringLiteral("2"));
+        dialog.VertEdit->setText(QStringLiteral("4"));
+        dialog.ApplyButton->click();
+        tried = form.GetViewPaper();
+        triedPreview = form.PreviewImage->GetBitmap();
+    };
+    {
+        ScriptedDialogs dialogs({[&](QDialog& d) {
+            auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
+            tryTwoByFour(dialog);
+            dialog.CancelButton->click();
+        }});
+        form.msPaperSetup->trigger();
+    }
+    EXPECT_EQ(tried.horz_labels, 2);
+    EXPECT_EQ(tried.vert_labels, 4);
+    EXPECT_EQ(document.PaperSetup, before);
+    EXPECT_EQ(form.GetViewPaper(), before);
+    EXPECT_EQ(document.Sheets[0].GetPrintableCount(), LabelsPerPage - 1);
+    const QImage restored = form.PreviewImage->GetBitmap();
+    EXPECT_NE(triedPreview, restored);
+    triedPreview.save(QStringLiteral("main-window-paper-tried.png"));
+    restored.save(QStringLiteral("main-window-paper-cancelled.png"));
+
+    {
+        ScriptedDialogs dialogs({[&](QDialog& d) {
+            auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
+            tryTwoByFour(dialog);
+            dialog.OkButton->click();
+        }});
+        form.pmPaperSetup->trigger();
+    }
+    EXPECT_EQ(document.PaperSetup.horz_labels, 2);
+    EXPECT_EQ(form.GetViewPaper(), document.PaperSetup);
+    // New sheets of 8 positions, every one printable again.
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/5"));
+    for (const TLabelSheet& sheet : document.Sheets)
+        EXPECT_EQ(sheet.GetPrintableCount(), 8);
+}
+
+TEST_F(MainWindow, BoxDocumentsGetTheOrientationAndNoBottleSetup)
+{
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    TVeltropMainForm form({boxes});
+    StartUp(form, {});
+    bool orientationShown = false;
+    {
+        ScriptedDialogs dialogs({[&](QDialog& d) {
+            orientationShown = !dynamic_cast<TPrintPageSetupDialog&>(d).PaperRotationRadios->isHidden();
+            d.reject();
+        }});
+        form.msPaperSetup->trigger();
+    }
+    EXPECT_TRUE(orientationShown);
+    messages.Clear();
+    ScriptedDialogs none({});
+    form.msLabelSetupClick();
+    form.msDataSetupClick();
+    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("標本箱シールモードでは取り込みできません")});
+    EXPECT_TRUE(none.titles.isEmpty());
+}
