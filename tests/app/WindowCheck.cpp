@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "draw/Qddrawbase.h"
 #include "label/TVeltropBoxData.h"
@@ -70,6 +71,37 @@ QRect BoundsOf(const QImage& image, const QRect& area, QRgb colour)
         for (int x = area.left(); x <= area.right(); ++x)
             if (image.pixel(x, y) == colour)
                 bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// The bounds of the silver area connected to the lowest silver pixel: the preview's background,
+// which surrounds the page, and nothing of the buttons above it.
+QRect PreviewArea(const QImage& image)
+{
+    QPoint seed(-1, -1);
+    for (int y = image.height() - 1; y >= 0 && seed.x() < 0; --y)
+        for (int x = 0; x < image.width() && seed.x() < 0; ++x)
+            if (image.pixel(x, y) == Silver)
+                seed = QPoint(x, y);
+    if (seed.x() < 0)
+        return QRect();
+    std::vector<bool> seen(static_cast<std::size_t>(image.width()) * image.height());
+    const auto index = [&](QPoint p) { return static_cast<std::size_t>(p.y()) * image.width() + p.x(); };
+    std::vector<QPoint> open{seed};
+    seen[index(seed)] = true;
+    QRect bounds;
+    while (!open.empty()) {
+        const QPoint p = open.back();
+        open.pop_back();
+        bounds |= QRect(p, QSize(1, 1));
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + step;
+            if (image.rect().contains(q) && !seen[index(q)] && image.pixel(q) == Silver) {
+                seen[index(q)] = true;
+                open.push_back(q);
+            }
+        }
+    }
     return bounds;
 }
 
@@ -165,7 +197,7 @@ int Look(const QString& shotPath, const QString& documentPath, int pages)
         return Fail(QStringLiteral("cannot read ") + documentPath);
     const TPaperSetup& paper = document->PaperSetup;
 
-    const QRect preview = BoundsOf(shot, shot.rect(), Silver);
+    const QRect preview = PreviewArea(shot);
     if (preview.width() < 200 || preview.height() < 200)
         return Fail(QStringLiteral("no silver preview"));
     const QRect page = BoundsOf(shot, preview, White);
