@@ -11,36 +11,79 @@ namespace {
 QStringList NameFilters(const std::vector<TFileType>& types)
 {
     QStringList filters;
-    for (const TFileType& type : types)
-        filters << QStringLiteral("%1 (%2)").arg(type.Text, type.Patterns.join(QLatin1Char(' ')));
+    for (const TFileType& type : types) {
+        QStringList patterns;
+        for (const QString& pattern : type.Patterns) {
+            patterns << pattern;
+            if (pattern.toUpper() != pattern)
+                patterns << pattern.toUpper();
+        }
+        filters << QStringLiteral("%1 (%2)").arg(type.Text, patterns.join(QLatin1Char(' ')));
+    }
     return filters;
+}
+
+const TFileType AllFiles{QStringLiteral("全てのファイル(*.*)"), {QStringLiteral("*")}};
+
+// A dialog with one file type and every file.
+TFileDialogSpec OneTypeSpec(const char* title, const char* text, const char* pattern, const char* suffix)
+{
+    return TFileDialogSpec{QString::fromUtf8(title), {{QString::fromUtf8(text), {QString::fromUtf8(pattern)}}, AllFiles},
+        QString::fromUtf8(suffix)};
+}
+
+void SetUp(QFileDialog& dialog, const TFileDialogSpec& spec)
+{
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(NameFilters(spec.Types));
+    dialog.setDefaultSuffix(spec.DefaultSuffix);
 }
 
 }  // namespace
 
-const TFileDialogSpec& OpenDataDialogSpec()
+const TFileDialogSpec& FileDialogSpec(TFileDialog dialog)
 {
-    static const TFileDialogSpec spec{
-        QStringLiteral("データの読み込み"),
-        {
-            {QStringLiteral("ラベルデータファイル(*.slm,*.slb)"), {QStringLiteral("*.slm"), QStringLiteral("*.slb")}},
-            {QStringLiteral("標本瓶データファイル(*.slm)"), {QStringLiteral("*.slm")}},
-            {QStringLiteral("標本箱データファイル(*.slb)"), {QStringLiteral("*.slb")}},
-            {QStringLiteral("全てのファイル(*.*)"), {QStringLiteral("*")}},
-        },
-        QStringLiteral("slm"),
+    static const TFileDialogSpec specs[] = {
+        {QStringLiteral("データの読み込み"),
+            {
+                {QStringLiteral("ラベルデータファイル(*.slm,*.slb)"), {QStringLiteral("*.slm"), QStringLiteral("*.slb")}},
+                {QStringLiteral("標本瓶データファイル(*.slm)"), {QStringLiteral("*.slm")}},
+                {QStringLiteral("標本箱データファイル(*.slb)"), {QStringLiteral("*.slb")}},
+                AllFiles,
+            },
+            QStringLiteral("slm")},
+        OneTypeSpec("データの保存", "標本瓶データファイル(*.slm)", "*.slm", "slm"),
+        OneTypeSpec("データの保存", "標本箱データファイル(*.slb)", "*.slb", "slb"),
+        OneTypeSpec("設定の読み込み", "標本瓶設定ファイル(*.slms)", "*.slms", ""),
+        OneTypeSpec("設定の読み込み", "標本箱設定ファイル(*.slbs)", "*.slbs", ""),
+        OneTypeSpec("設定の保存", "標本瓶設定ファイル(*.slms)", "*.slms", "slms"),
+        OneTypeSpec("設定の保存", "標本箱設定ファイル(*.slbs)", "*.slbs", "slbs"),
     };
-    return spec;
+    return specs[static_cast<int>(dialog)];
 }
 
 QString ExecuteOpenFileDialog(QWidget* owner, const TFileDialogSpec& spec)
 {
     QFileDialog dialog(owner, spec.Title);
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    SetUp(dialog, spec);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(NameFilters(spec.Types));
-    dialog.setDefaultSuffix(spec.DefaultSuffix);
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+
+QString ExecuteSaveFileDialog(QWidget* owner, const TFileDialogSpec& spec, const QString& current)
+{
+    QFileDialog dialog(owner, spec.Title);
+    SetUp(dialog, spec);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!current.isEmpty()) {
+        const QFileInfo file(current);
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+    }
     if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();

@@ -69,7 +69,7 @@ void TInitialJobSelectDialog::SelBoxButtonClick()
 
 void TInitialJobSelectDialog::OpenButtonClick()
 {
-    const QString chosen = ExecuteOpenFileDialog(this, OpenDataDialogSpec());
+    const QString chosen = ExecuteOpenFileDialog(this, FileDialogSpec(TFileDialog::OpenData));
     if (chosen.isEmpty())
         return;
     FileName = chosen;

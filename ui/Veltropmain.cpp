@@ -2,16 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
-#include <QMenu>
-#include <QPixmap>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPicture>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -29,6 +29,7 @@
 #include "label/TVeltropBoxData.h"
 #include "label/TVeltropData.h"
 #include "ui/Datasetupdlg.h"
+#include "ui/FileDialogs.h"
 #include "ui/FormFont.h"
 #include "ui/HandlerGuard.h"
 #include "ui/Initialjobselectdlg.h"
@@ -36,12 +37,16 @@
 #include "ui/PreviewGeometry.h"
 #include "ui/PreviewImage.h"
 #include "ui/Printpagesetupdlg.h"
+#include "ui/QuestionBox.h"
+#include "ui/Selectlabeltypedlg.h"
+#include "ui/WaitCursor.h"
 
 namespace {
 
 const QString LoadFailedText = QStringLiteral("読み込みに失敗しました");
 const QString FileLoadFailedText = QStringLiteral("ファイルの読み込みに失敗しました");
 const QString BoxModeText = QStringLiteral("標本箱シールモードでは取り込みできません");
+const QString SaveFailedText = QStringLiteral("保存に失敗しました");
 
 constexpr QRgb PreviewBackground = 0xFFC0C0C0;
 // The facade's device type of the preview picture, and the drawing mode it is used in.
@@ -193,6 +198,12 @@ void TVeltropMainForm::BuildMenus()
 
     ShowMenusOfKind(SampleBottleLabels);
 
+    Connect(mfNew, &TVeltropMainForm::mfNewClick);
+    Connect(mfLoad, &TVeltropMainForm::mfLoadClick);
+    Connect(mfSave, &TVeltropMainForm::mfSaveClick);
+    Connect(mfSaveAs, &TVeltropMainForm::mfSaveAsClick);
+    Connect(loadSetting, &TVeltropMainForm::loadSettingClick);
+    Connect(saveSetting, &TVeltropMainForm::saveSettingClick);
     Connect(mfExit, &TVeltropMainForm::mfExitClick);
     Connect(msPaperSetup, &TVeltropMainForm::msPaperSetupClick);
     Connect(msLabelSetup, &TVeltropMainForm::msLabelSetupClick);
@@ -201,8 +212,8 @@ void TVeltropMainForm::BuildMenus()
     Connect(pmDisableAll, &TVeltropMainForm::pmDisableAllClick);
     Connect(pmPaperSetup, &TVeltropMainForm::pmPaperSetupClick);
     // Commands this program does not offer yet.
-    for (QAction* action : {mfNew, mfLoad, mfSave, mfSaveAs, mfImport->menuAction(), loadSetting, saveSetting,
-             mfPrint, mvDataList, mvList, msBoxLabelSetup, mhManual, mhVersion})
+    for (QAction* action :
+         {mfImport->menuAction(), mfPrint, mvDataList, mvList, msBoxLabelSetup, mhManual, mhVersion})
         action->setEnabled(false);
 }
 
@@ -216,8 +227,11 @@ void TVeltropMainForm::BuildCommandPanel()
     PrintButton = MakeToolButton(PrinterIcon(), QStringLiteral("印刷"), CommandPanel);
     ShowDataButton = MakeToolButton(look->standardIcon(QStyle::SP_FileDialogDetailedView),
         QStringLiteral("試験データの表示"), CommandPanel);
-    for (QToolButton* button : {NewButton, OpenButton, SaveButton, PrintButton, ShowDataButton})
+    for (QToolButton* button : {PrintButton, ShowDataButton})
         button->setEnabled(false);
+    connect(NewButton, &QToolButton::clicked, mfNew, &QAction::trigger);
+    connect(OpenButton, &QToolButton::clicked, mfLoad, &QAction::trigger);
+    connect(SaveButton, &QToolButton::clicked, mfSave, &QAction::trigger);
 
     BeforeButton = new QPushButton(QStringLiteral("<"), CommandPanel);
     NextButton = new QPushButton(QStringLiteral(">"), CommandPanel);
@@ -327,13 +341,13 @@ bool TVeltropMainForm::LoadDocument(const QString& fileName)
     std::unique_ptr<TBasicVeltropData> opened = NewDocumentOfKind(KindOfFileName(fileName));
     bool loaded = false;
     try {
+        TWaitCursor wait;
         loaded = opened->LoadFromFile(fileName);
     } catch (const EQdException&) {
         // A value the file holds could not be converted: the file is not read, whatever it was.
     } catch (const std::bad_alloc&) {
     }
     if (!loaded) {
-        QApplication::restoreOverrideCursor();
         ShowMessageBox(LoadFailedText);
         return false;
     }
@@ -572,6 +586,118 @@ void TVeltropMainForm::msDataSetupClick()
     emit DocumentChanged(bottle);
     UpdatePageCount();
     RedrawPreview();
+}
+
+// --- file commands ---
+
+void TVeltropMainForm::RunFileCommand(TFileCommand command)
+{
+    RunGuarded([&] {
+        switch (command) {
+        case TFileCommand::New: mfNewClick(); break;
+        case TFileCommand::Load: mfLoadClick(); break;
+        case TFileCommand::Save: mfSaveClick(); break;
+        case TFileCommand::SaveAs: mfSaveAsClick(); break;
+        }
+    });
+}
+
+void TVeltropMainForm::mfNewClick()
+{
+    if (!AskYesNo(QStringLiteral("初期化して新しいシートを作成します")))
+        return;
+    ResetDocument(false);
+    SetLabelKind(ExecuteSelectLabelTypeDialog(this));
+    // The new sheet shows its empty labels, as at start-up.
+    CurrentDocument->UpdateSheets();
+    TakeViewPaper();
+    UpdatePageCount();
+    RedrawPreview();
+}
+
+void TVeltropMainForm::mfLoadClick()
+{
+    const QString fileName = ExecuteOpenFileDialog(this, FileDialogSpec(TFileDialog::OpenData));
+    if (!fileName.isEmpty())
+        LoadDocument(fileName);
+}
+
+bool TVeltropMainForm::SaveDocumentAs(const QString& fileName)
+{
+    bool saved = false;
+    {
+        TWaitCursor wait;
+        saved = CurrentDocument->SaveToFile(fileName);
+    }
+    if (!saved)
+        ShowMessageBox(SaveFailedText);
+    return saved;
+}
+
+void TVeltropMainForm::mfSaveClick()
+{
+    if (!CurrentDocument)
+        return;
+    if (CurrentFileName.isEmpty())
+        mfSaveAsClick();
+    else
+        SaveDocumentAs(CurrentFileName);
+}
+
+void TVeltropMainForm::mfSaveAsClick()
+{
+    if (!CurrentDocument)
+        return;
+    const bool box = CurrentDocument->GetKind() == SpecimenBoxLabels;
+    const QString fileName =
+        ExecuteSaveFileDialog(this, FileDialogSpec(box ? TFileDialog::SaveBoxData : TFileDialog::SaveData), CurrentFileName);
+    if (!fileName.isEmpty() && SaveDocumentAs(fileName))
+        CurrentFileName = fileName;
+}
+
+void TVeltropMainForm::loadSettingClick()
+{
+    if (!CurrentDocument)
+        return;
+    const bool box = CurrentDocument->GetKind() == SpecimenBoxLabels;
+    const QString fileName = ExecuteOpenFileDialog(this, FileDialogSpec(box ? TFileDialog::OpenBoxSetting : TFileDialog::OpenSetting));
+    if (fileName.isEmpty())
+        return;
+    const TPaperSetup before = CurrentDocument->PaperSetup;
+    bool loaded = false;
+    {
+        TWaitCursor wait;
+        loaded = CurrentDocument->LoadSettingsFromFile(fileName);
+    }
+    if (!loaded) {
+        ShowMessageBox(LoadFailedText);
+        return;
+    }
+    // Sheets of another layout would place the rows where no label is drawn.
+    if (!(CurrentDocument->PaperSetup == before))
+        CurrentDocument->ResetSheets();
+    TakeViewPaper();
+    emit DocumentChanged(CurrentDocument.get());
+    UpdatePageCount();
+    RedrawPreview();
+}
+
+void TVeltropMainForm::saveSettingClick()
+{
+    if (!CurrentDocument)
+        return;
+    const bool box = CurrentDocument->GetKind() == SpecimenBoxLabels;
+    const QString fileName =
+        ExecuteSaveFileDialog(this, FileDialogSpec(box ? TFileDialog::SaveBoxSetting : TFileDialog::SaveSetting), QString());
+    if (fileName.isEmpty())
+        return;
+    bool saved = false;
+    {
+        TWaitCursor wait;
+        saved = CurrentDocument->SaveSettingsToFile(fileName);
+    }
+    if (!saved)
+        ShowMessageBox(SaveFailedText);
 }
 
 void TVeltropMainForm::mfExitClick()

@@ -74,7 +74,14 @@ public:
     void pmPaperSetupClick();
     void msLabelSetupClick();
     void msDataSetupClick();
+    void mfNewClick();
+    void mfLoadClick();
+    void mfSaveClick();
+    void mfSaveAsClick();
+    void loadSettingClick();
+    void saveSettingClick();
     void mfExitClick();
+    void RunFileCommand(TFileCommand command) override;
 
     // --- state ---
     TBasicVeltropData* GetCurrentDocument() const { return CurrentDocument.get(); }
@@ -161,6 +168,8 @@ private:
     bool RunStartDialog();
     // Replaces the open document, storing its layout first when the kind changes.
     void ReplaceDocument(std::unique_ptr<TBasicVeltropData> document);
+    // Writes the document to the file; "保存に失敗しました" when that fails.
+    bool SaveDocumentAs(const QString& fileName);
 
     QStringList Parameters;
     bool Started = false;

@@ -78,9 +78,9 @@ TEST(StartDialog, OffersLabelDocumentsFirst)
     QString fileName;
     int kind = 0;
     EXPECT_FALSE(ExecuteInitialJobSelectDialog(nullptr, fileName, kind));
-    EXPECT_EQ(filters, QStringList({QStringLiteral("ラベルデータファイル(*.slm,*.slb) (*.slm *.slb)"),
-                           QStringLiteral("標本瓶データファイル(*.slm) (*.slm)"),
-                           QStringLiteral("標本箱データファイル(*.slb) (*.slb)"),
+    EXPECT_EQ(filters, QStringList({QStringLiteral("ラベルデータファイル(*.slm,*.slb) (*.slm *.SLM *.slb *.SLB)"),
+                           QStringLiteral("標本瓶データファイル(*.slm) (*.slm *.SLM)"),
+                           QStringLiteral("標本箱データファイル(*.slb) (*.slb *.SLB)"),
                            QStringLiteral("全てのファイル(*.*) (*)")}));
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -19,6 +20,7 @@
 #include "ui/PreviewGeometry.h"
 #include "ui/PreviewImage.h"
 #include "ui/Printpagesetupdlg.h"
+#include "ui/Selectlabeltypedlg.h"
 #include "ui/Veltropmain.h"
 
 namespace {
@@ -578,4 +580,146 @@ TEST_F(MainWindow, BoxDocumentsGetTheOrientationAndNoBottleSetup)
     form.msDataSetupClick();
     EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("標本箱シールモードでは取り込みできません")});
     EXPECT_TRUE(none.titles.isEmpty());
+}
+
+namespace {
+
+ScriptedDialogs::Answer Answer(QMessageBox::StandardButton button)
+{
+    return [button](QDialog& d) { dynamic_cast<QMessageBox&>(d).button(button)->click(); };
+}
+
+using Type = TSelectLabelTypeDialog;
+
+}  // namespace
+
+TEST_F(MainWindow, NewSheet)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
+    struct Case {
+        const char* name;
+        std::vector<ScriptedDialogs::Answer> answers;
+        bool sameObject;
+        int kind;
+        int rows;
+    };
+    const Case cases[] = {
+        {"answered No", {Answer(QMessageBox::No)}, true, 0, 20},
+        {"bottle labels again", {Answer(QMessageBox::Yes), Press(&Type::SelSptButton)}, true, 0, 0},
+        {"box labels", {Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)}, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form({bottles});
+        StartUp(form, {});
+        const TBasicVeltropData* before = form.GetCurrentDocument();
+        {
+            ScriptedDialogs dialogs(c.answers);
+            form.NewButton->click();
+        }
+        EXPECT_EQ(form.GetCurrentDocument() == before, c.sameObject);
+        EXPECT_EQ(form.GetCurrentDocument()->GetKind(), c.kind);
+        EXPECT_EQ(form.GetCurrentDocument()->GetPrintLabelCount(), c.rows);
+        EXPECT_EQ(form.GetCurrentFileName().isEmpty(), c.rows == 0);
+        // The bottle layout stays with the document or is stored for the next bottle sheet.
+        if (c.kind == 0) {
+            EXPECT_EQ(form.GetViewPaper().horz_labels, 2);
+        } else {
+            TVeltropData stored;
+            ASSERT_TRUE(GetVeltropSettingIO()->LoadSampleSetting(stored));
+            EXPECT_EQ(stored.PaperSetup.horz_labels, 2);
+        }
+        EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/%1").arg(c.rows == 0 ? 1 : 2));
+    }
+}
+
+TEST_F(MainWindow, OpenAndSave)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.SLB"), 3);
+    TVeltropMainForm form;
+    StartUp(form, {Press(&Start::SelSptButton)});
+
+    {
+        ScriptedDialogs dialogs({ChooseFile(boxes)});
+        form.OpenButton->click();
+        EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("データの読み込み")});
+    }
+    EXPECT_EQ(form.GetCurrentDocument()->GetKind(), SpecimenBoxLabels);
+    EXPECT_EQ(form.GetCurrentFileName(), boxes);
+
+    // Save writes to the file opened; Save As starts there and adds the kind's extension.
+    form.GetCurrentDocument()->PaperSetup.margin_top = 1111;
+    form.SaveButton->click();
+    TVeltropBoxData reread;
+    ASSERT_TRUE(reread.LoadFromFile(boxes));
+    EXPECT_EQ(reread.PaperSetup.margin_top, 1111);
+    QString offeredFolder;
+    {
+        ScriptedDialogs dialogs({[&](QDialog& d) {
+            auto& files = dynamic_cast<QFileDialog&>(d);
+            offeredFolder = files.directory().absolutePath();
+            EXPECT_EQ(files.nameFilters().value(0), QStringLiteral("標本箱データファイル(*.slb) (*.slb *.SLB)"));
+            ChooseFile(sandbox.Path(QStringLiteral("copy")))(d);
+        }});
+        form.mfSaveAs->trigger();
+    }
+    EXPECT_EQ(offeredFolder, QFileInfo(boxes).absolutePath());
+    EXPECT_EQ(form.GetCurrentFileName(), sandbox.Path(QStringLiteral("copy.slb")));
+    EXPECT_TRUE(QFile::exists(form.GetCurrentFileName()));
+
+    // Cancelled, and a folder that does not exist: nothing written, the file name kept.
+    messages.Clear();
+    {
+        ScriptedDialogs dialogs({Reject(), ChooseFile(sandbox.Path(QStringLiteral("nowhere/copy.slb")))});
+        form.mfSaveAs->trigger();
+        form.mfSaveAs->trigger();
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("保存に失敗しました")});
+    EXPECT_EQ(form.GetCurrentFileName(), sandbox.Path(QStringLiteral("copy.slb")));
+
+    // After New there is no file: Save asks for one.
+    {
+        ScriptedDialogs dialogs({Answer(QMessageBox::Yes), Press(&Type::SelSptButton), Reject()});
+        form.mfNew->trigger();
+        form.mfSave->trigger();
+        EXPECT_EQ(dialogs.titles.value(2), QStringLiteral("データの保存"));
+    }
+    EXPECT_EQ(form.GetCurrentDocument()->GetKind(), SampleBottleLabels);
+    EXPECT_TRUE(form.GetCurrentFileName().isEmpty());
+}
+
+TEST_F(MainWindow, SettingsFiles)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20);
+    TVeltropMainForm form({bottles});
+    StartUp(form, {});
+    const QString slms = sandbox.Path(QStringLiteral("two.slms"));
+    form.GetCurrentDocument()->PaperSetup.horz_labels = 2;
+    {
+        ScriptedDialogs dialogs({ChooseFile(slms)});
+        form.saveSetting->trigger();
+        EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("設定の保存")});
+    }
+    form.GetCurrentDocument()->PaperSetup.horz_labels = 3;
+    {
+        ScriptedDialogs dialogs({ChooseFile(slms)});
+        form.loadSetting->trigger();
+    }
+    EXPECT_EQ(form.GetViewPaper().horz_labels, 2);
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/2"));
+    for (const TLabelSheet& sheet : form.GetCurrentDocument()->Sheets)
+        EXPECT_EQ(sheet.col_count, 2);
+
+    // A box settings file is refused by a bottle document, which stays as it was.
+    TVeltropBoxData box;
+    const QString slbs = sandbox.Path(QStringLiteral("box.slbs"));
+    ASSERT_TRUE(box.SaveSettingsToFile(slbs));
+    messages.Clear();
+    {
+        ScriptedDialogs dialogs({ChooseFile(slbs)});
+        form.loadSetting->trigger();
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("読み込みに失敗しました")});
+    EXPECT_EQ(form.GetViewPaper().horz_labels, 2);
 }
