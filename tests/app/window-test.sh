@@ -16,6 +16,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The program's settings and folders of this run only.
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
+# What is judged here is the picture; the X and font libraries keep caches that a sanitizer build
+# would report as leaks when a helper ends.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 document=$work/document.$([ "$kind" = boxes ] && echo slb || echo slm)
 
 export program check document pages screenshot
