@@ -451,6 +451,10 @@ void TVeltropMainForm::PaintPreview()
         return;
     }
     const QSize size = PreviewImage->size();
+    if (size.isEmpty()) {
+        PreviewImage->SetBitmap(QImage());
+        return;
+    }
     QImage bitmap(size, QImage::Format_RGB32);
     bitmap.fill(PreviewBackground);
     const QRect bounds = page->boundingRect();
