@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,14 +19,6 @@ namespace {
 
 // The size the form shows, stored when the typed size is no integer.
 constexpr int FormFontPoint = 10;
-
-QComboBox* MakeFontCombo(QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setMinimumContentsLength(16);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return combo;
-}
 
 }  // namespace
 
@@ -70,8 +61,8 @@ TLabelSetupDialog::TLabelSetupDialog(QWidget* owner) : QDialog(owner)
     items->setRowStretch(at, 1);
 
     FontGroup = new QGroupBox(QStringLiteral("フォント"), this);
-    ItemFontNameCombo = MakeFontCombo(FontGroup);
-    DataFontNameCombo = MakeFontCombo(FontGroup);
+    ItemFontNameCombo = MakeFontNameCombo(FontGroup);
+    DataFontNameCombo = MakeFontNameCombo(FontGroup);
     FontPointCombo = new QComboBox(FontGroup);
     SetUpTextCombo(*FontPointCombo, {QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"),
                                      QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")});
@@ -120,10 +111,6 @@ TLabelSetupDialog::TLabelSetupDialog(QWidget* owner) : QDialog(owner)
 void TLabelSetupDialog::FillControls(const TVeltropData& document)
 {
     const TLabelSetup& setup = document.label_setup;
-    const QStringList families = QFontDatabase::families();
-    SetUpTextCombo(*ItemFontNameCombo, families);
-    SetUpTextCombo(*DataFontNameCombo, families);
-
     SurveyEdit->setText(setup.survey_label);
     SiteEdit->setText(setup.site_label);
     DepthEdit->setText(setup.depth_label);
@@ -141,8 +128,8 @@ void TLabelSetupDialog::FillControls(const TVeltropData& document)
     DateCheck->setChecked(setup.show_date_label);
     CompanyCheck->setChecked(setup.show_company_label);
 
-    ItemFontNameCombo->setCurrentText(setup.item_font_name);
-    DataFontNameCombo->setCurrentText(setup.data_font_name);
+    FillFontNameCombo(*ItemFontNameCombo, setup.item_font_name);
+    FillFontNameCombo(*DataFontNameCombo, setup.data_font_name);
     FontPointCombo->setCurrentText(QString::number(setup.font_point));
 }
 
