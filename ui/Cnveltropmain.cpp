@@ -19,3 +19,9 @@ void MainFormApplyPaperSetup(QWidget* owner, const TPaperSetup& paper)
     if (TMainFormCommands* mainForm = MainFormOf(owner))
         mainForm->ApplyPaperSetup(paper);
 }
+
+void MainFormRedraw(QWidget* owner)
+{
+    if (TMainFormCommands* mainForm = MainFormOf(owner))
+        mainForm->RedrawPreview();
+}

@@ -12,8 +12,13 @@ public:
     // The given layout becomes the one the preview draws, and the preview is redrawn; the document
     // keeps its own layout.
     virtual void ApplyPaperSetup(const TPaperSetup& paper) = 0;
+    // The preview is drawn again from the document, after a data window changed rows or ticks.
+    virtual void RedrawPreview() {}
 };
 
 // Runs ApplyPaperSetup of the main window that owns `owner`: owner itself or the nearest of its
 // parents that implements TMainFormCommands. Does nothing when none does.
 void MainFormApplyPaperSetup(QWidget* owner, const TPaperSetup& paper);
+
+// Runs RedrawPreview of the main window that owns `owner`, found as for MainFormApplyPaperSetup.
+void MainFormRedraw(QWidget* owner);
