@@ -1,9 +1,7 @@
 #include "ui/Boxdatadlg.h"
 
-#include <QCloseEvent>
 #include <QMenuBar>
 #include <QPointer>
-#include <QShowEvent>
 #include <vector>
 
 #include "base/Zelvodatacheck.h"
@@ -46,31 +44,11 @@ QPointer<TBoxDataDialog>& TheWindow()
 TBoxDataDialog::TBoxDataDialog(QWidget* owner, TVeltropBoxData& document)
     : TDataListWindow(owner, QStringLiteral("標本箱データ"), BoxColumns()), Document(&document)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(1008, 414 + menuBar()->sizeHint().height());
     DataSheet->OnCellValidate = [this](QObject*, int col, int row, QString& value, bool& valid) {
         DataSheetCellValidate(col, row, value, valid);
     };
     UndoSet.AddGrid(DataSheet);
-}
-
-void TBoxDataDialog::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (QWidget* owner = parentWidget())
-        move(owner->frameGeometry().center() - rect().center());
-    Handle([this] { FillGrid(); });
-}
-
-void TBoxDataDialog::closeEvent(QCloseEvent* event)
-{
-    Document = nullptr;
-    // The next ShowBoxDataDialog makes a new window even before this one is deleted.
-    if (TheWindow() == this)
-        TheWindow() = nullptr;
-    QMainWindow::closeEvent(event);
 }
 
 void TBoxDataDialog::FillGrid()
@@ -165,22 +143,15 @@ void TBoxDataDialog::UpdateSharedText(int col, int row, const QString& oldText, 
 
 void ShowBoxDataDialog(QWidget* owner, TVeltropBoxData& document)
 {
-    QPointer<TBoxDataDialog>& window = TheWindow();
-    if (!window)
-        window = new TBoxDataDialog(owner, document);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    ShowOneWindow(TheWindow(), owner, document);
 }
 
 void RefreshBoxDataDialog()
 {
-    if (TBoxDataDialog* window = TheWindow(); window && window->Document)
-        window->FillGrid();
+    RefreshOneWindow(TheWindow());
 }
 
 void CloseBoxDataDialog()
 {
-    if (TBoxDataDialog* window = TheWindow())
-        window->close();
+    CloseOneWindow(TheWindow());
 }

@@ -21,15 +21,18 @@ public:
     // Every grid row other than excludedRow whose cell in the column holds oldText gets newText.
     void ReplaceInColumn(int col, int excludedRow, const QString& oldText, const QString& newText);
 
+    // What RefreshBoxDataDialog runs.
+    void Refresh() { FillGrid(); }
+    bool HasDocument() const override { return Document != nullptr; }
+
     // The document until the window closes; none afterwards.
     TVeltropBoxData* Document;
 
 protected:
     // The new row list is built from the whole grid before it replaces the document's.
     void ReadGrid() override;
-    bool HasDocument() const override { return Document != nullptr; }
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Refill() override { FillGrid(); }
+    void ReleaseDocument() override { Document = nullptr; }
 
 private:
     void DataSheetCellValidate(int col, int row, QString& value, bool& valid);

@@ -1,6 +1,8 @@
 #include "ui/DataListWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QShowEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -140,4 +142,20 @@ bool TDataListWindow::CheckDateText(QString& text)
 QString TDataListWindow::DateCellText(double date)
 {
     return IsZeroFloat(date) ? QString() : FormatDateTime(QStringLiteral("yyyy/mm/dd"), date);
+}
+
+void TDataListWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (QWidget* owner = parentWidget())
+        move(owner->frameGeometry().center() - rect().center());
+    Handle([this] { Refill(); });
+}
+
+void TDataListWindow::closeEvent(QCloseEvent* event)
+{
+    ReleaseDocument();
+    QMainWindow::closeEvent(event);
 }

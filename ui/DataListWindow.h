@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -51,12 +52,17 @@ public:
     QAction* amUndo;
     QAction* mhManual;
 
+    // Whether the window still edits a document: none once it is closing.
+    virtual bool HasDocument() const = 0;
+
 protected:
     // The grid into the document after Delete, Cut, Paste and Undo, and the sheets rebuilt; the
     // document stays as it was when a cell cannot be converted (the error is raised).
     virtual void ReadGrid() = 0;
-    // Whether the window still edits a document: none once it is closing.
-    virtual bool HasDocument() const = 0;
+    // The grid filled afresh from the document, as when the window is shown.
+    virtual void Refill() = 0;
+    // The window lets go of its document when it closes.
+    virtual void ReleaseDocument() = 0;
     // Runs the work as an event handler: only while there is a document, and no exception
     // leaves it.
     template <class Work>
@@ -66,8 +72,41 @@ protected:
             RunGuarded(std::forward<Work>(work));
     }
 
+    // Shown over the middle of the owner and filled.
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     // An edit action on the control that has the focus, then the read-back and the redraw.
     void RunEditAction(StringGrid* (TZelvoAdvStringCheckGridByUndo::*command)(QWidget*));
     QAction* MakeEditAction(const QString& caption, const QString& hint, const QKeySequence& shortcut);
 };
+
+// The one window of a kind: ShowOneWindow makes it for the document unless an open one exists,
+// which is only shown again and keeps its document; a closing window counts as gone.
+template <class Window, class Document>
+void ShowOneWindow(QPointer<Window>& window, QWidget* owner, Document& document)
+{
+    if (!window || !window->HasDocument()) {
+        window = new Window(owner, document);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+template <class Window>
+void RefreshOneWindow(const QPointer<Window>& window)
+{
+    if (window && window->HasDocument())
+        window->Refresh();
+}
+
+// The window is deleted later, but no longer touches its document from now on.
+template <class Window>
+void CloseOneWindow(const QPointer<Window>& window)
+{
+    if (window)
+        window->close();
+}

@@ -4,25 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMessageBox>
 
 #include "AnsweredDialogs.h"
+#include "DataWindowTesting.h"
 #include "TestSupport.h"
 #include "base/DateTimeValue.h"
 #include "ui/Boxdatadlg.h"
-#include "ui/Cnveltropmain.h"
-#include "ui/StringGrid.h"
 
 namespace {
-
-// The main window as far as the data windows see it: it counts the redraws.
-class CountingOwner : public QWidget, public TMainFormCommands {
-public:
-    void ApplyPaperSetup(const TPaperSetup&) override {}
-    void RedrawPreview() override { ++Redraws; }
-    int Redraws = 0;
-};
 
 TBoxLabelData Row(const char* survey, const char* site, const char* company)
 {
@@ -31,19 +21,6 @@ TBoxLabelData Row(const char* survey, const char* site, const char* company)
     row.site = QString::fromUtf8(site);
     row.company = QString::fromUtf8(company);
     return row;
-}
-
-// Edits a cell as a person does: selects it, opens the editor, types, leaves it.
-void Type(StringGrid& grid, int col, int row, const QString& text)
-{
-    grid.setFocus();
-    grid.SetRow(row);
-    grid.SetCol(col);
-    grid.ShowInplaceEdit();
-    auto* editor = qobject_cast<QLineEdit*>(grid.InplaceEditor());
-    ASSERT_NE(editor, nullptr);
-    editor->setText(text);
-    grid.HideInplaceEdit();
 }
 
 // The document's texts of a grid column that may be shared: survey 0, site 1, company 6.
@@ -67,12 +44,7 @@ public:
     TBoxDataDialog& Open()
     {
         ShowBoxDataDialog(&owner, document);
-        // Windows closed before are deleted only later.
-        for (TBoxDataDialog* window : owner.findChildren<TBoxDataDialog*>())
-            if (window->Document == &document)
-                return *window;
-        ADD_FAILURE() << "no window";
-        return *owner.findChild<TBoxDataDialog*>();
+        return OpenWindowOn<TBoxDataDialog>(owner, document);
     }
 
     CountingOwner owner;
