@@ -12,13 +12,14 @@ public:
     // The given layout becomes the one the preview draws, and the preview is redrawn; the document
     // keeps its own layout.
     virtual void ApplyPaperSetup(const TPaperSetup& paper) = 0;
-    // The preview is drawn again from the document, after a data window changed rows or ticks.
-    virtual void RedrawPreview() {}
+    // Draws the current page of the open document afresh; windows that changed rows or print
+    // ticks call it.
+    virtual void RedrawPreview() = 0;
 };
 
 // Runs ApplyPaperSetup of the main window that owns `owner`: owner itself or the nearest of its
 // parents that implements TMainFormCommands. Does nothing when none does.
 void MainFormApplyPaperSetup(QWidget* owner, const TPaperSetup& paper);
 
-// Runs RedrawPreview of the main window that owns `owner`, found as for MainFormApplyPaperSetup.
+// Runs RedrawPreview of the main window that owns `owner`, found as above.
 void MainFormRedraw(QWidget* owner);

@@ -23,6 +23,7 @@ const QString Refused = QStringLiteral("ラベルの配置とサイズが正し�
 class StandInMainForm : public QWidget, public TMainFormCommands {
 public:
     void ApplyPaperSetup(const TPaperSetup& paper) override { applied.push_back(paper); }
+    void RedrawPreview() override {}
     std::vector<TPaperSetup> applied;
 };
 

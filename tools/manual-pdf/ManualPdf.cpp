@@ -1,6 +1,7 @@
 // Build-time tool: turns the user's manual from Markdown into the A4 PDF shipped beside the program.
 // Usage: manual-pdf <manual.md> <output.pdf>
 
+#include <QColor>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -34,7 +35,8 @@ void SpaceOut(QTextDocument& manual)
             continue;
         QTextTableFormat format = table->format();
         format.setBorderCollapse(true);
-        format.setBorder(0.5);
+        format.setBorder(1);
+        format.setBorderBrush(QColor(0x80, 0x80, 0x80));
         format.setCellSpacing(0);
         format.setCellPadding(3);
         format.setTopMargin(4);
@@ -62,7 +64,9 @@ int main(int argc, char** argv)
     }
 
     QTextDocument manual;
-    manual.setDefaultFont(QFont(QStringLiteral("IPAPGothic"), 10));
+    QFont text(QStringLiteral("IPAPGothic"));
+    text.setPointSizeF(10.5);
+    manual.setDefaultFont(text);
     manual.setMarkdown(QString::fromUtf8(source.readAll()));
     SpaceOut(manual);
 
