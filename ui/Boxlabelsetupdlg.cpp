@@ -14,6 +14,7 @@
 
 #include "import/IntegerText.h"
 #include "ui/DateFormatChoice.h"
+#include "ui/DialogButtons.h"
 #include "ui/DialogRunner.h"
 #include "ui/TextCombo.h"
 
@@ -147,22 +148,9 @@ TBoxLabelSetupDialog::TBoxLabelSetupDialog(QWidget* owner) : QDialog(owner)
         ++at;
     }
 
-    DateFormatGroup = new QGroupBox(QStringLiteral("日付の表示形式"), this);
-    DateFormatCombo = new QComboBox(DateFormatGroup);
-    DateSample = new QLabel(DateFormatGroup);
-    SetUpDateFormatChoice(*DateFormatCombo, *DateSample);
-    auto* dates = new QVBoxLayout(DateFormatGroup);
-    dates->addWidget(DateFormatCombo);
-    dates->addWidget(DateSample);
+    DateFormatGroup = MakeDateFormatGroup(this, DateFormatCombo, DateSample);
 
-    OkButton = new QPushButton(QStringLiteral("設定"), this);
-    CancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    QHBoxLayout* buttons = MakeSetCancelButtons(*this, OkButton, CancelButton);
 
     auto* left = new QVBoxLayout;
     left->addWidget(TypeRadios);

@@ -12,6 +12,7 @@
 
 #include "import/IntegerText.h"
 #include "ui/DateFormatChoice.h"
+#include "ui/DialogButtons.h"
 #include "ui/DialogRunner.h"
 #include "ui/TextCombo.h"
 
@@ -79,23 +80,10 @@ TLabelSetupDialog::TLabelSetupDialog(QWidget* owner) : QDialog(owner)
     fonts->addWidget(new QLabel(QStringLiteral("フォントサイズ")), 2, 0);
     fonts->addLayout(point, 2, 1);
 
-    DateFormatGroup = new QGroupBox(QStringLiteral("日付の表示形式"), this);
-    DateFormatCombo = new QComboBox(DateFormatGroup);
-    DateSample = new QLabel(DateFormatGroup);
-    SetUpDateFormatChoice(*DateFormatCombo, *DateSample);
+    DateFormatGroup = MakeDateFormatGroup(this, DateFormatCombo, DateSample);
     DateFormatCombo->setCurrentText(QStringLiteral("yyyy年mm月dd日"));
-    auto* dates = new QVBoxLayout(DateFormatGroup);
-    dates->addWidget(DateFormatCombo);
-    dates->addWidget(DateSample);
 
-    OkButton = new QPushButton(QStringLiteral("設定"), this);
-    CancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    QHBoxLayout* buttons = MakeSetCancelButtons(*this, OkButton, CancelButton);
 
     auto* right = new QVBoxLayout;
     right->addWidget(FontGroup);
