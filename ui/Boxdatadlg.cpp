@@ -6,7 +6,7 @@
 
 #include "base/Zelvodatacheck.h"
 #include "ui/Cnveltropmain.h"
-#include "ui/Question.h"
+#include "ui/QuestionBox.h"
 #include "ui/StringGrid.h"
 
 namespace {
@@ -42,7 +42,9 @@ QPointer<TBoxDataDialog>& TheWindow()
 }  // namespace
 
 TBoxDataDialog::TBoxDataDialog(QWidget* owner, TVeltropBoxData& document)
-    : TDataListWindow(owner, QStringLiteral("標本箱データ"), BoxColumns()), Document(&document)
+    : TDataListWindow(owner, QStringLiteral("標本箱データ"), BoxColumns(),
+                      QStringLiteral("名前を付けて保存(&A)...")),
+      Document(&document)
 {
     resize(1008, 414 + menuBar()->sizeHint().height());
     DataSheet->OnCellValidate = [this](QObject*, int col, int row, QString& value, bool& valid) {
@@ -137,7 +139,7 @@ void TBoxDataDialog::UpdateSharedText(int col, int row, const QString& oldText, 
     const QString question = col == SurveyCol  ? QStringLiteral("他の同じ調査名も更新しますか?")
                              : col == SiteCol ? QStringLiteral("他の同じ地点名・孔番も更新しますか?")
                                               : QStringLiteral("他の同じ調査者も更新しますか?");
-    if (AskYesNo(this, question))
+    if (AskYesNo(question))
         ReplaceInColumn(col, row, oldText, newText);
 }
 

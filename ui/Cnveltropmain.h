@@ -3,6 +3,9 @@
 class QWidget;
 class TPaperSetup;
 
+// The File commands that the data windows' own File menus run on the main window.
+enum class TFileCommand { New, Load, Save, SaveAs };
+
 // The main window's operations that the windows it owns run. The main window implements this
 // interface; a window reaches it through its owner, so that a test can stand in an owner of its own.
 class TMainFormCommands {
@@ -15,6 +18,8 @@ public:
     // Draws the current page of the open document afresh; windows that changed rows or print
     // ticks call it.
     virtual void RedrawPreview() = 0;
+    // Runs the File command as its menu item does.
+    virtual void RunFileCommand(TFileCommand command) = 0;
 };
 
 // Runs ApplyPaperSetup of the main window that owns `owner`: owner itself or the nearest of its
@@ -23,3 +28,9 @@ void MainFormApplyPaperSetup(QWidget* owner, const TPaperSetup& paper);
 
 // Runs RedrawPreview of the main window that owns `owner`, found as above.
 void MainFormRedraw(QWidget* owner);
+
+// Run the File commands of the main window that owns `owner`, found as above.
+void MainFormNew(QWidget* owner);
+void MainFormLoad(QWidget* owner);
+void MainFormSave(QWidget* owner);
+void MainFormSaveAs(QWidget* owner);

@@ -14,7 +14,8 @@
 #include "ui/Manual.h"
 #include "ui/StringGrid.h"
 
-TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const std::vector<Column>& columns)
+TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const std::vector<Column>& columns,
+                                 const QString& saveAsCaption)
     : QMainWindow(owner, Qt::Tool)
 {
     setWindowTitle(caption);
@@ -83,6 +84,22 @@ TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const s
     });
 
     mFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    // The main window's commands; New and Open close this window, after which it does nothing more.
+    const struct {
+        QAction*& item;
+        QString caption;
+        void (*command)(QWidget*);
+    } fileItems[] = {{mfNew, QStringLiteral("新規作成(&N)"), MainFormNew},
+                     {mfLoad, QStringLiteral("読み込み(&L)"), MainFormLoad},
+                     {mfSave, QStringLiteral("上書き保存(&S)"), MainFormSave},
+                     {mfSaveAs, saveAsCaption, MainFormSaveAs}};
+    for (const auto& file : fileItems) {
+        file.item = mFile->addAction(file.caption);
+        const auto command = file.command;
+        connect(file.item, &QAction::triggered, this,
+                [this, command] { Handle([this, command] { command(parentWidget()); }); });
+    }
+    mFile->addSeparator();
     mfClose = mFile->addAction(QStringLiteral("閉じる(&C)"));
     connect(mfClose, &QAction::triggered, this, &QWidget::close);
     mView = menuBar()->addMenu(QStringLiteral("編集(&E)"));

@@ -27,7 +27,9 @@ public:
         bool depth;
     };
 
-    TDataListWindow(QWidget* owner, const QString& caption, const std::vector<Column>& columns);
+    // saveAsCaption: the two windows spell Save As differently.
+    TDataListWindow(QWidget* owner, const QString& caption, const std::vector<Column>& columns,
+                    const QString& saveAsCaption);
 
     // Whether a depth cell may take the text: a plain decimal number; empty is refused.
     static bool CheckDepthText(const QString& text);
@@ -44,6 +46,10 @@ public:
     QMenu* mView;
     QMenu* H1;
     QMenu* DialogPopupMenu;
+    QAction* mfNew;
+    QAction* mfLoad;
+    QAction* mfSave;
+    QAction* mfSaveAs;
     QAction* mfClose;
     QAction* amDelete;
     QAction* amCut;

@@ -9,7 +9,7 @@
 #include "base/Zelvodatacheck.h"
 #include "ui/Cnveltropmain.h"
 #include "ui/Datasetupdlg.h"
-#include "ui/Question.h"
+#include "ui/QuestionBox.h"
 #include "ui/StringGrid.h"
 
 namespace {
@@ -58,7 +58,9 @@ bool IsListed(const TLabelData& row, TProcMultiLayer treatment)
 }  // namespace
 
 TDataDialog::TDataDialog(QWidget* owner, TVeltropData& document)
-    : TDataListWindow(owner, QStringLiteral("試験データ一覧"), SampleColumns()), Document(&document)
+    : TDataListWindow(owner, QStringLiteral("試験データ一覧"), SampleColumns(),
+                      QStringLiteral("名前をつけて保存(&A)...")),
+      Document(&document)
 {
     resize(1027, 612 + menuBar()->sizeHint().height());
     DataSheet->OnCellValidate = [this](QObject*, int col, int row, QString& value, bool& valid) {
@@ -213,7 +215,7 @@ void TDataDialog::UpdateSharedText(int col, int documentRow, const QString& newT
     const QString question = col == SurveyCol ? QStringLiteral("他の同じ調査名も更新しますか?")
                              : col == SiteCol ? QStringLiteral("他の同じ地点名・孔番も更新しますか?")
                                               : QStringLiteral("他の同じ調査者も更新しますか?");
-    if (!AskYesNo(this, question)) {
+    if (!AskYesNo(question)) {
         SharedField(Document->labels[documentRow], col) = newText;
         return;
     }

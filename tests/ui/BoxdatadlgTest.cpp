@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPointer>
+#include <memory>
 
 #include "AnsweredDialogs.h"
 #include "DataWindowTesting.h"
@@ -224,6 +226,37 @@ TEST_F(BoxDataDialogTest, AClosedWindowNoLongerTouchesItsDocument)
     EXPECT_EQ(windows.size(), 2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull());
+}
+
+TEST_F(BoxDataDialogTest, TheFileMenuRunsTheMainWindowsCommands)
+{
+    TBoxDataDialog& window = Open();
+    EXPECT_EQ(window.mfSaveAs->text(), QStringLiteral("名前を付けて保存(&A)..."));
+    for (QAction* item : {window.mfNew, window.mfLoad, window.mfSave, window.mfSaveAs})
+        item->trigger();
+    EXPECT_EQ(owner.Commands,
+              std::vector<TFileCommand>({TFileCommand::New, TFileCommand::Load, TFileCommand::Save, TFileCommand::SaveAs}));
+}
+
+TEST_F(BoxDataDialogTest, NewFromItsOwnFileMenuClosesTheWindowBeforeTheDocumentGoes)
+{
+    auto replaced = std::make_unique<TVeltropBoxData>();
+    replaced->AddLabel(Row("A", "", ""));
+    ShowBoxDataDialog(&owner, *replaced);
+    QPointer<TBoxDataDialog> window(&OpenWindowOn<TBoxDataDialog>(owner, *replaced));
+    // What the main window does on New: the window closes, then the document is replaced.
+    owner.OnFileCommand = [&](TFileCommand) {
+        CloseBoxDataDialog();
+        replaced.reset();
+    };
+    window->mfNew->trigger();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window->Document, nullptr);
+    window->amUndo->trigger();
+    RefreshBoxDataDialog();
+    EXPECT_EQ(owner.Redraws, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ class StandInMainForm : public QWidget, public TMainFormCommands {
 public:
     void ApplyPaperSetup(const TPaperSetup& paper) override { applied.push_back(paper); }
     void RedrawPreview() override {}
+    void RunFileCommand(TFileCommand) override {}
     std::vector<TPaperSetup> applied;
 };
 
