@@ -6,11 +6,13 @@
 #include "import/TAdditionalDataManager.h"
 #include "label/TVeltropSetting.h"
 #include "ui/DesktopServices.h"
+#include "ui/ProgramVersion.h"
 #include "ui/Veltropmain.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(ProgramVersion());
     InstallJapaneseQtTexts(application);
     InstallDesktopServices();
     try {

@@ -157,3 +157,8 @@ void CloseBoxDataDialog()
 {
     CloseOneWindow(TheWindow());
 }
+
+void FollowBoxDataDialog(TBasicVeltropData* document)
+{
+    FollowOneWindow<TBoxDataDialog, TVeltropBoxData>(TheWindow(), document);
+}

@@ -48,3 +48,5 @@ void RefreshBoxDataDialog();
 // Closes the window, when it exists, before its document is replaced; it no longer touches the
 // document afterwards.
 void CloseBoxDataDialog();
+// Follows the main window's document: the box data window shows it when it is of its kind, else closes.
+void FollowBoxDataDialog(TBasicVeltropData* document);

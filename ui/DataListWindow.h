@@ -10,6 +10,7 @@
 #include "ui/Zelvoadvstringgridcheckundo.h"
 
 class QAction;
+class TBasicVeltropData;
 class QMenu;
 class StringGrid;
 
@@ -107,6 +108,22 @@ void RefreshOneWindow(const QPointer<Window>& window)
 {
     if (window && window->HasDocument())
         window->Refresh();
+}
+
+// After the main window's document changed: an open window refills on the document when it is of
+// the window's kind and closes otherwise, so that it never touches a document that is gone. A
+// window closed from within its own handler is deleted only after that handler.
+template <class Window, class Document>
+void FollowOneWindow(const QPointer<Window>& window, TBasicVeltropData* document)
+{
+    if (!window || !window->HasDocument())
+        return;
+    if (auto* same = dynamic_cast<Document*>(document)) {
+        window->Document = same;
+        window->Refresh();
+    } else {
+        window->close();
+    }
 }
 
 // The window is deleted later, but no longer touches its document from now on.

@@ -275,3 +275,8 @@ void CloseDataDialog()
 {
     CloseOneWindow(TheWindow());
 }
+
+void FollowDataDialog(TBasicVeltropData* document)
+{
+    FollowOneWindow<TDataDialog, TVeltropData>(TheWindow(), document);
+}

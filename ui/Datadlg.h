@@ -56,3 +56,5 @@ void ShowDataDialog(QWidget* owner, TVeltropData& document);
 void RefreshDataDialog();
 // Closes the window, when it exists; it no longer touches the document afterwards.
 void CloseDataDialog();
+// Follows the main window's document: the sample data window shows it when it is of its kind, else closes.
+void FollowDataDialog(TBasicVeltropData* document);

@@ -28,12 +28,17 @@
 #include "draw/Qddrawmetafile.h"
 #include "label/TVeltropBoxData.h"
 #include "label/TVeltropData.h"
+#include "ui/About.h"
+#include "ui/Boxdatadlg.h"
+#include "ui/Boxlabelsetupdlg.h"
+#include "ui/Datadlg.h"
 #include "ui/Datasetupdlg.h"
 #include "ui/FileDialogs.h"
 #include "ui/FormFont.h"
 #include "ui/HandlerGuard.h"
 #include "ui/Initialjobselectdlg.h"
 #include "ui/Labelsetupdlg.h"
+#include "ui/Manual.h"
 #include "ui/PreviewGeometry.h"
 #include "ui/PreviewImage.h"
 #include "ui/Printpagesetupdlg.h"
@@ -145,6 +150,8 @@ TVeltropMainForm::TVeltropMainForm(const QStringList& parameters, QWidget* paren
         [this](QPoint position) { RunGuarded([&] { PreviewImageClick(position); }); });
     connect(PreviewImage, &QWidget::customContextMenuRequested, this,
         [this](QPoint position) { PreviewPopupMenu->popup(PreviewImage->mapToGlobal(position)); });
+    connect(this, &TVeltropMainForm::DocumentChanged, this,
+        [this](TBasicVeltropData* document) { FollowInDataWindows(document); });
 }
 
 TVeltropMainForm::~TVeltropMainForm() = default;
@@ -207,13 +214,17 @@ void TVeltropMainForm::BuildMenus()
     Connect(mfExit, &TVeltropMainForm::mfExitClick);
     Connect(msPaperSetup, &TVeltropMainForm::msPaperSetupClick);
     Connect(msLabelSetup, &TVeltropMainForm::msLabelSetupClick);
+    Connect(msBoxLabelSetup, &TVeltropMainForm::msBoxLabelSetupClick);
     Connect(msDataSetup, &TVeltropMainForm::msDataSetupClick);
+    Connect(mvDataList, &TVeltropMainForm::mvDataListClick);
+    Connect(mvList, &TVeltropMainForm::mvListClick);
+    Connect(mhManual, &TVeltropMainForm::mhManualClick);
+    Connect(mhVersion, &TVeltropMainForm::mhVersionClick);
     Connect(pmEnableAll, &TVeltropMainForm::pmEnableAllClick);
     Connect(pmDisableAll, &TVeltropMainForm::pmDisableAllClick);
     Connect(pmPaperSetup, &TVeltropMainForm::pmPaperSetupClick);
     // Commands this program does not offer yet.
-    for (QAction* action :
-         {mfImport->menuAction(), mfPrint, mvDataList, mvList, msBoxLabelSetup, mhManual, mhVersion})
+    for (QAction* action : {mfImport->menuAction(), mfPrint})
         action->setEnabled(false);
 }
 
@@ -227,11 +238,11 @@ void TVeltropMainForm::BuildCommandPanel()
     PrintButton = MakeToolButton(PrinterIcon(), QStringLiteral("印刷"), CommandPanel);
     ShowDataButton = MakeToolButton(look->standardIcon(QStyle::SP_FileDialogDetailedView),
         QStringLiteral("試験データの表示"), CommandPanel);
-    for (QToolButton* button : {PrintButton, ShowDataButton})
-        button->setEnabled(false);
+    PrintButton->setEnabled(false);
     connect(NewButton, &QToolButton::clicked, mfNew, &QAction::trigger);
     connect(OpenButton, &QToolButton::clicked, mfLoad, &QAction::trigger);
     connect(SaveButton, &QToolButton::clicked, mfSave, &QAction::trigger);
+    connect(ShowDataButton, &QToolButton::clicked, this, [this] { RunGuarded([this] { ShowDataButtonClick(); }); });
 
     BeforeButton = new QPushButton(QStringLiteral("<"), CommandPanel);
     NextButton = new QPushButton(QStringLiteral(">"), CommandPanel);
@@ -579,6 +590,15 @@ void TVeltropMainForm::msLabelSetupClick()
     RedrawPreview();
 }
 
+void TVeltropMainForm::msBoxLabelSetupClick()
+{
+    auto* box = dynamic_cast<TVeltropBoxData*>(CurrentDocument.get());
+    if (!box)
+        return;
+    ExecuteBoxLabelSetupDialog(this, *box);
+    RedrawPreview();
+}
+
 void TVeltropMainForm::msDataSetupClick()
 {
     auto* bottle = dynamic_cast<TVeltropData*>(CurrentDocument.get());
@@ -587,9 +607,57 @@ void TVeltropMainForm::msDataSetupClick()
     bottle->ApplyDataSetup();
     // The rows to print changed; positions switched off stay off.
     bottle->UpdateSheets();
+    // The sample data window lists the rows afresh.
     emit DocumentChanged(bottle);
     UpdatePageCount();
     RedrawPreview();
+}
+
+// --- view and help commands ---
+
+void TVeltropMainForm::FollowInDataWindows(TBasicVeltropData* document)
+{
+    FollowDataDialog(document);
+    FollowBoxDataDialog(document);
+}
+
+void TVeltropMainForm::mvDataListClick()
+{
+    if (!CurrentDocument)
+        return;
+    auto* bottle = dynamic_cast<TVeltropData*>(CurrentDocument.get());
+    if (!bottle) {
+        ShowMessageBox(BoxModeText);
+        return;
+    }
+    ShowDataDialog(this, *bottle);
+}
+
+void TVeltropMainForm::mvListClick()
+{
+    if (auto* box = dynamic_cast<TVeltropBoxData*>(CurrentDocument.get()))
+        ShowBoxDataDialog(this, *box);
+}
+
+void TVeltropMainForm::ShowDataButtonClick()
+{
+    if (!CurrentDocument)
+        return;
+    if (CurrentDocument->GetKind() == SpecimenBoxLabels)
+        mvListClick();
+    else
+        mvDataListClick();
+}
+
+void TVeltropMainForm::mhManualClick()
+{
+    // A manual that cannot be opened is reported by OpenManual itself.
+    OpenManual(ManualFileName);
+}
+
+void TVeltropMainForm::mhVersionClick()
+{
+    ShowAboutBox(QStringLiteral("QB ヴェルトロップ"));
 }
 
 // --- file commands ---

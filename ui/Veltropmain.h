@@ -73,7 +73,13 @@ public:
     void msPaperSetupClick();
     void pmPaperSetupClick();
     void msLabelSetupClick();
+    void msBoxLabelSetupClick();
     void msDataSetupClick();
+    void mvDataListClick();
+    void mvListClick();
+    void ShowDataButtonClick();
+    void mhManualClick();
+    void mhVersionClick();
     void mfNewClick();
     void mfLoadClick();
     void mfSaveClick();
@@ -160,6 +166,8 @@ private:
     int PageCount() const;
     // Switches every position of the page edit's page, then fits the sheets and redraws.
     void SetPagePrintable(bool printable);
+    // The data windows follow the open document: refilled on it, closed when it is of another kind.
+    void FollowInDataWindows(TBasicVeltropData* document);
     // The paper setup dialog of the Setup menu and the pop-up.
     void RunPaperSetup();
     // Whether the command-line file was opened; shows why not.
