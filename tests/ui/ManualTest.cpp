@@ -4,32 +4,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "RecordingOpener.h"
 #include "TestSupport.h"
 #include "base/Qdexeca.h"
 #include "ui/Manual.h"
 
 namespace {
-
-// Records what reaches the desktop, which opens everything it is given.
-class RecordingOpener {
-public:
-    RecordingOpener()
-    {
-        previous = SetShellOpener([this](const QString& path, bool showProperties) {
-            opened << path;
-            EXPECT_FALSE(showProperties);
-            return true;
-        });
-    }
-    ~RecordingOpener() { SetShellOpener(previous); }
-    RecordingOpener(const RecordingOpener&) = delete;
-    RecordingOpener& operator=(const RecordingOpener&) = delete;
-
-    QStringList opened;
-
-private:
-    ShellOpener previous;
-};
 
 // Stays in another folder while it lives.
 class InFolder {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "RecordingOpener.h"
 #include "ScriptedDialogs.h"
 #include "SettingsSandbox.h"
 #include "TestSupport.h"
@@ -16,7 +17,12 @@
 #include "label/TVeltropBoxData.h"
 #include "label/TVeltropData.h"
 #include "label/TVeltropSetting.h"
+#include "ui/About.h"
+#include "ui/Boxdatadlg.h"
+#include "ui/Datadlg.h"
+#include "ui/Datasetupdlg.h"
 #include "ui/Initialjobselectdlg.h"
+#include "ui/Manual.h"
 #include "ui/PreviewGeometry.h"
 #include "ui/PreviewImage.h"
 #include "ui/Printpagesetupdlg.h"
@@ -574,12 +580,6 @@ TEST_F(MainWindow, BoxDocumentsGetTheOrientationAndNoBottleSetup)
         form.msPaperSetup->trigger();
     }
     EXPECT_TRUE(orientationShown);
-    messages.Clear();
-    ScriptedDialogs none({});
-    form.msLabelSetupClick();
-    form.msDataSetupClick();
-    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("標本箱シールモードでは取り込みできません")});
-    EXPECT_TRUE(none.titles.isEmpty());
 }
 
 namespace {
@@ -722,4 +722,248 @@ TEST_F(MainWindow, SettingsFiles)
     }
     EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("読み込みに失敗しました")});
     EXPECT_EQ(form.GetViewPaper().horz_labels, 2);
+}
+
+// --- the View, Setup and Help commands and the data windows ---
+
+namespace {
+
+const QString BoxMode = QStringLiteral("標本箱シールモードでは取り込みできません");
+
+// Windows closed with deleteLater are gone after this.
+void DeleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class Window>
+std::vector<Window*> OpenWindows(const TVeltropMainForm& form)
+{
+    std::vector<Window*> open;
+    for (Window* window : form.findChildren<Window*>())
+        if (window->HasDocument())
+            open.push_back(window);
+    return open;
+}
+
+}  // namespace
+
+// A hidden item is disabled too, so that its shortcut does not run it.
+TEST_F(MainWindow, EveryShownViewSetupAndHelpItemIsEnabledForBothKinds)
+{
+    for (const QString& file : {SaveBottles(QStringLiteral("b.slm"), 1), SaveBoxes(QStringLiteral("b.slb"), 1)}) {
+        SCOPED_TRACE(file.toStdString());
+        TVeltropMainForm form({file});
+        StartUp(form, {});
+        for (const QMenu* menu : {form.mView, form.mSetup, form.mHelp, form.PreviewPopupMenu})
+            for (const QAction* action : menu->actions())
+                EXPECT_EQ(action->isEnabled(), action->isVisible()) << action->text().toStdString();
+        EXPECT_TRUE(form.ShowDataButton->isEnabled());
+    }
+}
+
+TEST_F(MainWindow, EachCommandOpensItsDialogOnlyForItsKind)
+{
+    const QString bottles = SaveBottles(QStringLiteral("b.slm"), 3);
+    const QString boxes = SaveBoxes(QStringLiteral("b.slb"), 3);
+    struct Case {
+        const char* name;
+        const QString& file;
+        void (TVeltropMainForm::*command)();
+        QStringList dialogs;
+        QStringList shown;
+    };
+    // The commands of the other kind are hidden; run all the same they open nothing.
+    const Case cases[] = {
+        {"bottle label setup", bottles, &TVeltropMainForm::msLabelSetupClick, {"設定"}, {}},
+        {"bottle data setup", bottles, &TVeltropMainForm::msDataSetupClick, {"データ設定"}, {}},
+        {"box label setup on bottles", bottles, &TVeltropMainForm::msBoxLabelSetupClick, {}, {}},
+        {"box list on bottles", bottles, &TVeltropMainForm::mvListClick, {}, {}},
+        {"box label setup", boxes, &TVeltropMainForm::msBoxLabelSetupClick, {"設定"}, {}},
+        {"sample list on boxes", boxes, &TVeltropMainForm::mvDataListClick, {}, {BoxMode}},
+        {"bottle label setup on boxes", boxes, &TVeltropMainForm::msLabelSetupClick, {}, {BoxMode}},
+        {"data setup on boxes", boxes, &TVeltropMainForm::msDataSetupClick, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form({c.file});
+        StartUp(form, {});
+        messages.Clear();
+        ScriptedDialogs dialogs({});
+        (form.*c.command)();
+        EXPECT_EQ(dialogs.titles, c.dialogs);
+        EXPECT_EQ(messages.Messages(), c.shown);
+        EXPECT_TRUE(OpenWindows<TDataDialog>(form).empty());
+        EXPECT_TRUE(OpenWindows<TBoxDataDialog>(form).empty());
+    }
+}
+
+TEST_F(MainWindow, TheDataButtonOpensTheWindowOfTheDocumentsKind)
+{
+    for (const QString& file : {SaveBottles(QStringLiteral("b.slm"), 4), SaveBoxes(QStringLiteral("b.slb"), 4)}) {
+        SCOPED_TRACE(file.toStdString());
+        TVeltropMainForm form({file});
+        StartUp(form, {});
+        form.ShowDataButton->click();
+        const bool box = form.GetCurrentDocument()->GetKind() == SpecimenBoxLabels;
+        const auto bottleWindows = OpenWindows<TDataDialog>(form);
+        const auto boxWindows = OpenWindows<TBoxDataDialog>(form);
+        ASSERT_EQ(bottleWindows.size(), box ? 0u : 1u);
+        ASSERT_EQ(boxWindows.size(), box ? 1u : 0u);
+        if (box)
+            EXPECT_EQ(boxWindows[0]->Document, form.GetCurrentDocument());
+        else
+            EXPECT_EQ(bottleWindows[0]->Document, form.GetCurrentDocument());
+        // The menu item shows the same one window again.
+        (box ? form.mvList : form.mvDataList)->trigger();
+        EXPECT_EQ(OpenWindows<TDataDialog>(form).size() + OpenWindows<TBoxDataDialog>(form).size(), 1u);
+    }
+}
+
+TEST_F(MainWindow, DataSetupConfirmedRelistsAndRefitsCancelledChangesNothing)
+{
+    // A whole test over two layers and its two parts, and a test within one layer.
+    TVeltropData saved;
+    for (int sub : {0, -1, 1, 2}) {
+        TLabelData row;
+        row.site = QStringLiteral("sub %1").arg(sub);
+        row.sub_num = sub;
+        row.print = sub >= 0;
+        saved.labels.push_back(row);
+    }
+    saved.UpdateSheets();
+    const QString file = sandbox.Path(QStringLiteral("layers.slm"));
+    ASSERT_TRUE(saved.SaveToFile(file));
+    TVeltropMainForm form({file});
+    StartUp(form, {});
+    auto& document = dynamic_cast<TVeltropData&>(*form.GetCurrentDocument());
+    form.mvDataList->trigger();
+    TDataDialog& window = *OpenWindows<TDataDialog>(form).at(0);
+    ASSERT_EQ(window.ShownRows, (std::vector<int>{0, 2, 3}));
+    document.Sheets[0].SetPrintable(1, 0, false);
+
+    const qint64 shownPage = form.PreviewImage->GetBitmap().cacheKey();
+    {
+        ScriptedDialogs dialogs({[](QDialog& d) {
+            auto& dialog = dynamic_cast<TDataSetupDialog&>(d);
+            dialog.ProcMultiLayerItems->button(0)->setChecked(true);
+            dialog.CancelButton->click();
+        }});
+        form.msDataSetup->trigger();
+    }
+    EXPECT_EQ(document.proc_m_layer, TProcMultiLayer::Without);
+    EXPECT_EQ(document.GetPrintLabelCount(), 3);
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(form.PreviewImage->GetBitmap().cacheKey(), shownPage);
+
+    {
+        ScriptedDialogs dialogs({[](QDialog& d) {
+            auto& dialog = dynamic_cast<TDataSetupDialog&>(d);
+            dialog.ProcMultiLayerItems->button(0)->setChecked(true);
+            dialog.OkButton->click();
+        }});
+        form.msDataSetup->trigger();
+    }
+    EXPECT_EQ(document.proc_m_layer, TProcMultiLayer::Single);
+    EXPECT_EQ(document.GetPrintLabelCount(), 2);
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{0, 1}));
+    // Fitted, not rebuilt: the position switched off stays off.
+    EXPECT_FALSE(document.Sheets[0].GetPrintable(1, 0));
+    EXPECT_NE(form.PreviewImage->GetBitmap().cacheKey(), shownPage);
+}
+
+TEST_F(MainWindow, TheAboutBoxAndTheManual)
+{
+    const QString buildVersion = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.10.3.0"));
+    TVeltropMainForm form({SaveBottles(QStringLiteral("b.slm"), 1)});
+    StartUp(form, {});
+    QString title, product, version;
+    {
+        ScriptedDialogs dialogs({[&](QDialog& d) {
+            auto& about = dynamic_cast<TAboutBox&>(d);
+            title = about.windowTitle();
+            product = about.ProductName->text();
+            version = about.Version->text();
+            about.OKButton->click();
+        }});
+        form.mhVersion->trigger();
+    }
+    QCoreApplication::setApplicationVersion(buildVersion);
+    EXPECT_EQ(title, QStringLiteral("バージョン情報"));
+    EXPECT_EQ(product, QStringLiteral("QB ヴェルトロップ"));
+    EXPECT_EQ(version, QStringLiteral("version 2.10"));
+
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(ManualFileName);
+    {
+        RecordingOpener opener;
+        form.mhManual->trigger();
+        EXPECT_EQ(opener.opened, QStringList{beside});
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty());
+    const ShellOpener previous = SetShellOpener([](const QString&, bool) { return false; });
+    form.mhManual->trigger();
+    SetShellOpener(previous);
+    EXPECT_EQ(messages.Messages(),
+        QStringList{QStringLiteral("マニュアルを開けませんでした\n") + QDir::toNativeSeparators(beside)});
+}
+
+TEST_F(MainWindow, DataWindowsFollowOpenAndNewFromEitherWindow)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20);
+    const QString fewBottles = SaveBottles(QStringLiteral("few.slm"), 5);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    const QString moreBoxes = SaveBoxes(QStringLiteral("more.slb"), 6);
+    TVeltropMainForm form({bottles});
+    StartUp(form, {});
+
+    // Opened from the main window, a document of the same kind is listed in the same window.
+    form.ShowDataButton->click();
+    QPointer<TDataDialog> sample = OpenWindows<TDataDialog>(form).at(0);
+    ASSERT_TRUE(form.LoadDocument(fewBottles));
+    ASSERT_TRUE(sample && sample->HasDocument());
+    EXPECT_EQ(sample->Document, form.GetCurrentDocument());
+    EXPECT_EQ(sample->ShownRows.size(), 5u);
+    EXPECT_EQ(sample->DataSheet->Cells(2, 5), QStringLiteral("No.5"));
+
+    // New from the window's own File menu with box labels: the window closes after its handler.
+    {
+        ScriptedDialogs dialogs({Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)});
+        sample->mfNew->trigger();
+    }
+    EXPECT_EQ(form.GetCurrentDocument()->GetKind(), SpecimenBoxLabels);
+    ASSERT_TRUE(sample);
+    EXPECT_FALSE(sample->HasDocument());
+    EXPECT_TRUE(sample->isHidden());
+    DeleteClosedWindows();
+    EXPECT_FALSE(sample);
+
+    // The box window follows an Open of boxes from the main window, and closes on an Open of
+    // bottles from its own File menu.
+    form.ShowDataButton->click();
+    QPointer<TBoxDataDialog> box = OpenWindows<TBoxDataDialog>(form).at(0);
+    ASSERT_TRUE(form.LoadDocument(moreBoxes));
+    ASSERT_TRUE(box && box->HasDocument());
+    EXPECT_EQ(box->Document, form.GetCurrentDocument());
+    EXPECT_EQ(box->DataSheet->Cells(1, 6), QStringLiteral("B-6"));
+    {
+        ScriptedDialogs dialogs({ChooseFile(bottles)});
+        box->mfLoad->trigger();
+    }
+    EXPECT_EQ(form.GetCurrentDocument()->GetKind(), SampleBottleLabels);
+    DeleteClosedWindows();
+    EXPECT_FALSE(box);
+
+    // New of the same kind from the window empties the document the window still lists.
+    form.ShowDataButton->click();
+    sample = OpenWindows<TDataDialog>(form).at(0);
+    {
+        ScriptedDialogs dialogs({Answer(QMessageBox::Yes), Press(&Type::SelSptButton)});
+        sample->mfNew->trigger();
+    }
+    DeleteClosedWindows();
+    ASSERT_TRUE(sample && sample->HasDocument());
+    EXPECT_EQ(sample->Document, form.GetCurrentDocument());
+    EXPECT_TRUE(sample->ShownRows.empty());
+    EXPECT_TRUE(sample->DataSheet->Cells(2, 1).isEmpty());
 }
