@@ -118,6 +118,12 @@ TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const s
     connect(mhManual, &QAction::triggered, this, [] { OpenManual(ManualFileName); });
 }
 
+// The grid goes while this window is whole: its handlers reach the grid commands.
+TDataListWindow::~TDataListWindow()
+{
+    delete DataSheet;
+}
+
 QAction* TDataListWindow::MakeEditAction(const QString& caption, const QString& hint, const QKeySequence& shortcut)
 {
     auto* action = new QAction(caption, this);

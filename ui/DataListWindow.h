@@ -31,6 +31,7 @@ public:
     // saveAsCaption: the two windows spell Save As differently.
     TDataListWindow(QWidget* owner, const QString& caption, const std::vector<Column>& columns,
                     const QString& saveAsCaption);
+    ~TDataListWindow() override;
 
     // Whether a depth cell may take the text: a plain decimal number; empty is refused.
     static bool CheckDepthText(const QString& text);

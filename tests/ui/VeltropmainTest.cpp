@@ -967,3 +967,17 @@ TEST_F(MainWindow, DataWindowsFollowOpenAndNewFromEitherWindow)
     EXPECT_TRUE(sample->ShownRows.empty());
     EXPECT_TRUE(sample->DataSheet->Cells(2, 1).isEmpty());
 }
+
+// The program ends with the windows open: the data window's grid, losing the focus on its way
+// out, must not run handlers of a window already gone.
+TEST_F(MainWindow, DataWindowsOpenWhenTheMainWindowGoes)
+{
+    for (const QString& file : {SaveBottles(QStringLiteral("b.slm"), 3), SaveBoxes(QStringLiteral("b.slb"), 3)}) {
+        SCOPED_TRACE(file.toStdString());
+        auto form = std::make_unique<TVeltropMainForm>(QStringList{file});
+        StartUp(*form, {});
+        form->ShowDataButton->click();
+        QCoreApplication::processEvents();
+        form.reset();
+    }
+}
