@@ -51,3 +51,18 @@ void MainFormSaveAs(QWidget* owner)
 {
     RunOnMainForm(owner, TFileCommand::SaveAs);
 }
+
+void MainFormImportBoringManagement(QWidget* owner)
+{
+    RunOnMainForm(owner, TFileCommand::ImportBoringManagement);
+}
+
+void MainFormImportBoringXml(QWidget* owner)
+{
+    RunOnMainForm(owner, TFileCommand::ImportBoringXml);
+}
+
+void MainFormImportBedFiles(QWidget* owner)
+{
+    RunOnMainForm(owner, TFileCommand::ImportBedFiles);
+}

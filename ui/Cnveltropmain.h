@@ -4,7 +4,7 @@ class QWidget;
 class TPaperSetup;
 
 // The File commands that the data windows' own File menus run on the main window.
-enum class TFileCommand { New, Load, Save, SaveAs };
+enum class TFileCommand { New, Load, Save, SaveAs, ImportBoringManagement, ImportBoringXml, ImportBedFiles };
 
 // The main window's operations that the windows it owns run. The main window implements this
 // interface; a window reaches it through its owner, so that a test can stand in an owner of its own.
@@ -34,3 +34,6 @@ void MainFormNew(QWidget* owner);
 void MainFormLoad(QWidget* owner);
 void MainFormSave(QWidget* owner);
 void MainFormSaveAs(QWidget* owner);
+void MainFormImportBoringManagement(QWidget* owner);
+void MainFormImportBoringXml(QWidget* owner);
+void MainFormImportBedFiles(QWidget* owner);

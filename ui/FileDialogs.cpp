@@ -13,11 +13,10 @@ QStringList NameFilters(const std::vector<TFileType>& types)
     QStringList filters;
     for (const TFileType& type : types) {
         QStringList patterns;
-        for (const QString& pattern : type.Patterns) {
-            patterns << pattern;
-            if (pattern.toUpper() != pattern)
-                patterns << pattern.toUpper();
-        }
+        for (const QString& pattern : type.Patterns)
+            for (const QString& spelling : {pattern, pattern.toLower(), pattern.toUpper()})
+                if (!patterns.contains(spelling))
+                    patterns << spelling;
         filters << QStringLiteral("%1 (%2)").arg(type.Text, patterns.join(QLatin1Char(' ')));
     }
     return filters;
@@ -58,19 +57,43 @@ const TFileDialogSpec& FileDialogSpec(TFileDialog dialog)
         OneTypeSpec("設定の読み込み", "標本箱設定ファイル(*.slbs)", "*.slbs", ""),
         OneTypeSpec("設定の保存", "標本瓶設定ファイル(*.slms)", "*.slms", "slms"),
         OneTypeSpec("設定の保存", "標本箱設定ファイル(*.slbs)", "*.slbs", "slbs"),
+        OneTypeSpec("ボーリング管理ファイルによるインポート", "ボーリング管理ファイル(*.bmf)", "*.bmf", "bmf"),
+        OneTypeSpec("BORING.XMLによるインポート", "BORINGファイル(BORING.XML)", "BORING.XML", "xml"),
+        // Only existing files can be chosen, so no extension is ever added to a typed name.
+        {QStringLiteral("柱状図データのインポート"),
+            {{QStringLiteral("柱状図データファイル(*.bdf;*.xml)"), {QStringLiteral("*.bdf"), QStringLiteral("*.xml")}}, AllFiles},
+            QString()},
     };
     return specs[static_cast<int>(dialog)];
 }
 
-QString ExecuteOpenFileDialog(QWidget* owner, const TFileDialogSpec& spec)
+namespace {
+
+QStringList ChosenExistingFiles(QWidget* owner, const TFileDialogSpec& spec, QFileDialog::FileMode mode)
 {
     QFileDialog dialog(owner, spec.Title);
     SetUp(dialog, spec);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    dialog.setFileMode(mode);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return {};
+    QStringList files;
+    for (const QString& file : dialog.selectedFiles())
+        files << QFileInfo(file).absoluteFilePath();
+    return files;
+}
+
+}  // namespace
+
+QString ExecuteOpenFileDialog(QWidget* owner, const TFileDialogSpec& spec)
+{
+    const QStringList files = ChosenExistingFiles(owner, spec, QFileDialog::ExistingFile);
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+QStringList ExecuteOpenFilesDialog(QWidget* owner, const TFileDialogSpec& spec)
+{
+    return ChosenExistingFiles(owner, spec, QFileDialog::ExistingFiles);
 }
 
 QString ExecuteSaveFileDialog(QWidget* owner, const TFileDialogSpec& spec, const QString& current)

@@ -29,13 +29,21 @@ enum class TFileDialog {
     OpenBoxSetting,  // "設定の読み込み" of box settings
     SaveSetting,     // "設定の保存" of bottle settings
     SaveBoxSetting,  // "設定の保存" of box settings
+    ImportBmf,       // "ボーリング管理ファイルによるインポート"
+    ImportBoring,    // "BORING.XMLによるインポート"
+    ImportBed,       // "柱状図データのインポート": borehole-log files
 };
 const TFileDialogSpec& FileDialogSpec(TFileDialog dialog);
 
-// Patterns match names in either letter case ("*.slm" also "*.SLM"): the files come from Windows.
+// Patterns match names in either letter case ("*.slm" also "*.SLM", "BORING.XML" also
+// "boring.xml"): the files come from Windows.
 // Runs Qt's own open dialog (never the desktop's, so that the dialog runner can answer it) for one
 // existing file. Its absolute path, or empty text when the user cancelled.
 QString ExecuteOpenFileDialog(QWidget* owner, const TFileDialogSpec& spec);
+
+// As ExecuteOpenFileDialog, for one or more existing files: their absolute paths in the order the
+// dialog lists them, none when the user cancelled.
+QStringList ExecuteOpenFilesDialog(QWidget* owner, const TFileDialogSpec& spec);
 
 // Runs Qt's own save dialog, which asks before it overwrites a file. It starts in the folder of
 // `current` with its name filled in when `current` is not empty. The absolute path chosen, the

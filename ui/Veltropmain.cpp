@@ -26,6 +26,8 @@
 #include "base/MessageSink.h"
 #include "draw/Drawlabelif.h"
 #include "draw/Qddrawmetafile.h"
+#include "import/BottleLabelImport.h"
+#include "import/BoxLabelImport.h"
 #include "label/TVeltropBoxData.h"
 #include "label/TVeltropData.h"
 #include "ui/About.h"
@@ -209,6 +211,9 @@ void TVeltropMainForm::BuildMenus()
     Connect(mfLoad, &TVeltropMainForm::mfLoadClick);
     Connect(mfSave, &TVeltropMainForm::mfSaveClick);
     Connect(mfSaveAs, &TVeltropMainForm::mfSaveAsClick);
+    Connect(mfiBoringMan, &TVeltropMainForm::mfiBoringManClick);
+    Connect(mfiBoringXml, &TVeltropMainForm::mfiBoringXmlClick);
+    Connect(mfiBedFile, &TVeltropMainForm::mfiBedFileClick);
     Connect(loadSetting, &TVeltropMainForm::loadSettingClick);
     Connect(saveSetting, &TVeltropMainForm::saveSettingClick);
     Connect(mfExit, &TVeltropMainForm::mfExitClick);
@@ -224,7 +229,7 @@ void TVeltropMainForm::BuildMenus()
     Connect(pmDisableAll, &TVeltropMainForm::pmDisableAllClick);
     Connect(pmPaperSetup, &TVeltropMainForm::pmPaperSetupClick);
     // Commands this program does not offer yet.
-    for (QAction* action : {mfImport->menuAction(), mfPrint})
+    for (QAction* action : {mfPrint})
         action->setEnabled(false);
 }
 
@@ -670,6 +675,9 @@ void TVeltropMainForm::RunFileCommand(TFileCommand command)
         case TFileCommand::Load: mfLoadClick(); break;
         case TFileCommand::Save: mfSaveClick(); break;
         case TFileCommand::SaveAs: mfSaveAsClick(); break;
+        case TFileCommand::ImportBoringManagement: mfiBoringManClick(); break;
+        case TFileCommand::ImportBoringXml: mfiBoringXmlClick(); break;
+        case TFileCommand::ImportBedFiles: mfiBedFileClick(); break;
         }
     });
 }
@@ -725,6 +733,50 @@ void TVeltropMainForm::mfSaveAsClick()
         ExecuteSaveFileDialog(this, FileDialogSpec(box ? TFileDialog::SaveBoxData : TFileDialog::SaveData), CurrentFileName);
     if (!fileName.isEmpty() && SaveDocumentAs(fileName))
         CurrentFileName = fileName;
+}
+
+void TVeltropMainForm::ImportFiles(const QStringList& fileNames, BottleImporter bottleImporter, BoxImporter boxImporter)
+{
+    if (!CurrentDocument || fileNames.isEmpty())
+        return;
+    bool imported = false;
+    {
+        TWaitCursor wait;
+        // A file that fails does not stop the others.
+        for (const QString& fileName : fileNames) {
+            if (auto* box = dynamic_cast<TVeltropBoxData*>(CurrentDocument.get()))
+                imported = boxImporter(fileName, *box) || imported;
+            else if (auto* bottle = dynamic_cast<TVeltropData*>(CurrentDocument.get()))
+                imported = bottleImporter(fileName, *bottle) || imported;
+        }
+    }
+    if (!imported)
+        return;
+    // Positions already switched off stay off.
+    CurrentDocument->UpdateSheets();
+    emit DocumentChanged(CurrentDocument.get());
+    UpdatePageCount();
+    RedrawPreview();
+}
+
+void TVeltropMainForm::mfiBoringManClick()
+{
+    const QString fileName = ExecuteOpenFileDialog(this, FileDialogSpec(TFileDialog::ImportBmf));
+    if (!fileName.isEmpty())
+        ImportFiles({fileName}, ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement);
+}
+
+void TVeltropMainForm::mfiBoringXmlClick()
+{
+    const QString fileName = ExecuteOpenFileDialog(this, FileDialogSpec(TFileDialog::ImportBoring));
+    if (!fileName.isEmpty())
+        ImportFiles({fileName}, ImportLabelsFromBoringXml, ImportBoxLabelsFromBoringXml);
+}
+
+void TVeltropMainForm::mfiBedFileClick()
+{
+    ImportFiles(ExecuteOpenFilesDialog(this, FileDialogSpec(TFileDialog::ImportBed)), ImportLabelsFromBoringLog,
+        ImportBoxLabelsFromBoringLog);
 }
 
 void TVeltropMainForm::loadSettingClick()

@@ -19,6 +19,8 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class TPreviewImage;
+class TVeltropBoxData;
+class TVeltropData;
 
 // The program's one window "ヴェルトロップ": it owns the open label document, its own copy of the
 // paper setup that the preview and printing lay pages out with, and the drawing facade. It shows
@@ -84,6 +86,9 @@ public:
     void mfLoadClick();
     void mfSaveClick();
     void mfSaveAsClick();
+    void mfiBoringManClick();
+    void mfiBoringXmlClick();
+    void mfiBedFileClick();
     void loadSettingClick();
     void saveSettingClick();
     void mfExitClick();
@@ -176,6 +181,11 @@ private:
     bool RunStartDialog();
     // Replaces the open document, storing its layout first when the kind changes.
     void ReplaceDocument(std::unique_ptr<TBasicVeltropData> document);
+    // Imports each file in turn with the importer of the open document's kind, which shows its own
+    // messages; when any succeeded, the sheets, data windows, page count and preview follow once.
+    using BottleImporter = bool (*)(const QString&, TVeltropData&);
+    using BoxImporter = bool (*)(const QString&, TVeltropBoxData&);
+    void ImportFiles(const QStringList& fileNames, BottleImporter bottleImporter, BoxImporter boxImporter);
     // Writes the document to the file; "保存に失敗しました" when that fails.
     bool SaveDocumentAs(const QString& fileName);
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "LabelRowsText.h"
 #include "RecordingOpener.h"
 #include "ScriptedDialogs.h"
 #include "SettingsSandbox.h"
@@ -979,5 +980,143 @@ TEST_F(MainWindow, DataWindowsOpenWhenTheMainWindowGoes)
         form->ShowDataButton->click();
         QCoreApplication::processEvents();
         form.reset();
+    }
+}
+
+namespace {
+
+const QString RealSurvey = QStringLiteral("realdata/survey-brg200-bed400-utf8/");
+
+// Answers an open dialog with several files of one folder, in the order given.
+ScriptedDialogs::Answer ChooseFiles(const QStringList& paths)
+{
+    return [paths](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.setDirectory(QFileInfo(paths.value(0)).absolutePath());
+        QStringList quoted;
+        for (const QString& path : paths)
+            quoted << u'"' + QFileInfo(path).fileName() + u'"';
+        files.selectFile(quoted.join(u' '));
+        dialog.accept();
+    };
+}
+
+}  // namespace
+
+TEST_F(MainWindow, ImportsFromTheMenus)
+{
+    const QString index = TestDataPath(RealSurvey + QStringLiteral("BORING.XML"));
+    const QString broken = SaveText(QStringLiteral("broken.xml"), "not a log");
+    // Copied into one folder so that one dialog can choose them together.
+    const QString first = sandbox.Path(QStringLiteral("BED0001.XML"));
+    const QString third = sandbox.Path(QStringLiteral("BED0003.XML"));
+    ASSERT_TRUE(QFile::copy(TestDataPath(RealSurvey + QStringLiteral("DATA/BED0001.XML")), first));
+    ASSERT_TRUE(QFile::copy(TestDataPath(RealSurvey + QStringLiteral("DATA/BED0003.XML")), third));
+
+    using Bottles = bool (*)(const QString&, TVeltropData&);
+    using Boxes = bool (*)(const QString&, TVeltropBoxData&);
+    struct Case {
+        const char* name;
+        QAction* TVeltropMainForm::*item;
+        QString title;
+        QStringList files;
+        Bottles bottles;
+        Boxes boxes;
+        bool imported;
+    };
+    const QString managementTitle = QStringLiteral("ボーリング管理ファイルによるインポート");
+    const QString indexTitle = QStringLiteral("BORING.XMLによるインポート");
+    const QString logsTitle = QStringLiteral("柱状図データのインポート");
+    const Case cases[] = {
+        {"management file", &TVeltropMainForm::mfiBoringMan, managementTitle, {index},
+            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, true},
+        {"broken management file", &TVeltropMainForm::mfiBoringMan, managementTitle, {broken},
+            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, false},
+        {"index", &TVeltropMainForm::mfiBoringXml, indexTitle, {index}, ImportLabelsFromBoringXml,
+            ImportBoxLabelsFromBoringXml, true},
+        {"broken index", &TVeltropMainForm::mfiBoringXml, indexTitle, {broken}, ImportLabelsFromBoringXml,
+            ImportBoxLabelsFromBoringXml, false},
+        {"three logs, the second broken", &TVeltropMainForm::mfiBedFile, logsTitle, {first, broken, third},
+            ImportLabelsFromBoringLog, ImportBoxLabelsFromBoringLog, true},
+        {"one broken log", &TVeltropMainForm::mfiBedFile, logsTitle, {broken}, ImportLabelsFromBoringLog,
+            ImportBoxLabelsFromBoringLog, false},
+    };
+    for (const bool box : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (box ? " into boxes" : " into bottles"));
+            TVeltropMainForm form;
+            StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
+            ASSERT_EQ(form.GetCurrentDocument()->GetKind(), box ? SpecimenBoxLabels : SampleBottleLabels);
+            const TBasicVeltropData* document = form.GetCurrentDocument();
+
+            // What the importers make of the files on their own, each file in turn.
+            std::unique_ptr<TBasicVeltropData> expected = document->NewDocument();
+            for (const QString& file : c.files) {
+                if (box)
+                    c.boxes(file, dynamic_cast<TVeltropBoxData&>(*expected));
+                else
+                    c.bottles(file, dynamic_cast<TVeltropData&>(*expected));
+            }
+            const QStringList importerMessages = messages.Messages();
+            messages.Clear();
+
+            QSignalSpy changed(&form, &TVeltropMainForm::DocumentChanged);
+            {
+                ScriptedDialogs dialogs({ChooseFiles(c.files)});
+                (form.*c.item)->trigger();
+                EXPECT_EQ(dialogs.titles, QStringList{c.title});
+            }
+            EXPECT_EQ(form.GetCurrentDocument(), document);
+            EXPECT_EQ(changed.count(), c.imported ? 1 : 0);
+            // The importers' own messages only, none of the window.
+            EXPECT_EQ(messages.Messages(), importerMessages);
+            EXPECT_EQ(document->GetPrintLabelCount(), expected->GetPrintLabelCount());
+            if (c.imported) {
+                EXPECT_GT(document->GetPrintLabelCount(), 0);
+                EXPECT_EQ(RowsText(*document), RowsText(*expected));
+            }
+            EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/%1").arg(std::max<std::size_t>(document->Sheets.size(), 1)));
+            EXPECT_TRUE(form.GetCurrentFileName().isEmpty());
+        }
+    }
+}
+
+TEST_F(MainWindow, ImportedRealSurveySavesAndReopensRowForRow)
+{
+    const QString index = TestDataPath(RealSurvey + QStringLiteral("BORING.XML"));
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "boxes" : "bottles");
+        const QString saved = sandbox.Path(box ? QStringLiteral("survey.slb") : QStringLiteral("survey.slm"));
+        QByteArray rows;
+        int printed = 0;
+        std::size_t pages = 0;
+        {
+            TVeltropMainForm form;
+            StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
+            ScriptedDialogs dialogs({ChooseFile(index), ChooseFile(saved)});
+            form.mfiBoringXml->trigger();
+            form.SaveButton->click();
+            const TBasicVeltropData& document = *form.GetCurrentDocument();
+            printed = document.GetPrintLabelCount();
+            pages = document.Sheets.size();
+            // Four boreholes give four box rows; the bottle rows are those of every test.
+            if (box) {
+                EXPECT_EQ(printed, 4);
+            } else {
+                EXPECT_GE(printed, 39);
+            }
+            if (!box) {
+                EXPECT_EQ(pages, static_cast<std::size_t>((printed + LabelsPerPage - 1) / LabelsPerPage));
+            }
+            EXPECT_GE(pages, 1u);
+            EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/%1").arg(pages));
+            EXPECT_EQ(form.GetCurrentFileName(), saved);
+            rows = RowsText(document);
+        }
+        TVeltropMainForm reopened({saved});
+        StartUp(reopened, {});
+        EXPECT_EQ(reopened.GetCurrentDocument()->GetPrintLabelCount(), printed);
+        EXPECT_EQ(reopened.GetCurrentDocument()->Sheets.size(), pages);
+        EXPECT_EQ(RowsText(*reopened.GetCurrentDocument()), rows);
     }
 }
