@@ -361,6 +361,8 @@ bool TVeltropMainForm::LoadDocument(const QString& fileName)
         loaded = opened->LoadFromFile(fileName);
     } catch (const EQdException&) {
         // A value the file holds could not be converted: the file is not read, whatever it was.
+    } catch (bool) {
+        // An object or array where the file should hold a value.
     } catch (const std::bad_alloc&) {
     }
     if (!loaded) {
@@ -789,9 +791,12 @@ void TVeltropMainForm::loadSettingClick()
         return;
     const TPaperSetup before = CurrentDocument->PaperSetup;
     bool loaded = false;
-    {
+    try {
         TWaitCursor wait;
         loaded = CurrentDocument->LoadSettingsFromFile(fileName);
+    } catch (bool) {
+        // An object or array where the file should hold a value; the setup is tried on a new
+        // document first, so nothing has changed.
     }
     if (!loaded) {
         ShowMessageBox(LoadFailedText);

@@ -275,9 +275,12 @@ TEST_F(MainWindow, AFailedOpenLosesNothing)
     // A date that is no date raises a conversion error while the rows are read.
     const QString brokenBoxes = SaveText(QStringLiteral("broken.slb"),
         ReadFileBytes(boxes).replace("\"labels\": [", "\"labels\": [{\"date_from\": \"not a date\"},"));
+    // An object where a text belongs makes the file reader throw false.
+    const QString objectInRow = SaveText(QStringLiteral("object.slm"),
+        ReadFileBytes(bottles).replace("\"labels\": [", "\"labels\": [{\"survey\": {}},"));
 
     for (const QString& open : {bottles, boxes}) {
-        for (const QString& broken : {brokenBottles, brokenBoxes}) {
+        for (const QString& broken : {brokenBottles, brokenBoxes, objectInRow}) {
             SCOPED_TRACE((open + QStringLiteral(" then ") + broken).toStdString());
             for (const QString& name : {QStringLiteral("setting.slm"), QStringLiteral("setting_b.slm")})
                 QFile::remove(SettingFile(name));
@@ -721,6 +724,17 @@ TEST_F(MainWindow, SettingsFiles)
     messages.Clear();
     {
         ScriptedDialogs dialogs({ChooseFile(slbs)});
+        form.loadSetting->trigger();
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("読み込みに失敗しました")});
+    EXPECT_EQ(form.GetViewPaper().horz_labels, 2);
+
+    // An object where a number belongs is refused the same way, not thrown out of the command.
+    const QString objectInSetup = SaveText(QStringLiteral("object.slms"),
+        ReadFileBytes(slms).replace("\"horz_labels\": 2", "\"horz_labels\": {}"));
+    messages.Clear();
+    {
+        ScriptedDialogs dialogs({ChooseFile(objectInSetup)});
         form.loadSetting->trigger();
     }
     EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("読み込みに失敗しました")});
