@@ -18,7 +18,7 @@
 namespace {
 
 // Bottom first: a folder may depend only on folders listed before it.
-const QStringList LayersBottomUp = {"base", "boring", "rockname", "import", "label", "draw", "ui", "app"};
+const QStringList LayersBottomUp = {"base", "boring", "rockname", "label", "import", "draw", "ui", "app"};
 
 QString SourceRoot() { return QDir::cleanPath(TestDataPath(QStringLiteral(".."))); }
 
