@@ -10,6 +10,7 @@
 #include "boring/TRockSoil.h"
 #include "rockname/RockSoilNameAnalysis.h"
 #include "rockname/Rockformdata.h"
+#include "ShippedDictionary.h"
 
 namespace {
 
@@ -38,20 +39,6 @@ QStringList MakeStratumNames(int count)
     }
     return names;
 }
-
-// The shipped dictionary, installed as the dictionary of the run while the benchmark runs.
-class ShippedDictionary {
-public:
-    ShippedDictionary()
-    {
-        QFile source(QString::fromUtf8(ROCKFORM_SOURCE));
-        if (!source.open(QIODevice::ReadOnly) || !dictionary.LoadFromText(source.readAll()))
-            qFatal("the dictionary source cannot be read");
-    }
-
-    TRockFormDatas dictionary;
-    RockFormDictionaryOverride installed{dictionary};
-};
 
 void AnalyzeRockSoilNames(benchmark::State& state)
 {

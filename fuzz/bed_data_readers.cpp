@@ -1,23 +1,62 @@
 // Arbitrary text parsed as a borehole log, then the data-section readers over the root element
 // and over each of its children, for every version and both document kinds: no exception, no
-// crash, every reader leaves the data cursor ready for the next one, and no fracture degree
-// range is left without its depths. The title-section readers read each child as their
-// section, for every version and agency.
+// crash, every reader leaves the data cursor ready for the next one, the strata readers (with a
+// small rock-form dictionary) show no message and give every stratum of 1.10 and 2.x one list of
+// one or two rock classes, and no fracture degree range is left without its depths. The same
+// elements read as a whole data section by the driver: always true, the sorted lists sorted,
+// nothing read that the version does not have. The title-section readers read each child as
+// their section, for every version and agency.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include <QStringList>
+
+#include "SmallRockDictionary.h"
 #include "base/MessageSink.h"
 #include "base/QdErrorList.h"
 #include "base/QdXmlDocument.h"
 #include "import/BedDataTexts.h"
 #include "import/TBedDataReader.h"
 #include "import/TitleReaders.h"
+#include "rockname/Rockformdata.h"
 
 namespace {
 
 constexpr std::int32_t Versions[] = {110, 200, 201, 210, 300, 400};
+
+// The messages shown since the last look.
+QStringList& Shown()
+{
+    static QStringList shown;
+    return shown;
+}
+
+// The stratum reader of the version, as the driver chooses it.
+void ReadStrata(TBedDataReader& reader, TBoringXmlCursor& data)
+{
+    Shown().clear();
+    if (reader.Version() == 110)
+        reader.ReadGeologyClass(data);
+    else if (reader.Version() < 300)
+        reader.ReadSoilRockClass(data);
+    else if (reader.Version() == 300)
+        reader.ReadRockSoilClass(data);
+    else
+        reader.ReadEngineeringGeologyName(data);
+    if (!Shown().isEmpty() || !data.Restart)
+        std::abort();
+    // Composed or analysed, a stratum of the name-part versions has one list of one or two classes.
+    if (reader.Version() >= 300)
+        return;
+    for (const TRockSoil& stratum : reader.records->RockSoils) {
+        if (stratum.RockClassLists.size() != 1 || stratum.RockClassLists.front().GetCount() < 1
+            || stratum.RockClassLists.front().GetCount() > 2)
+            std::abort();
+    }
+}
 
 void ReadDescriptionsTestsAndClasses(TBedDataReader& reader, TBoringXmlCursor& data)
 {
@@ -44,14 +83,43 @@ void ReadDescriptionsTestsAndClasses(TBedDataReader& reader, TBoringXmlCursor& d
     }
 }
 
+template <typename List>
+void RequireSorted(const List& list)
+{
+    if (!std::is_sorted(list.begin(), list.end()))
+        std::abort();
+}
+
+void ReadAsWholeSection(TQdXmlNode* element, TBoringVersion& version, bool extended)
+{
+    TBoringLogRecords records;
+    if (!ReadBedData(element, &records, &version, extended))
+        std::abort();
+    RequireSorted(records.RockSoils);
+    RequireSorted(records.SPTs);
+    RequireSorted(records.WaterLevels);
+    RequireSorted(records.DrillingProgresses);
+    RequireSorted(records.CoreLengthInfos);
+    RequireSorted(records.DrillingCoreInfos);
+    const std::int32_t number = version.Version;
+    if (number < 400 && !records.CoreMasses.empty())
+        std::abort();
+    if (number < 200 && !(records.CoreLengthInfos.empty() && records.ProtectionTubes.empty() && records.Remarks.empty()))
+        std::abort();
+    if (number == 110 && !(records.DrillingCoreInfos.empty() && records.TubeBits.empty()))
+        std::abort();
+}
+
 void ReadAsDataSection(TQdXmlNode* element)
 {
     for (const std::int32_t number : Versions) {
         for (const bool extended : {false, true}) {
             TBoringLogRecords records;
             TBoringVersion version(number);
+            ReadAsWholeSection(element, version, extended);
             TBedDataReader reader{&records, &version, extended};
             TBoringXmlCursor data(element);
+            ReadStrata(reader, data);
             reader.ReadSpt(data);
             reader.ReadSptDetail(data);
             ReadDescriptionsTestsAndClasses(reader, data);
@@ -132,8 +200,9 @@ void ReadAsTitleSection(TQdXmlNode* element)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The fracture-degree notice has no one to show it to here.
-    static const MessageSink previousSink = SetMessageSink([](const QString&) {});
+    // Recorded: only the fracture-degree notice may be shown.
+    static const MessageSink previousSink = SetMessageSink([](const QString& message) { Shown() << message; });
+    static RockFormDictionaryOverride installed(SmallRockDictionary());
     ClearErrorsAndWarnings();
     TQdXmlDocument document;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "SmallRockDictionary.h"
 #include "base/MessageSink.h"
 #include "boring/TRockClass.h"
 #include "boring/TRockSoil.h"
@@ -18,49 +19,11 @@
 #include "rockname/RockSoilNameAnalysis.h"
 #include "rockname/Rockformdata.h"
 
-namespace {
-
-void AddNode(TRockFormDatas& dictionary, std::int32_t type, const QString& name, std::int32_t code)
-{
-    TRockFormData* group = dictionary.AddNode(name, QString(), 0);
-    group->Type = type;
-    TRockFormData* node = group->AddNode(name, QString(), code);
-    node->Type = type;
-    node->AddName(name);
-    dictionary.IndexNode(node, false);
-}
-
-void AddUser(TRockFormDatas& dictionary, const QString& text, std::int32_t code, bool enabled)
-{
-    TUserRockFormData entry;
-    entry.Text = text;
-    entry.Code = code;
-    entry.Enabled = enabled;
-    dictionary.UserForms.Items.push_back(entry);
-}
-
-TRockFormDatas& Dictionary()
-{
-    static TRockFormDatas dictionary;
-    if (dictionary.Children.empty()) {
-        AddNode(dictionary, RockFormRock, QStringLiteral("砂岩"), 201010000);
-        AddNode(dictionary, RockFormRock, QStringLiteral("泥岩"), 201020000);
-        AddNode(dictionary, RockFormForm, QStringLiteral("縞"), 300000010);
-        AddNode(dictionary, RockFormMRock, QStringLiteral("片岩"), 400000020);
-        AddUser(dictionary, QStringLiteral("礫岩"), 201090000, true);
-        AddUser(dictionary, QStringLiteral("マサ"), 531200000, false);
-        AddUser(dictionary, QStringLiteral("盛土"), 534100000, true);
-    }
-    return dictionary;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const MessageSink previous = SetMessageSink([](const QString&) { std::abort(); });
     (void)previous;
-    static RockFormDictionaryOverride installed(Dictionary());
+    static RockFormDictionaryOverride installed(SmallRockDictionary());
     const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     int layerKind = 0;

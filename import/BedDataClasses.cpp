@@ -2,6 +2,7 @@
 // which give the class down to a depth or over a depth range.
 #include "base/MessageSink.h"
 #include "import/BedDataTexts.h"
+#include "import/JudgementTables.h"
 #include "import/TBedDataReader.h"
 
 namespace {
@@ -35,35 +36,8 @@ ChildSpec<Row> RowSymbol(const QString& table)
             .Read = [](const TBoringXmlCursor& c, Row& r) { r.Symbol = TextValue(c); }};
 }
 
-// Tables with item columns; each "…_判定" row is read on its own, so a row without its code
-// or symbol is dropped alone and its table kept. `undefinedFamily`: when the table element
-// is reported as not defined.
-bool ReadItemTables(TBoringXmlCursor& data, const QString& name, std::vector<TBoringLogItemTable>& list,
-                    const ReadContext& context, VersionTest undefinedFamily)
-{
-    using enum ChildKind;
-    using namespace BedText;
-    const std::array<ChildSpec<TBoringLogItemTableRow>, 3> rowChildren = {{
-        RowCode<TBoringLogItemTableRow>(name),
-        RowSymbol<TBoringLogItemTableRow>(name),
-        {.Name = name + TableDescriptionSuffix, .Kind = Repeated,
-         .Read = [](const TBoringXmlCursor& c, TBoringLogItemTableRow& r) { r.Descriptions << TextValue(c); }},
-    }};
-    const QString rowName = name + TableRowSuffix;
-    const std::array<ChildSpec<TBoringLogItemTable>, 2> tableChildren = {{
-        {.Name = name + TableItemNameSuffix, .Kind = Repeated,
-         .Read = [](const TBoringXmlCursor& c, TBoringLogItemTable& t) { t.ItemNames << TextValue(c); }},
-        {.Name = rowName, .Kind = Nested,
-         .ReadNested = [&](TBoringXmlCursor& table, TBoringLogItemTable& t) {
-             return ReadFamily(table, rowName, t.Rows, rowChildren, context);
-         }},
-    }};
-    FamilyRules<TBoringLogItemTable> rules;
-    rules.UndefinedFamily = undefinedFamily;
-    return ReadFamily(data, name, list, tableChildren, context, rules);
-}
-
-// Class data over depth ranges; a missing code leaves 0 unreported. `undefinedFamily` as above.
+// Class data over depth ranges; a missing code leaves 0 unreported. `undefinedFamily`: when the
+// family is reported as not defined.
 bool ReadRangeClasses(TBoringXmlCursor& data, const QString& name, std::vector<TRangeDepthIntObject>& list,
                       const ReadContext& context, VersionTest undefinedFamily)
 {
@@ -101,7 +75,8 @@ bool RemoveRangesWithoutBottom(std::vector<TRangeDepthIntObject>& ranges)
 
 } // namespace
 
-bool TBedDataReader::ReadJudgementTable(TBoringXmlCursor& data, const QString& name, std::vector<TBoringLogTable>& list)
+bool ReadClassTables(TBoringXmlCursor& data, const QString& name, std::vector<TBoringLogTable>& list,
+                     const ReadContext& context, VersionTest warnTextsAbsent)
 {
     using enum ChildKind;
     using namespace BedText;
@@ -110,12 +85,42 @@ bool TBedDataReader::ReadJudgementTable(TBoringXmlCursor& data, const QString& n
         RowSymbol<TBoringLogTable>(name),
         {.Name = name + TableClassSuffix, .Kind = Optional,
          .Read = [](const TBoringXmlCursor& c, TBoringLogTable& r) { r.Division = TextValue(c); },
-         .WarnWhenAbsent = VersionAtMost<201>},
+         .WarnWhenAbsent = warnTextsAbsent},
         {.Name = name + TableDescriptionSuffix, .Kind = Optional,
          .Read = [](const TBoringXmlCursor& c, TBoringLogTable& r) { r.Description = TextValue(c); },
-         .WarnWhenAbsent = VersionAtMost<201>},
+         .WarnWhenAbsent = warnTextsAbsent},
     }};
-    return ReadFamily(data, name, list, children, Context());
+    return ReadFamily(data, name, list, children, context);
+}
+
+bool ReadItemTables(TBoringXmlCursor& data, const QString& name, std::vector<TBoringLogItemTable>& list,
+                    const ReadContext& context, VersionTest undefinedFamily)
+{
+    using enum ChildKind;
+    using namespace BedText;
+    const std::array<ChildSpec<TBoringLogItemTableRow>, 3> rowChildren = {{
+        RowCode<TBoringLogItemTableRow>(name),
+        RowSymbol<TBoringLogItemTableRow>(name),
+        {.Name = name + TableDescriptionSuffix, .Kind = Repeated,
+         .Read = [](const TBoringXmlCursor& c, TBoringLogItemTableRow& r) { r.Descriptions << TextValue(c); }},
+    }};
+    const QString rowName = name + TableRowSuffix;
+    const std::array<ChildSpec<TBoringLogItemTable>, 2> tableChildren = {{
+        {.Name = name + TableItemNameSuffix, .Kind = Repeated,
+         .Read = [](const TBoringXmlCursor& c, TBoringLogItemTable& t) { t.ItemNames << TextValue(c); }},
+        {.Name = rowName, .Kind = Nested,
+         .ReadNested = [&](TBoringXmlCursor& table, TBoringLogItemTable& t) {
+             return ReadFamily(table, rowName, t.Rows, rowChildren, context);
+         }},
+    }};
+    FamilyRules<TBoringLogItemTable> rules;
+    rules.UndefinedFamily = undefinedFamily;
+    return ReadFamily(data, name, list, tableChildren, context, rules);
+}
+
+bool TBedDataReader::ReadJudgementTable(TBoringXmlCursor& data, const QString& name, std::vector<TBoringLogTable>& list)
+{
+    return ReadClassTables(data, name, list, Context(), VersionAtMost<201>);
 }
 
 bool TBedDataReader::ReadItemJudgementTable(TBoringXmlCursor& data, const QString& name,

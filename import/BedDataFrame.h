@@ -146,6 +146,8 @@ struct FamilyRules {
     // Work on a record whose children are read, before it is appended; the element cursor
     // still stands where the last row left it.
     std::function<void(const TBoringXmlCursor& element, Rec& record)> Complete;
+    // Whether a completed record is appended (null: always); it sees the list as it stands.
+    std::function<bool(const Rec& record)> Keep;
     // The closing warning, once after the walk: the family element is "not defined" when
     // this holds and the list is not empty.
     VersionTest UndefinedFamily = nullptr;
@@ -225,8 +227,8 @@ bool ReadSection(TQdXmlNode* element, const QString& name, Rec& record,
 
 // Reads every element named `family` among the children of the cursor's element, in document
 // order, each on a default record and a cursor of its own, and appends one record per element
-// that has all its key children. Leaves the cursor's Restart set, so the next reader on the
-// same cursor starts from the first child. True when nothing was dropped.
+// that has all its key children and passes the Keep rule. Leaves the cursor's Restart set, so
+// the next reader on the same cursor starts from the first child. True when nothing was dropped.
 template <typename Rec>
 bool ReadFamily(TBoringXmlCursor& data, const QString& family, std::vector<Rec>& list,
                 std::span<const ChildSpec<std::type_identity_t<Rec>>> children, const ReadContext& context,
@@ -243,7 +245,8 @@ bool ReadFamily(TBoringXmlCursor& data, const QString& family, std::vector<Rec>&
             continue;
         if (rules.Complete)
             rules.Complete(element, record);
-        list.push_back(std::move(record));
+        if (!rules.Keep || rules.Keep(record))
+            list.push_back(std::move(record));
         element.CheckNoMoreElements();
     }
     data.Restart = true;

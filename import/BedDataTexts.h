@@ -8,6 +8,55 @@
 // QStringLiteral keeps them as static UTF-16 data: using one costs no allocation.
 namespace BedText {
 
+// --- strata ---
+// A document without strata is warned about as its stratum element's name and this.
+inline const QString StrataMissingSuffix = QStringLiteral("がありません");
+// 1.10: up to two parts, each a name and an old geology code.
+inline const QString GeologyClass = QStringLiteral("地質区分");
+inline const QString GeologyClassDepth = QStringLiteral("地質区分_深度");
+inline const QString GeologyClassName1 = QStringLiteral("地質区分_地質名称1");
+inline const QString GeologyClassCode1 = QStringLiteral("地質区分_地質コード1");
+inline const QString GeologyClassName2 = QStringLiteral("地質区分_地質名称2");
+inline const QString GeologyClassCode2 = QStringLiteral("地質区分_地質コード2");
+// 2.00 to 2.10: up to two parts, each a name, a symbol and an old classification code.
+inline const QString SoilRockClass = QStringLiteral("土質岩種区分");
+inline const QString SoilRockClassDepth = QStringLiteral("土質岩種区分_下端深度");
+inline const QString SoilRockClassName1 = QStringLiteral("土質岩種区分_土質岩種区分1");
+inline const QString SoilRockClassSymbol1 = QStringLiteral("土質岩種区分_土質岩種記号1");
+inline const QString SoilRockClassCode1 = QStringLiteral("土質岩種区分_分類コード1");
+inline const QString SoilRockClassName2 = QStringLiteral("土質岩種区分_土質岩種区分2");
+inline const QString SoilRockClassSymbol2 = QStringLiteral("土質岩種区分_土質岩種記号2");
+inline const QString SoilRockClassCode2 = QStringLiteral("土質岩種区分_分類コード2");
+// 3.00 and 4.00: a name, a symbol and rock groups of nine-digit rock codes. Every child is the
+// stratum element's name and a suffix; only the name and the symbol are named apart.
+inline const QString RockSoilClass = QStringLiteral("岩石土区分");
+inline const QString RockSoilClassNameSuffix = QStringLiteral("_岩石土名");
+inline const QString RockSoilClassSymbolSuffix = QStringLiteral("_岩石土記号");
+inline const QString EngineeringGeologyName = QStringLiteral("工学的地質区分名現場土質名");
+inline const QString EngineeringGeologyNameSuffix = QStringLiteral("_工学的地質区分名現場土質名");
+inline const QString EngineeringGeologySymbolSuffix = QStringLiteral("_工学的地質区分名現場土質名記号");
+inline const QString RockGroupSuffix = QStringLiteral("_岩石群");
+inline const QString RockGroupCodeSuffix = QStringLiteral("_岩石群コード");
+inline const QString RockCodeSuffix = QStringLiteral("_岩石土コード");
+inline const QString RockLithofaciesSuffix = QStringLiteral("_岩相");
+inline const QString RockRockSuffix = QStringLiteral("_岩石");
+inline const QString RockMetamorphicLithofaciesSuffix = QStringLiteral("_変成岩岩相");
+inline const QString RockMetamorphicRockSuffix = QStringLiteral("_変成岩岩石");
+// Re-codes by a word of the stratum's name: the seam rock code ...
+inline const QString SeamWord = QStringLiteral("シーム");
+// ... and the metamorphic rocks.
+inline const QString QuartzSchistWord = QStringLiteral("石英片岩");
+inline const QString BlackSchistWord = QStringLiteral("黒色片岩");
+inline const QString GreenSchistWord = QStringLiteral("緑色片岩");
+inline const QString AmphiboliteWord = QStringLiteral("角閃岩");
+inline const QString EclogiteWord = QStringLiteral("エクロジャイト");
+inline const QString GranuliteWord = QStringLiteral("グラニュライト");
+inline const QString CalcSilicateWord = QStringLiteral("石灰珪質岩");
+inline const QString MarbleWord = QStringLiteral("大理石");
+inline const QString QuartziteWord = QStringLiteral("珪岩");
+inline const QString SerpentiniteWord = QStringLiteral("蛇紋岩");
+inline const QString SkarnWord = QStringLiteral("スカルン");
+
 // --- standard penetration test ---
 inline const QString Spt = QStringLiteral("標準貫入試験");
 inline const QString SptStartDepth = QStringLiteral("標準貫入試験_開始深度");

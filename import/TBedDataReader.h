@@ -29,6 +29,23 @@ public:
     std::int32_t Version() const { return version->Version; }
     ReadContext Context() const { return ReadContext{version, extended}; }
 
+    // Every family of the data section in the fixed order of the document's version, then the
+    // lists ordered by depth (SortByDepth) and, in a standard document, the split core lists
+    // joined. No data section (null): nothing is read, the empty lists are still ordered and
+    // joined. The result of every reader is ignored; true whenever it returns.
+    bool ReadAll(TQdXmlNode* dataSection);
+
+    // The split core elements of a standard document, read into lists of their own and joined
+    // into CoreLengthInfos and DrillingCoreInfos after the sort.
+    struct SplitCoreLists {
+        std::vector<TDepthIntObject> DrillingSpeeds;
+        std::vector<TDepthIntObject> CoreRecoveries;
+        std::vector<TDepthIntObject> MaxCoreLengths;
+        std::vector<TDepthIntObject> Rqds;
+    };
+    // The readers of every family, in the reading order, on one data cursor.
+    void ReadFamilies(TBoringXmlCursor& data, SplitCoreLists& split);
+
     // --- strata ---
     bool ReadGeologyClass(TBoringXmlCursor& data);
     bool ReadSoilRockClass(TBoringXmlCursor& data);
@@ -124,3 +141,8 @@ public:
     bool MergeDrillingSpeedAndRecovery(const std::vector<TDepthIntObject>& speeds,
                                        const std::vector<TDepthIntObject>& recoveries);
 };
+
+// Reads the data section of a borehole log into records: dataSection is the child of the root
+// that follows "標題情報" (null when the root has none); version and extended choose the element
+// forms. True whenever it returns; an exception from a reader passes to the caller.
+bool ReadBedData(TQdXmlNode* dataSection, TBoringLogRecords* records, TBoringVersion* version, bool extended);

@@ -76,3 +76,27 @@ bool ReadPump(TQdXmlNode* element, TBoringLogInfo& info);
 // "港湾局指定コード" (up to 2.01) or "櫓種類" (from 2.10), whichever the driver found for the
 // version; no element check. Children warned when missing up to 2.00. Always true.
 bool ReadDerrickAndHarbourInfo(TQdXmlNode* element, TBoringLogInfo& info, const TBoringVersion& version);
+
+// "調査期間": 1.10 (and below) the six year/month/day children, joined by "-" with a one-digit
+// month or day padded; later versions the two date children, copied. All required; a date is
+// stored only once all its children were found.
+bool ReadSurveyPeriod(TQdXmlNode* element, TBoringLogInfo& info, const TBoringVersion& version);
+
+// "調査会社": name and telephone, then the four engineers; above 3.00 their "_氏名" (required) and
+// registration numbers, and the electronic-delivery manager (optional).
+bool ReadSurveyCompany(TQdXmlNode* element, TBoringLogInfo& info, const TBoringVersion& version);
+
+// "ゼルボソフトウェア拡張": its "整理番号" into ReferenceNumber (empty when absent). No element
+// check; always true.
+bool ReadMakerExtension(TQdXmlNode* element, TBoringLogInfo& info);
+
+// The whole title of a document: "基礎情報" first from 3.00 (then one step of the root's child
+// iteration to "標題情報"), then the sections of "標題情報" in their fixed order, each section's
+// reader given the section or, when it is missing, whatever the title cursor then holds.
+// firstElement is the root's first child (the root's child iteration standing on it); on return
+// the iteration stands on "標題情報", so the data section is the root's next child. brief reads
+// the sections up to "ボーリング基本情報" that a listing needs. False when "基礎情報" or
+// "標題情報" is missing or empty, or a 2.01 (and below) title lacks its hammer or N-value tool;
+// the section readers' own results are not consulted.
+bool ReadBedTitleInfo(TQdXmlNode* firstElement, TBoringLogInfo& info, TBoringVersion& version, bool extended,
+                      bool brief);

@@ -68,6 +68,33 @@ inline const QString OrdererCode = QStringLiteral("テクリスコード");
 inline const QString MoAOrdererName = QStringLiteral("発注者機関事務所名");
 inline const QString MoAOrdererCode = QStringLiteral("発注者機関コード");
 
+// --- survey period ---
+inline const QString SurveyPeriod = QStringLiteral("調査期間");
+// 1.10: each date in three parts.
+inline const QString StartYear = QStringLiteral("調査期間_開始年");
+inline const QString StartMonth = QStringLiteral("調査期間_開始月");
+inline const QString StartDay = QStringLiteral("調査期間_開始日");
+inline const QString EndYear = QStringLiteral("調査期間_終了年");
+inline const QString EndMonth = QStringLiteral("調査期間_終了月");
+inline const QString EndDay = QStringLiteral("調査期間_終了日");
+// Later versions: each date whole.
+inline const QString StartDate = QStringLiteral("調査期間_開始年月日");
+inline const QString EndDate = QStringLiteral("調査期間_終了年月日");
+
+// --- survey company ---
+inline const QString SurveyCompany = QStringLiteral("調査会社");
+inline const QString CompanyName = QStringLiteral("調査会社_名称");
+inline const QString CompanyTel = QStringLiteral("調査会社_TEL");
+// The staff: up to 3.00 the plain element, above it the stem + NameSuffix and stem + RegNoSuffix.
+inline const QString ChiefEngineer = QStringLiteral("調査会社_主任技師");
+inline const QString SiteAgent = QStringLiteral("調査会社_現場代理人");
+inline const QString CoreExaminer = QStringLiteral("調査会社_コア鑑定者");
+inline const QString BoringForeman = QStringLiteral("調査会社_ボーリング責任者");
+inline const QString DeliveryManager = QStringLiteral("調査会社_電子納品管理者");
+inline const QString NameSuffix = QStringLiteral("_氏名");
+inline const QString EngineerRegNoSuffix = QStringLiteral("_地質調査技士登録番号");
+inline const QString ManagerRegNoSuffix = QStringLiteral("_地質情報管理士登録番号");
+
 // --- borehole basic information ---
 inline const QString BoringBasicInfo = QStringLiteral("ボーリング基本情報");
 inline const QString CollarElevation = QStringLiteral("孔口標高");
@@ -119,5 +146,15 @@ inline const QString Prefecture = QStringLiteral("都道府県");
 inline const QString PortName = QStringLiteral("港名");
 inline const QString Investigator = QStringLiteral("調査者");
 inline const QString DerrickName = QStringLiteral("櫓種類名称");
+
+// --- the title itself ---
+inline const QString Title = QStringLiteral("標題情報");
+inline const QString HammerToolMissing = QStringLiteral("標題情報でハンマー落下用具が存在しません");
+inline const QString NValueToolMissing = QStringLiteral("標題情報でN値記録用具が存在しません");
+// The agriculture ministry's 2.00 to 2.10 define no derrick element: prefix + name + suffix.
+inline const QString UndefinedPrefix = QStringLiteral("読み込みしたバージョンにおいて");
+inline const QString UndefinedSuffix = QStringLiteral("は定義されていません");
+inline const QString MakerExtension = QStringLiteral("ゼルボソフトウェア拡張");
+inline const QString ReferenceNumber = QStringLiteral("整理番号");
 
 } // namespace TitleText

@@ -1,21 +1,13 @@
 // A page of bottle labels as a person sees it: replayed from the preview picture and printed to
 // PDF, each compared with a reference image kept in testdata/draw/.
-#include <QDir>
-#include <QPainter>
-#include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "DrawImageSupport.h"
 #include "base/DateTimeValue.h"
-#include "draw/Qddrawif.h"
-#include "draw/Qddrawmetafile.h"
-#include "draw/TDrawLabel.h"
 #include "label/TVeltropData.h"
 
 namespace {
-
-const QSize ReferenceSize(420, 594);
 
 TLabelData BottleRow(const QString& survey, const QString& from, const QString& to, const QString& layer,
     const QString& nText, QDate date)
@@ -47,82 +39,11 @@ void FillSampleDocument(TVeltropData& document)
     document.Sheets[0].SetPrintable(1, 0, false);
 }
 
-QImage PreviewImage(TVeltropData& document)
-{
-    TQdDrawIF drawIF;
-    TDrawLabel drawer;
-    drawer.Attach(&drawIF, &document, document.PaperSetup);
-    drawIF.BeginDraw();
-    drawer.DrawPage(0);
-    drawIF.EndDraw();
-    QImage image(ReferenceSize, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintPageScaled(painter, *drawIF.GetMetafile(), image.rect());
-    return image;
-}
-
-// The page printed to a PDF and turned back into an image by pdftoppm; null when that fails.
-QImage PaperImage(TVeltropData& document, const QTemporaryDir& folder)
-{
-    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        TQdDrawIF drawIF;
-        TQdPrintRun run(drawIF, &printer);
-        TDrawLabel drawer;
-        drawer.Attach(&drawIF, &document, document.PaperSetup);
-        drawIF.BeginDoc();
-        drawIF.BeginDraw();
-        drawer.DrawPage(0);
-        drawIF.EndDraw();
-        drawIF.EndDoc();
-    }
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"),
-        QStringLiteral("-scale-to-x"), QString::number(ReferenceSize.width()), QStringLiteral("-scale-to-y"),
-        QString::number(ReferenceSize.height()), pdf, folder.filePath(QStringLiteral("page"))});
-    pdftoppm.waitForFinished(60000);
-    return QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
-}
-
-// Compares with the reference: a pixel differs when a channel is off by more than 64, and at
-// most 0.2 % of the pixels may differ, so a change of hinting passes and a moved line does not.
-// The actual image and the differences are written beside the build for a look.
-void ExpectLikeReference(const QImage& actual, const QString& name)
-{
-    ASSERT_FALSE(actual.isNull()) << name.toStdString();
-    actual.save(QDir::current().filePath(name + QStringLiteral("-actual.png")));
-    const QImage reference =
-        QImage(QStringLiteral(TESTDATA_DIR "/draw/") + name + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(reference.size(), actual.size()) << name.toStdString();
-    QImage difference(actual.size(), QImage::Format_RGB32);
-    difference.fill(Qt::white);
-    int differing = 0;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y);
-            const QRgb r = reference.pixel(x, y);
-            const int delta = std::max({std::abs(qRed(a) - qRed(r)), std::abs(qGreen(a) - qGreen(r)), std::abs(qBlue(a) - qBlue(r))});
-            if (delta > 64) {
-                ++differing;
-                difference.setPixel(x, y, qRgb(255, 0, 0));
-            }
-        }
-    }
-    const double share = static_cast<double>(differing) / (actual.width() * actual.height());
-    if (share > 0.002)
-        difference.save(QDir::current().filePath(name + QStringLiteral("-difference.png")));
-    EXPECT_LE(share, 0.002) << name.toStdString() << ": " << differing << " pixels differ";
-}
-
 TEST(TDrawLabelImageTest, PreviewPageLooksLikeItsReference)
 {
     TVeltropData document;
     FillSampleDocument(document);
-    ExpectLikeReference(PreviewImage(document), QStringLiteral("bottle-page-preview"));
+    ExpectLikeReference(PreviewPageImage(document), QStringLiteral("bottle-page-preview"));
 }
 
 TEST(TDrawLabelImageTest, PrintedPageLooksLikeItsReference)
@@ -131,7 +52,7 @@ TEST(TDrawLabelImageTest, PrintedPageLooksLikeItsReference)
     FillSampleDocument(document);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ExpectLikeReference(PaperImage(document, folder), QStringLiteral("bottle-page-paper"));
+    ExpectLikeReference(PaperPageImage(document, folder), QStringLiteral("bottle-page-paper"));
 }
 
 } // namespace

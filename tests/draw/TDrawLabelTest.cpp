@@ -1,31 +1,13 @@
 // The bottle-label renderer and the placement it shares with every label kind, over the real
 // facade and a recording back-end.
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include "RecordingFacade.h"
+#include "LabelCallSupport.h"
 #include "base/DateTimeValue.h"
 #include "draw/TDrawLabel.h"
 #include "label/TVeltropData.h"
 
 namespace {
-
-// A fit rule that tells the two lines of a band apart: the longer text gets the smaller ratio.
-int RatioByLength(int, const QString& text)
-{
-    return 100 - static_cast<int>(text.size());
-}
-
-// The recording facade that also writes where each label begins.
-class PlacementFacade : public RecordingFacade {
-public:
-    explicit PlacementFacade(int deviceType) : RecordingFacade(deviceType, RatioByLength) {}
-    void SetOrigin(int x, int y) override
-    {
-        Log << QStringLiteral("SetOrigin %1,%2").arg(x).arg(y);
-        RecordingFacade::SetOrigin(x, y);
-    }
-};
 
 TLabelData Row(const QString& site)
 {
@@ -46,40 +28,10 @@ void FillRows(TVeltropData& document, int count)
     document.UpdateSheets();
 }
 
-// Recorded points moved back by the label's corner, so a call list reads in label coordinates.
-QStringList InLabelCoordinates(const QStringList& calls, int cornerX, int cornerY)
-{
-    static const QRegularExpression call(QStringLiteral(R"(^(MoveTo|LineTo|TextOutFit|FillRect) (-?\d+),(-?\d+)(.*)$)"));
-    static const QRegularExpression fillEnd(QStringLiteral(R"(^,(-?\d+),(-?\d+)$)"));
-    QStringList moved;
-    for (const QString& line : calls) {
-        const auto match = call.match(line);
-        if (!match.hasMatch()) {
-            moved << line;
-            continue;
-        }
-        QString rest = match.captured(4);
-        const auto end = fillEnd.match(rest);
-        if (match.captured(1) == QLatin1String("FillRect") && end.hasMatch())
-            rest = QStringLiteral(",%1,%2").arg(end.captured(1).toInt() - cornerX).arg(end.captured(2).toInt() - cornerY);
-        moved << QStringLiteral("%1 %2,%3%4")
-                     .arg(match.captured(1))
-                     .arg(match.captured(2).toInt() - cornerX)
-                     .arg(match.captured(3).toInt() - cornerY)
-                     .arg(rest);
-    }
-    return moved;
-}
-
 QStringList DrawFirstLabel(TVeltropData& document, int deviceType = 2)
 {
-    PlacementFacade drawIF(deviceType);
     TDrawLabel drawer;
-    drawer.Attach(&drawIF, &document, document.PaperSetup);
-    drawIF.Log.clear();
-    drawer.DrawPage(0);
-    const TPaperSetup& paper = document.PaperSetup;
-    return InLabelCoordinates(drawIF.Log, paper.margin_left, paper.margin_top);
+    return DrawFirstPageCalls(drawer, document, deviceType);
 }
 
 // The calls of the frame of a full default label: caption line, six separators, outer frame.
@@ -93,11 +45,6 @@ QStringList FullFrame(const QList<int>& separators)
           << QStringLiteral("LineTo 6000,0") << QStringLiteral("MoveTo 0,3550") << QStringLiteral("LineTo 6000,3550")
           << QStringLiteral("SetPenWidth 1");
     return calls;
-}
-
-QString Text(int x, int y, int width, const QString& text)
-{
-    return QStringLiteral("TextOutFit %1,%2,%3,18 \"%4\"").arg(x).arg(y).arg(width).arg(text);
 }
 
 TEST(TDrawLabelTest, FullLabelMatchesTheWorkedExample)
@@ -246,41 +193,6 @@ TEST(TDrawLabelTest, AttachTakesThePlacementOfTheDefaultLayout)
 }
 
 // --- placement ---
-
-// One line per label drawn: its position, the pen colour it is drawn in, "filled" when its
-// rectangle was filled, and the site of its row when values were drawn. A label counts once
-// something is drawn at its origin.
-QStringList Placement(const QStringList& calls, const TPaperSetup& paper)
-{
-    QStringList labels;
-    QString color = QStringLiteral("?");
-    QString origin;
-    for (const QString& call : calls) {
-        if (call.startsWith(QLatin1String("SetPenColor "))) {
-            const int value = call.mid(12).toInt();
-            color = value == 0 ? QStringLiteral("black")
-                    : value == 0xC0C0C0 ? QStringLiteral("silver")
-                    : value == 0x808080 ? QStringLiteral("grey")
-                                        : QString::number(value);
-        } else if (call.startsWith(QLatin1String("SetOrigin "))) {
-            const int x = call.section(QLatin1Char(' '), 1).section(QLatin1Char(','), 0, 0).toInt();
-            const int y = call.section(QLatin1Char(','), 1).toInt();
-            const int column = (x - paper.margin_left) / (paper.label_width + paper.horz_space);
-            const int line = (y - paper.margin_top) / (paper.label_height + paper.vert_space);
-            origin = QStringLiteral("p%1").arg(column + line * paper.horz_labels);
-        } else if (!origin.isEmpty() && (call.startsWith(QLatin1String("FillRect")) || call.startsWith(QLatin1String("MoveTo")))) {
-            labels << origin + QLatin1Char(' ') + color;
-            origin.clear();
-            if (call.startsWith(QLatin1String("FillRect")))
-                labels.last() += QStringLiteral(" filled");
-        } else if (call.startsWith(QLatin1String("TextOutFit")) && call.contains(QLatin1String("\"R"))) {
-            labels.last() += QLatin1Char(' ') + call.section(QLatin1Char('"'), 1, 1);
-        } else if (call.startsWith(QLatin1String("SetPaperSize"))) {
-            labels << call;
-        }
-    }
-    return labels;
-}
 
 struct PlacementCase {
     const char* name;

@@ -9,10 +9,13 @@
 
 // The dictionary the build makes, copied by the settings object from "org/Veltrop/" beside the test
 // program into a sandboxed application data folder, loaded with the default pass phrase.
-class ShippedDictionaryFixture : public ::testing::Test {
+// Base is the test fixture it extends.
+template <typename Base = ::testing::Test>
+class ShippedDictionaryFixtureOn : public Base {
 protected:
     void SetUp() override
     {
+        Base::SetUp();
         dictionary.LoadWhileEmpty();
         ASSERT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
     }
@@ -22,3 +25,5 @@ protected:
     MessageRecorder messages;
     TRockFormDatas dictionary;
 };
+
+using ShippedDictionaryFixture = ShippedDictionaryFixtureOn<>;

@@ -1,0 +1,162 @@
+#include "import/Bedio.h"
+
+#include <exception>
+#include <new>
+#include <optional>
+
+#include "base/EQdException.h"
+#include "base/LoadLimits.h"
+#include "base/MessageSink.h"
+#include "base/QdErrorList.h"
+#include "base/QdXmlDocument.h"
+#include "import/BorXmlIo.h"
+#include "import/DeliveryXmlOpen.h"
+#include "import/IntegerText.h"
+#include "import/NamedFileResolver.h"
+#include "import/TAdditionalDataManager.h"
+#include "import/TBedDataReader.h"
+#include "import/TitleReaders.h"
+
+namespace {
+
+const QString RootName = QStringLiteral("ボーリング情報");
+const QString NoRoot = QStringLiteral("'ボーリング情報'がありません");
+const QString BadMoAVersion = QStringLiteral("農林水産省のDTDバージョンとしては異常です");
+const QString UnknownVersion = QStringLiteral("現在読み込み可能なバージョンではありません");
+const QString CorePhotoMissing = QStringLiteral("関連付けされたコア写真データファイルが見つかりませんでした");
+const QString LoadFailed = QStringLiteral("ボーリング柱状図ファイルの読み込みに失敗しました");
+const QString CoreDataFile = QStringLiteral("core_data_file");
+const QString AddOns = QStringLiteral("AddOns");
+
+constexpr std::int32_t Mlit = 2;
+constexpr std::int32_t MoA = 3;
+constexpr std::int32_t ExtendedDefaultVersion = 400;
+
+struct StandardVersion {
+    std::int32_t Digits;
+    std::int32_t Agency;
+};
+
+// The versions a standard document may declare, and the agency each implies.
+constexpr StandardVersion StandardVersions[] = {
+    {110, 1}, {200, Mlit}, {201, Mlit}, {210, 1}, {300, 1}, {400, Mlit},
+};
+
+struct AgencyName {
+    const char16_t* Name;
+    std::int32_t Agency;
+};
+
+// The agencies an extended document names in its "agency" attribute.
+constexpr AgencyName AgencyNames[] = {
+    {u"MlitAndMoA", 1}, {u"Mlit", Mlit}, {u"MoA", MoA}, {u"Program", 9998}, {u"Other", 9999},
+};
+
+std::int32_t AgencyNamed(const QString& name)
+{
+    for (const AgencyName& entry : AgencyNames) {
+        if (name == QStringView(entry.Name))
+            return entry.Agency;
+    }
+    return -1;
+}
+
+// The version and agency of the document; nothing after the refusal's message.
+std::optional<TBoringVersion> DocumentVersion(const TQdXmlDocument& document, const TQdXmlNode& root,
+                                              bool& extended)
+{
+    const TDtdVersion dtd = ReadDtdVersion(GetDocTypeDtdFileName(document));
+    const std::optional<std::int32_t> digits = ReadIntegerText(dtd.Digits);
+    if (!digits) {
+        ShowErrorMessage(UnknownVersion);
+        return std::nullopt;
+    }
+    if (dtd.NVariant && *digits != 200 && *digits != 201) {
+        ShowErrorMessage(BadMoAVersion);
+        return std::nullopt;
+    }
+    TBoringVersion version(0);
+    if (root.Attributes.GetValue(QStringLiteral("expand")) == QStringLiteral("true")) {
+        extended = true;
+        version.Version = ReadIntegerText(root.Attributes.GetValue(QStringLiteral("version")))
+                              .value_or(ExtendedDefaultVersion);
+        version.Agency = AgencyNamed(root.Attributes.GetValue(QStringLiteral("agency")));
+        return version;
+    }
+    for (const StandardVersion& known : StandardVersions) {
+        if (known.Digits == *digits) {
+            version.Version = known.Digits;
+            version.Agency = dtd.NVariant ? MoA : known.Agency;
+            return version;
+        }
+    }
+    ShowErrorMessage(UnknownVersion);
+    return std::nullopt;
+}
+
+// The core-photo file named by the log, looked for only inside the log's own folder.
+void ReadCoreDataFile(TQdXmlNode& root, const QString& fileName, TBoringLogData& log)
+{
+    const TQdXmlNode* element = root.FindFirstChild(CoreDataFile);
+    if (!element)
+        return;
+    if (element->Text.isEmpty()) {
+        log.CoreDataFile.clear();
+        return;
+    }
+    const std::optional<QString> found = ResolveFileNamedBy(fileName, element->Text);
+    if (!found)
+        ShowMessageBox(CorePhotoMissing);
+    log.CoreDataFile = found.value_or(QString());
+}
+
+bool LoadDocument(const QString& fileName, TBoringLogData& log, bool infoOnly)
+{
+    TQdXmlDocument document;
+    bool extended = false;
+    if (!OpenBedAsXml(fileName, document, extended))
+        return false;
+    ClearErrorsAndWarnings();
+    TQdXmlNode* root = document.Root.FindFirstChild(RootName);
+    if (!root) {
+        ShowErrorMessage(NoRoot);
+        return false;
+    }
+    std::optional<TBoringVersion> version = DocumentVersion(document, *root, extended);
+    if (!version)
+        return false;
+
+    root->ResetCursor();
+    if (!ReadBedTitleInfo(root->NextChild(), log.Info, *version, extended, infoOnly))
+        return false;
+    log.Version = *version;
+    if (infoOnly)
+        return true;
+    // The title left the root's child iteration on "標題情報": the data section follows it.
+    if (!ReadBedData(root->NextChild(), &log.Records, &*version, extended))
+        return false;
+    if (!extended)
+        return true;
+
+    ReadCoreDataFile(*root, fileName, log);
+    TAdditionalDataManager* manager = TAdditionalDataManager::GetInstance();
+    if (const TQdXmlNode* addOns = root->FindFirstChild(AddOns))
+        manager->ReadAddOns(addOns, &log.AddOns);
+    return true;
+}
+
+} // namespace
+
+bool LoadBedFile(const QString& fileName, TBoringLogData& log, bool infoOnly)
+{
+    try {
+        return LoadDocument(fileName, log, infoOnly);
+    } catch (const std::bad_alloc&) {
+        return RefuseOutOfMemory();
+    } catch (const EQdException& error) {
+        ShowErrorMessage(LoadFailed + u'\n' + error.Message);
+    } catch (const std::exception&) {
+        ShowErrorMessage(LoadFailed);
+    }
+    return false;
+}
