@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 
+#include "ui/Datadlg.h"
 #include "ui/GridClipboardText.h"
 #include "ui/StringGrid.h"
 
@@ -71,5 +73,30 @@ void BM_ClipboardTextJoinAndSplit(benchmark::State& state)
         benchmark::DoNotOptimize(SplitClipboardText(JoinClipboardText(rows)));
 }
 BENCHMARK(BM_ClipboardTextJoinAndSplit)->Unit(benchmark::kMillisecond);
+
+// The sample data window listing 10,000 rows, and its read-back of the whole grid (run by an Undo
+// with nothing to undo), which converts every row before it changes the document.
+void BM_SampleDataWindowFillAndReadBack(benchmark::State& state)
+{
+    EnsureApplication();
+    TVeltropData document;
+    for (int i = 0; i < dataRows; ++i) {
+        TLabelData& row = document.labels[document.AddNewLabel()];
+        row.survey = QStringLiteral("調査 %1").arg(i / 100);
+        row.site = QStringLiteral("No.%1").arg(i / 20);
+        row.show_st_depth = QString::number(i % 20 + 1) + QStringLiteral(".15");
+        row.show_ed_depth = QString::number(i % 20 + 1) + QStringLiteral(".45");
+        row.layer = QStringLiteral("砂質シルト");
+        row.show_n_text = QStringLiteral("12");
+        row.date = 45000 + i % 30;
+    }
+    TDataDialog window(nullptr, document);
+    for (auto _ : state) {
+        window.RebuildShownRows();
+        window.amUndo->trigger();
+    }
+    benchmark::DoNotOptimize(document.labels.back().survey);
+}
+BENCHMARK(BM_SampleDataWindowFillAndReadBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace

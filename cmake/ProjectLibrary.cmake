@@ -48,3 +48,20 @@ function(place_shipped_data_beside target)
   add_custom_target(${target}_shipped_data DEPENDS ${copy})
   add_dependencies(${target} ${target}_shipped_data)
 endfunction()
+
+# The user's manual as the build makes it; the program opens it from its own folder.
+set(SHIPPED_MANUAL_NAME "QBヴェルトロップ マニュアル.pdf")
+set(SHIPPED_MANUAL "${PROJECT_BINARY_DIR}/${SHIPPED_MANUAL_NAME}")
+
+# place_manual_beside(<target>)
+# Keeps a copy of the manual next to the target's executable.
+function(place_manual_beside target)
+  get_target_property(folder ${target} BINARY_DIR)
+  set(copy "${folder}/${SHIPPED_MANUAL_NAME}")
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${SHIPPED_MANUAL} ${copy}
+    DEPENDS ${SHIPPED_MANUAL} shipped_manual
+    VERBATIM)
+  add_custom_target(${target}_manual DEPENDS ${copy})
+  add_dependencies(${target} ${target}_manual)
+endfunction()

@@ -12,12 +12,14 @@ struct FaceFamily {
     QString Family;
 };
 
-const std::array<FaceFamily, 3>& FaceFamilies()
+const std::array<FaceFamily, 4>& FaceFamilies()
 {
-    static const std::array<FaceFamily, 3> table{{
+    static const std::array<FaceFamily, 4> table{{
         {QStringLiteral(u"ＭＳ 明朝"), QStringLiteral("IPAMincho")},
         {QStringLiteral(u"ＭＳ ゴシック"), QStringLiteral("IPAGothic")},
         {QStringLiteral(u"ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")},
+        // The face of the program's windows.
+        {QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic")},
     }};
     return table;
 }

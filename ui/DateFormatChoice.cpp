@@ -1,6 +1,8 @@
 #include "ui/DateFormatChoice.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QLabel>
 
 #include "base/FormatDateTime.h"
@@ -31,4 +33,16 @@ void SetUpDateFormatChoice(QComboBox& combo, QLabel& sample)
     QObject::connect(&combo, &QComboBox::currentTextChanged, shown,
                      [shown](const QString& pattern) { shown->setText(DateFormatSample(pattern)); });
     sample.setText(DateFormatSample(combo.currentText()));
+}
+
+QGroupBox* MakeDateFormatGroup(QWidget* parent, QComboBox*& combo, QLabel*& sample)
+{
+    auto* group = new QGroupBox(QStringLiteral("日付の表示形式"), parent);
+    combo = new QComboBox(group);
+    sample = new QLabel(group);
+    SetUpDateFormatChoice(*combo, *sample);
+    auto* lines = new QVBoxLayout(group);
+    lines->addWidget(combo);
+    lines->addWidget(sample);
+    return group;
 }

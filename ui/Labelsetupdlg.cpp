@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 
 #include "import/IntegerText.h"
 #include "ui/DateFormatChoice.h"
+#include "ui/DialogButtons.h"
 #include "ui/DialogRunner.h"
 #include "ui/TextCombo.h"
 
@@ -20,14 +20,6 @@ namespace {
 
 // The size the form shows, stored when the typed size is no integer.
 constexpr int FormFontPoint = 10;
-
-QComboBox* MakeFontCombo(QWidget* parent)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setMinimumContentsLength(16);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return combo;
-}
 
 }  // namespace
 
@@ -70,8 +62,8 @@ TLabelSetupDialog::TLabelSetupDialog(QWidget* owner) : QDialog(owner)
     items->setRowStretch(at, 1);
 
     FontGroup = new QGroupBox(QStringLiteral("フォント"), this);
-    ItemFontNameCombo = MakeFontCombo(FontGroup);
-    DataFontNameCombo = MakeFontCombo(FontGroup);
+    ItemFontNameCombo = MakeFontNameCombo(FontGroup);
+    DataFontNameCombo = MakeFontNameCombo(FontGroup);
     FontPointCombo = new QComboBox(FontGroup);
     SetUpTextCombo(*FontPointCombo, {QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"),
                                      QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")});
@@ -88,23 +80,10 @@ TLabelSetupDialog::TLabelSetupDialog(QWidget* owner) : QDialog(owner)
     fonts->addWidget(new QLabel(QStringLiteral("フォントサイズ")), 2, 0);
     fonts->addLayout(point, 2, 1);
 
-    DateFormatGroup = new QGroupBox(QStringLiteral("日付の表示形式"), this);
-    DateFormatCombo = new QComboBox(DateFormatGroup);
-    DateSample = new QLabel(DateFormatGroup);
-    SetUpDateFormatChoice(*DateFormatCombo, *DateSample);
+    DateFormatGroup = MakeDateFormatGroup(this, DateFormatCombo, DateSample);
     DateFormatCombo->setCurrentText(QStringLiteral("yyyy年mm月dd日"));
-    auto* dates = new QVBoxLayout(DateFormatGroup);
-    dates->addWidget(DateFormatCombo);
-    dates->addWidget(DateSample);
 
-    OkButton = new QPushButton(QStringLiteral("設定"), this);
-    CancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
+    QHBoxLayout* buttons = MakeSetCancelButtons(*this, OkButton, CancelButton);
 
     auto* right = new QVBoxLayout;
     right->addWidget(FontGroup);
@@ -120,10 +99,6 @@ TLabelSetupDialog::TLabelSetupDialog(QWidget* owner) : QDialog(owner)
 void TLabelSetupDialog::FillControls(const TVeltropData& document)
 {
     const TLabelSetup& setup = document.label_setup;
-    const QStringList families = QFontDatabase::families();
-    SetUpTextCombo(*ItemFontNameCombo, families);
-    SetUpTextCombo(*DataFontNameCombo, families);
-
     SurveyEdit->setText(setup.survey_label);
     SiteEdit->setText(setup.site_label);
     DepthEdit->setText(setup.depth_label);
@@ -141,8 +116,8 @@ void TLabelSetupDialog::FillControls(const TVeltropData& document)
     DateCheck->setChecked(setup.show_date_label);
     CompanyCheck->setChecked(setup.show_company_label);
 
-    ItemFontNameCombo->setCurrentText(setup.item_font_name);
-    DataFontNameCombo->setCurrentText(setup.data_font_name);
+    FillFontNameCombo(*ItemFontNameCombo, setup.item_font_name);
+    FillFontNameCombo(*DataFontNameCombo, setup.data_font_name);
     FontPointCombo->setCurrentText(QString::number(setup.font_point));
 }
 

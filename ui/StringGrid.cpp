@@ -120,7 +120,12 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
     connect(qApp, &QApplication::focusChanged, this, &StringGrid::FocusChanged);
 }
 
-StringGrid::~StringGrid() = default;
+StringGrid::~StringGrid()
+{
+    // Losing the focus on the way out must not reach a grid that is no longer whole, nor the
+    // window's handlers behind it.
+    disconnect(qApp, &QApplication::focusChanged, this, &StringGrid::FocusChanged);
+}
 
 // --- size ---
 

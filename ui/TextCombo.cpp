@@ -1,6 +1,7 @@
 #include "ui/TextCombo.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 
 void SetUpTextCombo(QComboBox& combo, const QStringList& items)
 {
@@ -9,4 +10,18 @@ void SetUpTextCombo(QComboBox& combo, const QStringList& items)
     combo.setInsertPolicy(QComboBox::NoInsert);
     combo.clear();
     combo.addItems(items);
+}
+
+QComboBox* MakeFontNameCombo(QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setMinimumContentsLength(16);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return combo;
+}
+
+void FillFontNameCombo(QComboBox& combo, const QString& name)
+{
+    SetUpTextCombo(combo, QFontDatabase::families());
+    combo.setCurrentText(name);
 }

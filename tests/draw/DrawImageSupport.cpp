@@ -67,6 +67,11 @@ QImage PreviewPageImage(TBasicVeltropData& document)
     return image;
 }
 
+void KeepPreviewBesideBuild(TBasicVeltropData& document, const QString& name)
+{
+    EXPECT_TRUE(PreviewPageImage(document).save(QDir::current().filePath(name + QStringLiteral(".png")))) << name.toStdString();
+}
+
 QImage PaperPageImage(TBasicVeltropData& document, const QTemporaryDir& folder)
 {
     const QString pdf = folder.filePath(QStringLiteral("page.pdf"));

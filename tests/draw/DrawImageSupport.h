@@ -30,6 +30,8 @@ inline constexpr QSize ReferencePageSize(420, 594);
 // Page 1 of the document as the preview shows it: recorded through the renderer holder and
 // replayed at the reference size.
 QImage PreviewPageImage(TBasicVeltropData& document);
+// Page 1 of the preview kept as <name>.png beside the build, for a person to look at.
+void KeepPreviewBesideBuild(TBasicVeltropData& document, const QString& name);
 // Page 1 of the document printed to a PDF in the folder and turned back into an image of the
 // reference size by pdftoppm; null when that fails.
 QImage PaperPageImage(TBasicVeltropData& document, const QTemporaryDir& folder);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "draw/Drawlabelif.h"
 #include "draw/TBasicDrawLabel.h"
 #include "label/TBasicVeltropData.h"
 #include "label/TPaperSetup.h"
@@ -61,6 +62,14 @@ QStringList CallsStartingWith(const QStringList& calls, const QString& prefix)
     return found;
 }
 
+QStringList TextsOfCalls(const QStringList& calls, const QString& prefix)
+{
+    QStringList texts;
+    for (const QString& call : CallsStartingWith(calls, prefix))
+        texts << call.section(QLatin1Char('"'), 1, 1);
+    return texts;
+}
+
 QStringList Placement(const QStringList& calls, const TPaperSetup& paper)
 {
     QStringList labels;
@@ -101,4 +110,14 @@ QStringList DrawFirstPageCalls(TBasicDrawLabel& drawer, TBasicVeltropData& docum
     drawer.DrawPage(0);
     const TPaperSetup& paper = document.PaperSetup;
     return InLabelCoordinates(drawIF.Log, paper.margin_left, paper.margin_top);
+}
+
+QStringList HolderFirstPageCalls(TBasicVeltropData& document, int deviceType)
+{
+    PlacementFacade drawIF(deviceType);
+    TDrawLabelIF holder;
+    holder.CreateDrawer(&drawIF, &document, document.PaperSetup);
+    drawIF.Log.clear();
+    holder.DrawPage(0);
+    return drawIF.Log;
 }

@@ -26,6 +26,8 @@ QString Text(int x, int y, int width, const QString& text);
 QStringList Line(int x, int y, int x2, int y2);
 // The calls of the list that start with prefix, in order.
 QStringList CallsStartingWith(const QStringList& calls, const QString& prefix);
+// The quoted texts of the calls that start with prefix, in order.
+QStringList TextsOfCalls(const QStringList& calls, const QString& prefix);
 
 class TPaperSetup;
 class TBasicDrawLabel;
@@ -34,6 +36,10 @@ class TBasicVeltropData;
 // Page 1 of the document drawn by the renderer on a recording facade of that device type, the
 // calls after attaching read in the coordinates of the first label.
 QStringList DrawFirstPageCalls(TBasicDrawLabel& drawer, TBasicVeltropData& document, int deviceType);
+
+// Page 1 of the document as the renderer holder draws it on a recording facade of that device
+// type: every call after the renderer was made, in page coordinates.
+QStringList HolderFirstPageCalls(TBasicVeltropData& document, int deviceType);
 
 // One line per label drawn: its position, the pen colour it is drawn in, "filled" when its
 // rectangle was filled, and the site of its row when values were drawn (sites begin with "R").

@@ -1,12 +1,12 @@
 // The indexes of the real deliveries in testdata/realdata, imported into new box documents and
-// drawn on page 1 in box1: the texts that reach the facade, and the preview kept for a look.
-#include <QDir>
+// drawn on page 1 in box1 through the renderer holder: the texts that reach the facade, and the
+// preview kept for a look.
 #include <gtest/gtest.h>
 
 #include "DrawImageSupport.h"
 #include "LabelCallSupport.h"
+#include "ShippedDictionaryFixture.h"
 #include "TestSupport.h"
-#include "draw/TDrawBoxLabel.h"
 #include "import/BoxLabelImport.h"
 #include "label/TVeltropBoxData.h"
 
@@ -19,17 +19,10 @@ struct RealSurvey {
     QStringList texts;
 };
 
-// The data texts of the page's labels, in drawing order.
-QStringList DataTextsOfFirstPage(TVeltropBoxData& document)
-{
-    TDrawBoxLabel drawer;
-    QStringList texts;
-    for (const QString& call : CallsStartingWith(DrawFirstPageCalls(drawer, document, 2), QStringLiteral("TextOutFit")))
-        texts << call.section(QLatin1Char('"'), 1, 1);
-    return texts;
-}
+// Loading a log analyses its stratum names, which needs the shipped dictionary.
+class TDrawBoxLabelRealTest : public ShippedDictionaryFixture {};
 
-TEST(TDrawBoxLabelRealTest, RealIndexesDrawAsBoxLabels)
+TEST_F(TDrawBoxLabelRealTest, RealIndexesDrawAsBoxLabels)
 {
     const RealSurvey surveys[] = {
         {"realdata/survey-brg150-bed300-sjis/BORING.XML", "box-real-brg150", 2,
@@ -47,7 +40,7 @@ TEST(TDrawBoxLabelRealTest, RealIndexesDrawAsBoxLabels)
         EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(document.Labels.size(), survey.boreholes);
         document.UpdateSheets();
-        const QStringList texts = DataTextsOfFirstPage(document);
+        const QStringList texts = TextsOfCalls(HolderFirstPageCalls(document, 2), QStringLiteral("TextOutFit"));
         for (const QString& text : survey.texts)
             EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " among " << texts.join(QLatin1String(" | ")).toStdString();
         // Every label shows its survey name and company.
@@ -55,7 +48,7 @@ TEST(TDrawBoxLabelRealTest, RealIndexesDrawAsBoxLabels)
         const TBoxLabelData& first = document.Labels.front();
         EXPECT_FALSE(first.company.isEmpty());
         EXPECT_TRUE(texts.contains(first.company));
-        PreviewPageImage(document).save(QDir::current().filePath(QString::fromLatin1(survey.artefact) + QStringLiteral(".png")));
+        KeepPreviewBesideBuild(document, QString::fromLatin1(survey.artefact));
     }
 }
 

@@ -7,10 +7,10 @@
 #include <set>
 #include <vector>
 
+#include "LabelRowsText.h"
 #include "ShippedDictionaryFixture.h"
 #include "TestSupport.h"
 #include "base/DateTimeValue.h"
-#include "base/QdJson.h"
 #include "base/Zelvodatacheck.h"
 #include "import/BottleLabelImport.h"
 #include "import/BoxLabelImport.h"
@@ -51,18 +51,6 @@ QString SurveyPath(const RealSurvey& survey, const QString& name)
 QString LogPath(const RealSurvey& survey, const RealLog& log)
 {
     return SurveyPath(survey, QStringLiteral("DATA/") + QString::fromLatin1(log.file));
-}
-
-// The rows as the document writes them to its file.
-QByteArray RowsText(const TBasicVeltropData& document)
-{
-    TQdJsonObject root;
-    auto labels = std::make_shared<TQdJsonArray>(QStringLiteral("labels"));
-    document.WriteLabels(*labels);
-    root.Add(labels);
-    QByteArray text;
-    root.SaveToStream(text);
-    return text;
 }
 
 // Saves the document, opens the file into a new document and compares the rows.

@@ -9,23 +9,13 @@
 #include <QtTest>
 #include <functional>
 
-#include "base/QdClock.h"
+#include "ClockIn2026.h"
 #include "ui/DateFormatChoice.h"
 #include "AnsweredDialogs.h"
 #include "ui/DialogRunner.h"
 #include "ui/Labelsetupdlg.h"
 
 namespace {
-
-// Today is in 2026 while it lives.
-class ClockIn2026 {
-public:
-    ClockIn2026() { previous = SetDateSource([] { return QDate(2026, 5, 20); }); }
-    ~ClockIn2026() { SetDateSource(previous); }
-
-private:
-    DateSource previous;
-};
 
 using Answers = AnsweredDialogs<TLabelSetupDialog>;
 

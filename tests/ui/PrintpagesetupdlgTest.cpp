@@ -23,6 +23,8 @@ const QString Refused = QStringLiteral("ラベルの配置とサイズが正し�
 class StandInMainForm : public QWidget, public TMainFormCommands {
 public:
     void ApplyPaperSetup(const TPaperSetup& paper) override { applied.push_back(paper); }
+    void RedrawPreview() override {}
+    void RunFileCommand(TFileCommand) override {}
     std::vector<TPaperSetup> applied;
 };
 

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPointer>
+#include <memory>
+
+#include "AnsweredDialogs.h"
+#include "DataWindowTesting.h"
+#include "TestSupport.h"
+#include "base/DateTimeValue.h"
+#include "ui/Boxdatadlg.h"
+
+namespace {
+
+TBoxLabelData Row(const char* survey, const char* site, const char* company)
+{
+    TBoxLabelData row;
+    row.survey = QString::fromUtf8(survey);
+    row.site = QString::fromUtf8(site);
+    row.company = QString::fromUtf8(company);
+    return row;
+}
+
+// The document's texts of a grid column that may be shared: survey 0, site 1, company 6.
+QStringList FieldsOf(const TVeltropBoxData& document, int col)
+{
+    QStringList texts;
+    for (const TBoxLabelData& row : document.Labels)
+        texts << (col == 0 ? row.survey : col == 1 ? row.site : row.company);
+    return texts;
+}
+
+QStringList SurveysOf(const TVeltropBoxData& document)
+{
+    return FieldsOf(document, 0);
+}
+
+class BoxDataDialogTest : public ::testing::Test {
+public:
+    ~BoxDataDialogTest() override { CloseBoxDataDialog(); }
+
+    TBoxDataDialog& Open()
+    {
+        ShowBoxDataDialog(&owner, document);
+        return OpenWindowOn<TBoxDataDialog>(owner, document);
+    }
+
+    CountingOwner owner;
+    TVeltropBoxData document;
+};
+
+TEST_F(BoxDataDialogTest, ShowsEveryRowAndReadsItBackPrinted)
+{
+    TBoxLabelData first = Row("調査", "No.1", "会社");
+    first.st_depth = QStringLiteral("1.5");
+    first.ed_depth = QStringLiteral("3.456");
+    first.date_from = DateTimeOfDate(QDate(2019, 4, 1));
+    first.number = QStringLiteral("12");
+    first.print = false;
+    document.AddLabel(first);
+    document.AddLabel(Row("調査", "No.2", ""));
+    TBoxDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("標本箱データ"));
+    ASSERT_EQ(grid.RowCount(), 3);
+    ASSERT_EQ(grid.ColCount(), 8);
+    EXPECT_EQ(grid.Cells(4, 0), QStringLiteral("調査開始年月日"));
+    const QStringList firstRow = {QStringLiteral("調査"), QStringLiteral("No.1"), QStringLiteral("1.50"),
+                                  QStringLiteral("3.45"), QStringLiteral("2019/04/01"), QString(),
+                                  QStringLiteral("会社"), QStringLiteral("12")};
+    for (int col = 0; col < 8; ++col)
+        EXPECT_EQ(grid.Cells(col, 1), firstRow[col]) << col;
+
+    Type(grid, 6, 2, QStringLiteral("新会社"));
+    ASSERT_EQ(document.Labels.size(), 2u);
+    EXPECT_TRUE(document.Labels[0].print);
+    EXPECT_EQ(document.Labels[0].ed_depth.ToText(), QStringLiteral("3.45"));
+    EXPECT_EQ(document.Labels[0].date_from, DateTimeOfDate(QDate(2019, 4, 1)));
+    EXPECT_EQ(document.Labels[1].company, QStringLiteral("新会社"));
+    EXPECT_EQ(owner.Redraws, 1);
+}
+
+TEST_F(BoxDataDialogTest, ARowTypedIntoTheEmptyListBecomesAPrintedRow)
+{
+    TBoxDataDialog& window = Open();
+    ASSERT_EQ(window.DataSheet->RowCount(), 2);
+    Type(*window.DataSheet, 0, 1, QStringLiteral("新しい調査"));
+    ASSERT_EQ(document.Labels.size(), 1u);
+    EXPECT_EQ(document.Labels[0].survey, QStringLiteral("新しい調査"));
+    EXPECT_TRUE(document.Labels[0].print);
+    EXPECT_EQ(owner.Redraws, 1);
+}
+
+TEST_F(BoxDataDialogTest, DepthsAndDatesAreCheckedAsTyped)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        bool accepted;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {2, "12.5", true, "12.50"}, {2, "1,5", false, "1.00"}, {3, "abc", false, ""},   {2, "", false, "1.00"},
+        {4, "2019/4/1", true, "2019/04/01"}, {5, "H31.4.30", true, "2019/04/30"}, {4, "x", false, ""},
+        {5, "", false, ""},
+    };
+    for (const Case& c : cases) {
+        document.Labels.clear();
+        TBoxLabelData row = Row("調査", "No.1", "");
+        row.st_depth = QStringLiteral("1");
+        document.AddLabel(row);
+        TBoxDataDialog& window = Open();
+        owner.Redraws = 0;
+        Type(*window.DataSheet, c.col, 1, QString::fromUtf8(c.typed));
+        EXPECT_EQ(owner.Redraws, c.accepted ? 1 : 0) << c.typed;
+        window.FillGrid();
+        EXPECT_EQ(window.DataSheet->Cells(c.col, 1), QString::fromUtf8(c.cell)) << c.typed;
+        CloseBoxDataDialog();
+    }
+}
+
+TEST_F(BoxDataDialogTest, TheSameOldTextElsewhereMayChangeToo)
+{
+    struct Case {
+        int col;
+        const char* question;
+        bool yes;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {0, "他の同じ調査名も更新しますか?", true, {"新", "新", "B", "新"}},
+        {0, "他の同じ調査名も更新しますか?", false, {"新", "A", "B", "A"}},
+        {1, "他の同じ地点名・孔番も更新しますか?", true, {"新", "新", "B", "新"}},
+        {6, "他の同じ調査者も更新しますか?", false, {"新", "A", "B", "A"}},
+    };
+    for (const Case& c : cases) {
+        document.Labels.clear();
+        for (const char* text : {"A", "A", "B", "A"})
+            document.AddLabel(Row(text, text, text));
+        TBoxDataDialog& window = Open();
+        QStringList asked;
+        AnsweredDialogs<QMessageBox> answers([&](QMessageBox& box) {
+            asked << box.text();
+            box.button(c.yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        Type(*window.DataSheet, c.col, 1, QStringLiteral("新"));
+        EXPECT_EQ(asked, QStringList{QString::fromUtf8(c.question)});
+        QStringList after;
+        for (int r = 1; r <= 4; ++r)
+            after << window.DataSheet->Cells(c.col, r);
+        EXPECT_EQ(after, c.after) << c.col << c.yes;
+        EXPECT_EQ(FieldsOf(document, c.col), c.after);
+        CloseBoxDataDialog();
+    }
+}
+
+TEST_F(BoxDataDialogTest, NoQuestionForAnEmptyOrUnsharedOldText)
+{
+    document.AddLabel(Row("A", "", ""));
+    document.AddLabel(Row("B", "", ""));
+    TBoxDataDialog& window = Open();
+    int questions = 0;
+    AnsweredDialogs<QMessageBox> answers([&](QMessageBox& box) {
+        ++questions;
+        box.button(QMessageBox::Yes)->click();
+    });
+    Type(*window.DataSheet, 0, 1, QStringLiteral("B"));
+    Type(*window.DataSheet, 1, 1, QStringLiteral("x"));
+    Type(*window.DataSheet, 1, 2, QStringLiteral("y"));
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(SurveysOf(document), QStringList({"B", "B"}));
+}
+
+TEST_F(BoxDataDialogTest, DeletingARowsCellsRemovesItAndUndoBringsItBack)
+{
+    for (const char* text : {"A", "B", "C"})
+        document.AddLabel(Row(text, "", ""));
+    TBoxDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    grid.setFocus();
+    grid.SelectRows(2, 1);
+    window.amDelete->trigger();
+    EXPECT_EQ(SurveysOf(document), QStringList({"A", "C"}));
+    EXPECT_EQ(owner.Redraws, 1);
+    window.amUndo->trigger();
+    EXPECT_EQ(SurveysOf(document), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(owner.Redraws, 2);
+}
+
+TEST_F(BoxDataDialogTest, APastedDepthThatIsNoNumberChangesNothing)
+{
+    document.AddLabel(Row("A", "", ""));
+    document.AddLabel(Row("B", "", ""));
+    TBoxDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    grid.setFocus();
+    grid.SetSelection({0, 2, 2, 2});
+    QApplication::clipboard()->setText(QStringLiteral("Z\tz\tabc\r\n"));
+    MessageRecorder messages;
+    window.amPaste->trigger();
+    EXPECT_EQ(messages.Messages().size(), 1);
+    EXPECT_EQ(SurveysOf(document), QStringList({"A", "B"}));
+    EXPECT_EQ(owner.Redraws, 0);
+    window.amUndo->trigger();
+    EXPECT_EQ(SurveysOf(document), QStringList({"A", "B"}));
+    EXPECT_EQ(owner.Redraws, 1);
+}
+
+TEST_F(BoxDataDialogTest, AClosedWindowNoLongerTouchesItsDocument)
+{
+    document.AddLabel(Row("A", "", ""));
+    TBoxDataDialog& window = Open();
+    QPointer<TBoxDataDialog> closed(&window);
+    CloseBoxDataDialog();
+    EXPECT_EQ(closed->Document, nullptr);
+    RefreshBoxDataDialog();
+    closed->amDelete->trigger();
+    EXPECT_EQ(SurveysOf(document), QStringList{"A"});
+    TVeltropBoxData other;
+    ShowBoxDataDialog(&owner, other);
+    auto windows = owner.findChildren<TBoxDataDialog*>();
+    EXPECT_EQ(windows.size(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+}
+
+TEST_F(BoxDataDialogTest, TheFileMenuRunsTheMainWindowsCommands)
+{
+    TBoxDataDialog& window = Open();
+    EXPECT_EQ(window.mfSaveAs->text(), QStringLiteral("名前を付けて保存(&A)..."));
+    for (QAction* item : {window.mfNew, window.mfLoad, window.mfSave, window.mfSaveAs})
+        item->trigger();
+    EXPECT_EQ(owner.Commands,
+              std::vector<TFileCommand>({TFileCommand::New, TFileCommand::Load, TFileCommand::Save, TFileCommand::SaveAs}));
+}
+
+TEST_F(BoxDataDialogTest, NewFromItsOwnFileMenuClosesTheWindowBeforeTheDocumentGoes)
+{
+    auto replaced = std::make_unique<TVeltropBoxData>();
+    replaced->AddLabel(Row("A", "", ""));
+    ShowBoxDataDialog(&owner, *replaced);
+    QPointer<TBoxDataDialog> window(&OpenWindowOn<TBoxDataDialog>(owner, *replaced));
+    // What the main window does on New: the window closes, then the document is replaced.
+    owner.OnFileCommand = [&](TFileCommand) {
+        CloseBoxDataDialog();
+        replaced.reset();
+    };
+    window->mfNew->trigger();
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window->Document, nullptr);
+    window->amUndo->trigger();
+    RefreshBoxDataDialog();
+    EXPECT_EQ(owner.Redraws, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace

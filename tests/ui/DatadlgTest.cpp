@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "AnsweredDialogs.h"
+#include "DataWindowTesting.h"
+#include "TestSupport.h"
+#include "ui/Datadlg.h"
+#include "ui/Datasetupdlg.h"
+
+namespace {
+
+TLabelData Row(const char* survey, int subNum = 0)
+{
+    TLabelData row;
+    row.survey = QString::fromUtf8(survey);
+    row.sub_num = subNum;
+    return row;
+}
+
+class DataDialogTest : public ::testing::Test {
+public:
+    ~DataDialogTest() override { CloseDataDialog(); }
+
+    TDataDialog& Open()
+    {
+        ShowDataDialog(&owner, document);
+        return OpenWindowOn<TDataDialog>(owner, document);
+    }
+
+    void Add(const TLabelData& row) { document.labels.push_back(row); }
+
+    QStringList Surveys() const
+    {
+        QStringList surveys;
+        for (const TLabelData& row : document.labels)
+            surveys << row.survey;
+        return surveys;
+    }
+
+    CountingOwner owner;
+    TVeltropData document;
+};
+
+TEST_F(DataDialogTest, TheLayerTreatmentDecidesWhichRowsAreListed)
+{
+    struct Case {
+        TProcMultiLayer treatment;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {{TProcMultiLayer::Single, {0, 1}},
+                          {TProcMultiLayer::Without, {1, 2, 3}},
+                          {TProcMultiLayer::Within, {1, 2, 3}}};
+    for (const Case& c : cases) {
+        document.labels.clear();
+        for (int sub : {-1, 0, 1, 2})
+            Add(Row("調査", sub));
+        document.proc_m_layer = c.treatment;
+        TDataDialog& window = Open();
+        EXPECT_EQ(window.ShownRows, c.shown) << int(c.treatment);
+        EXPECT_EQ(window.DataSheet->RowCount(), 1 + int(c.shown.size()));
+        CloseDataDialog();
+    }
+}
+
+TEST_F(DataDialogTest, TheEmptyListHasOneTickedRowThatTypingMakesReal)
+{
+    TDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    ASSERT_EQ(grid.RowCount(), 2);
+    EXPECT_TRUE(grid.GetCheckBoxState(0, 1));
+    MessageRecorder messages;
+    grid.OnCheckBoxClick(&grid, 0, 1, false);
+    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("リストのインデックス範囲外です :0:0")});
+    EXPECT_EQ(owner.Redraws, 0);
+
+    // Below the list as well, a typed row gets a ticked box, so a later read-back keeps it printed.
+    grid.SetRowCount(3);
+    Type(grid, 1, 2, QStringLiteral("調査"));
+    ASSERT_EQ(document.labels.size(), 2u);
+    EXPECT_EQ(document.labels[1].survey, QStringLiteral("調査"));
+    EXPECT_EQ(document.labels[1].sub_num, 0);
+    EXPECT_TRUE(grid.HasCheckBox(0, 2));
+    EXPECT_TRUE(grid.GetCheckBoxState(0, 2));
+    EXPECT_EQ(owner.Redraws, 1);
+    grid.setFocus();
+    grid.SetSelection({3, 2, 3, 2});
+    window.amDelete->trigger();
+    EXPECT_TRUE(document.labels[1].print);
+}
+
+TEST_F(DataDialogTest, CellsAreCheckedAsTyped)
+{
+    struct Case {
+        int col;
+        const char* typed;
+        bool valid;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "FALSE", true, "FALSE"},       {0, "x", true, "true"},          {3, "12.5", true, "12.5"},
+        {3, "1,5", false, "1,5"},          {4, "abc", false, "abc"},        {4, "", false, ""},
+        {7, "H31.4.30", true, "2019/04/30"}, {7, "いつか", false, ""},      {7, "", false, ""},
+        {5, "", true, ""},
+    };
+    Add(Row("調査"));
+    TDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    for (const Case& c : cases) {
+        QString text = QString::fromUtf8(c.typed);
+        bool valid = true;
+        grid.OnCellValidate(&grid, c.col, 1, text, valid);
+        EXPECT_EQ(valid, c.valid) << c.col << ' ' << c.typed;
+        EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.col << ' ' << c.typed;
+    }
+    EXPECT_EQ(document.labels[0].show_st_depth.ToText(), QStringLiteral("12.50"));
+    EXPECT_EQ(document.labels.size(), 1u);
+}
+
+TEST_F(DataDialogTest, TheSameOldTextChangesInListedRowsOnly)
+{
+    for (bool yes : {true, false}) {
+        document.labels.clear();
+        document.proc_m_layer = TProcMultiLayer::Without;
+        Add(Row("A"));
+        Add(Row("A", -1));
+        Add(Row("A", 1));
+        Add(Row("B"));
+        TDataDialog& window = Open();
+        QStringList asked;
+        AnsweredDialogs<QMessageBox> answers([&](QMessageBox& box) {
+            asked << box.text();
+            box.button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        Type(*window.DataSheet, 1, 1, QStringLiteral("新"));
+        EXPECT_EQ(asked, QStringList{QStringLiteral("他の同じ調査名も更新しますか?")});
+        EXPECT_EQ(Surveys(), yes ? QStringList({"新", "A", "新", "B"}) : QStringList({"新", "A", "A", "B"}));
+        EXPECT_EQ(window.DataSheet->Cells(1, 2), yes ? QStringLiteral("新") : QStringLiteral("A"));
+        // Only the edited row holds its old text now: nothing is asked.
+        Type(*window.DataSheet, 1, 3, QStringLiteral("C"));
+        EXPECT_EQ(asked.size(), 1);
+        CloseDataDialog();
+    }
+}
+
+TEST_F(DataDialogTest, PasteAndUndoAreReadBackAndABadDepthChangesNothing)
+{
+    for (const char* survey : {"A", "B", "C"})
+        Add(Row(survey));
+    TDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    grid.setFocus();
+    grid.SetSelection({1, 1, 1, 1});
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td"));
+    window.amPaste->trigger();
+    EXPECT_EQ(Surveys(), QStringList({"a", "c", "C"}));
+    EXPECT_EQ(document.labels[1].site, QStringLiteral("d"));
+    EXPECT_EQ(owner.Redraws, 1);
+    window.amUndo->trigger();
+    EXPECT_EQ(Surveys(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(document.labels[1].site, QString());
+
+    grid.SetSelection({1, 3, 1, 3});
+    QApplication::clipboard()->setText(QStringLiteral("Z\tz\tnot a depth"));
+    MessageRecorder messages;
+    window.amPaste->trigger();
+    EXPECT_EQ(messages.Messages().size(), 1);
+    EXPECT_EQ(Surveys(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(owner.Redraws, 2);
+}
+
+TEST_F(DataDialogTest, CheckAllAndUncheckAllTickTheListedRows)
+{
+    document.proc_m_layer = TProcMultiLayer::Single;
+    Add(Row("A"));
+    Add(Row("B", 1));
+    TDataDialog& window = Open();
+    window.amUncheckAll->trigger();
+    EXPECT_FALSE(document.labels[0].print);
+    EXPECT_TRUE(document.labels[1].print);
+    EXPECT_FALSE(window.DataSheet->GetCheckBoxState(0, 1));
+    window.DataSheet->OnCheckBoxClick(window.DataSheet, 0, 1, true);
+    EXPECT_TRUE(document.labels[0].print);
+    window.amCheckAll->trigger();
+    EXPECT_TRUE(window.DataSheet->GetCheckBoxState(0, 1));
+    EXPECT_EQ(owner.Redraws, 3);
+}
+
+TEST_F(DataDialogTest, TheDataSetupRelistsOnlyWhenConfirmed)
+{
+    document.proc_m_layer = TProcMultiLayer::Without;
+    Add(Row("whole", -1));
+    Add(Row("part", 1));
+    TDataDialog& window = Open();
+    for (bool confirm : {false, true}) {
+        AnsweredDialogs<TDataSetupDialog> answers([&](TDataSetupDialog& d) {
+            d.ProcMultiLayerItems->button(0)->click();
+            (confirm ? d.OkButton : d.CancelButton)->click();
+        });
+        window.msSetup->trigger();
+        EXPECT_EQ(window.ShownRows, confirm ? std::vector<int>{0} : std::vector<int>{1}) << confirm;
+        EXPECT_EQ(owner.Redraws, confirm ? 1 : 0);
+    }
+    EXPECT_EQ(window.DataSheet->Cells(1, 1), QStringLiteral("whole"));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "ui/DialogRunner.h"
+
+// While it lives, answers the dialogs of one scenario in the order they come, whatever their class,
+// and records their titles. A dialog beyond the script is rejected.
+class ScriptedDialogs {
+public:
+    using Answer = std::function<void(QDialog&)>;
+
+    explicit ScriptedDialogs(std::vector<Answer> script) : answers(std::move(script))
+    {
+        previous = SetDialogRunner([this](QDialog& dialog) {
+            titles << dialog.windowTitle();
+            // Taken before it runs: an answer may open the next dialog itself.
+            const std::size_t mine = next++;
+            if (mine < answers.size())
+                answers[mine](dialog);
+            else
+                dialog.reject();
+            return dialog.result();
+        });
+    }
+    ~ScriptedDialogs() { SetDialogRunner(previous); }
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    QStringList titles;
+
+private:
+    std::vector<Answer> answers;
+    std::size_t next = 0;
+    DialogRunner previous;
+};
+
+// Answers a dialog of the class through one of its buttons.
+template <class Dialog, class Button>
+ScriptedDialogs::Answer Press(Button* Dialog::*button)
+{
+    return [button](QDialog& dialog) { (dynamic_cast<Dialog&>(dialog).*button)->click(); };
+}
+
+inline ScriptedDialogs::Answer Reject()
+{
+    return [](QDialog& dialog) { dialog.reject(); };
+}
+
+// Answers a file dialog with the file.
+inline ScriptedDialogs::Answer ChooseFile(const QString& path)
+{
+    return [path](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.selectFile(path);
+        dialog.accept();
+    };
+}

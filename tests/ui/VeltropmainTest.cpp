@@ -1,0 +1,1122 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "LabelRowsText.h"
+#include "RecordingOpener.h"
+#include "ScriptedDialogs.h"
+#include "SettingsSandbox.h"
+#include "TestSupport.h"
+#include "base/RegistryStore.h"
+#include "label/TVeltropBoxData.h"
+#include "label/TVeltropData.h"
+#include "label/TVeltropSetting.h"
+#include "ui/About.h"
+#include "ui/Boxdatadlg.h"
+#include "ui/Datadlg.h"
+#include "ui/Datasetupdlg.h"
+#include "ui/Initialjobselectdlg.h"
+#include "ui/Manual.h"
+#include "ui/PreviewGeometry.h"
+#include "ui/PreviewImage.h"
+#include "ui/Printpagesetupdlg.h"
+#include "ui/Selectlabeltypedlg.h"
+#include "ui/Veltropmain.h"
+
+namespace {
+
+using Start = TInitialJobSelectDialog;
+const QString LoadFailed = QStringLiteral("読み込みに失敗しました");
+const QString FileLoadFailed = QStringLiteral("ファイルの読み込みに失敗しました");
+
+// 18 bottle labels to a page with the default layout.
+constexpr int LabelsPerPage = 18;
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override { QGuiApplication::setQuitOnLastWindowClosed(false); }
+
+    QString SettingFile(const QString& name) const { return setting.GetSettingDataFolder(name); }
+
+    // A bottle document of `rows` rows saved under the name in the sandbox.
+    QString SaveBottles(const QString& name, int rows, int labelsAcross = 3) const
+    {
+        TVeltropData document;
+        document.PaperSetup.horz_labels = labelsAcross;
+        for (int i = 0; i < rows; ++i) {
+            TLabelData row;
+            row.survey = QStringLiteral("調査");
+            row.site = QStringLiteral("No.%1").arg(i + 1);
+            document.labels.push_back(row);
+        }
+        document.UpdateSheets();
+        const QString path = sandbox.Path(name);
+        EXPECT_TRUE(document.SaveToFile(path));
+        return path;
+    }
+    QString SaveBoxes(const QString& name, int rows) const
+    {
+        TVeltropBoxData document;
+        for (int i = 0; i < rows; ++i) {
+            TBoxLabelData row;
+            row.survey = QStringLiteral("調査");
+            row.site = QStringLiteral("B-%1").arg(i + 1);
+            document.AddLabel(row);
+        }
+        document.UpdateSheets();
+        const QString path = sandbox.Path(name);
+        EXPECT_TRUE(document.SaveToFile(path));
+        return path;
+    }
+    QString SaveText(const QString& name, const QByteArray& text) const
+    {
+        const QString path = sandbox.Path(name);
+        EXPECT_TRUE(WriteFileBytes(path, text));
+        return path;
+    }
+
+    // Shows the window and lets its start-up run with the dialogs answered by the script.
+    void StartUp(TVeltropMainForm& form, std::vector<ScriptedDialogs::Answer> script)
+    {
+        ScriptedDialogs dialogs(std::move(script));
+        form.show();
+        QCoreApplication::processEvents();
+        titles = dialogs.titles;
+    }
+
+    SettingsSandbox sandbox;
+    TVeltropSetting setting;
+    MessageRecorder messages;
+    QStringList titles;
+};
+
+// The visible items of the menu bar and the pop-up, "-" for a separator.
+QStringList MenuTree(const TVeltropMainForm& form)
+{
+    QStringList tree;
+    const auto addMenu = [&tree](const QMenu* menu, const QString& indent, const auto& self) -> void {
+        for (const QAction* action : menu->actions()) {
+            if (!action->isVisible())
+                continue;
+            tree << indent + (action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (action->menu())
+                self(action->menu(), indent + QStringLiteral("  "), self);
+        }
+    };
+    for (const QAction* top : form.menuBar()->actions()) {
+        tree << top->text();
+        addMenu(top->menu(), QStringLiteral("  "), addMenu);
+    }
+    tree << QStringLiteral("(pop-up)");
+    addMenu(form.PreviewPopupMenu, QStringLiteral("  "), addMenu);
+    return tree;
+}
+
+QStringList FileMenuAndOthers(const QStringList& view, const QStringList& setup)
+{
+    QStringList tree{"ファイル(&F)", "  新規作成(&N)", "  読み込み(&L)", "  上書き保存(&S)", "  名前をつけて保存(&A)...", "  -",
+        "  インポート(&I)...", "    ボーリング管理ファイルをインポート(&M)", "    BORING.XMLをインポート(&X)", "    -",
+        "    柱状図ファイルをインポート(&B)", "  -", "  設定ファイルを読み込み(&R)", "  現在の設定を名前をつけて保存(&W)...", "  -",
+        "  印刷(&P)", "  -", "  終了(&X)", "表示(&V)"};
+    tree << view << "設定(&S)" << setup;
+    tree << QStringList{"ヘルプ(&H)", "  マニュアル(&M)", "  -", "  バージョン(&V)", "(pop-up)", "  全て使用可にする",
+        "  全て使用不可にする", "  -", "  用紙の設定"};
+    return tree;
+}
+
+// The preview pixel of a paper point, on the page as painted.
+QPoint PixelOf(const TVeltropMainForm& form, int x, int y)
+{
+    const QRect page = PaintedPageRect(form.PreviewImage->size(), 21000, 29700);
+    const double pixelsPerUnit = static_cast<double>(page.width()) / 21000;
+    return QPoint(page.left() + static_cast<int>(x * pixelsPerUnit), page.top() + static_cast<int>(y * pixelsPerUnit));
+}
+
+// The centre of label 0 with the default layout.
+constexpr int FirstLabelX = 550 + 3000;
+constexpr int FirstLabelY = 875 + 1775;
+
+}  // namespace
+
+TEST_F(MainWindow, MenusFollowTheLabelKind)
+{
+    TVeltropMainForm form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴェルトロップ"));
+    const QStringList bottle = FileMenuAndOthers({"  試験データリスト(&L)"},
+        {"  用紙の設定(&P)", "  標本瓶ラベルの設定(&S)", "  データ設定(&D)"});
+    const QStringList box = FileMenuAndOthers({"  データリスト(&D)"}, {"  用紙の設定(&P)", "  標本箱ラベルの設定(&B)"});
+    EXPECT_EQ(MenuTree(form), bottle);
+    form.SetLabelKind(SpecimenBoxLabels);
+    EXPECT_EQ(MenuTree(form), box);
+    form.SetLabelKind(SampleBottleLabels);
+    EXPECT_EQ(MenuTree(form), bottle);
+
+    QStringList hints;
+    for (const QToolButton* button :
+         {form.NewButton, form.OpenButton, form.SaveButton, form.PrintButton, form.ShowDataButton}) {
+        hints << button->toolTip();
+        EXPECT_EQ(button->size(), QSize(28, 28));
+    }
+    EXPECT_EQ(hints, QStringList({"新規作成", "読み込み", "上書き保存", "印刷", "試験データの表示"}));
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/ 1"));
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("1"));
+}
+
+TEST_F(MainWindow, StartUp)
+{
+    const QString bottles = SaveBottles(QStringLiteral("three.slm"), 40);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.SLB"), 3);
+    const QString text = SaveText(QStringLiteral("notes.txt"), "{}");
+    const QString broken = SaveText(QStringLiteral("broken.slm"), "{\"paper_setup\": ");
+    const QString missing = sandbox.Path(QStringLiteral("missing.slm"));
+    const QString start = QStringLiteral("作業の選択");
+    const QString open = QStringLiteral("データの読み込み");
+
+    struct Case {
+        const char* name;
+        QStringList parameters;
+        std::vector<ScriptedDialogs::Answer> answers;
+        QStringList messages;
+        QStringList titles;
+        // -1: the window closed without a document.
+        int kind;
+        QString fileName;
+        QString pages;
+    };
+    const Case cases[] = {
+        {"no argument", {}, {Press(&Start::SelSptButton)}, {}, {start}, 0, {}, "/1"},
+        {"missing file", {missing}, {Press(&Start::SelBoxButton)},
+            {"コマンドラインパラメータは実在するファイル名のみです"}, {start}, 1, {}, "/1"},
+        {"text file", {text}, {Press(&Start::SelSptButton)},
+            {"コマンドラインパラメータに読み込み可能なファイル名を指定してください"}, {start}, 0, {}, "/1"},
+        {"box file in capitals", {boxes}, {}, {}, {}, 1, boxes, "/1"},
+        {"file that fails to load", {broken}, {Press(&Start::SelBoxButton)}, {LoadFailed, FileLoadFailed}, {start}, 1,
+            {}, "/1"},
+        {"two arguments", {bottles, broken}, {}, {}, {}, 0, bottles, "/3"},
+        {"file from the start dialog", {}, {Press(&Start::OpenButton), ChooseFile(bottles)}, {}, {start, open}, 0,
+            bottles, "/3"},
+        {"start dialog closed", {}, {Press(&Start::CancelButton)}, {}, {start}, -1, {}, "/ 1"},
+        {"file from the start dialog fails", {}, {Press(&Start::OpenButton), ChooseFile(broken)},
+            {LoadFailed, FileLoadFailed}, {start, open}, -1, {}, "/ 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        for (const QString& name : {QStringLiteral("setting.slm"), QStringLiteral("setting_b.slm")})
+            QFile::remove(SettingFile(name));
+        TVeltropMainForm form(c.parameters);
+        if (QString(c.name) == QLatin1String("text file")) {
+            // No document is made before the start dialog.
+            StartUp(form, {[&](QDialog& d) {
+                EXPECT_EQ(form.GetCurrentDocument(), nullptr);
+                Press(&Start::SelSptButton)(d);
+            }});
+        } else {
+            StartUp(form, c.answers);
+        }
+        EXPECT_EQ(messages.Messages(), c.messages);
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(form.isVisible(), c.kind >= 0);
+        if (c.kind >= 0) {
+            ASSERT_NE(form.GetCurrentDocument(), nullptr);
+            EXPECT_EQ(form.GetCurrentDocument()->GetKind(), c.kind);
+            EXPECT_EQ(form.GetViewPaper(), form.GetCurrentDocument()->PaperSetup);
+            form.close();
+        } else {
+            EXPECT_EQ(form.GetCurrentDocument(), nullptr);
+            // The layout of no document is stored; the placement is.
+            EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting.slm"))));
+            EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting_b.slm"))));
+            TRegistryStore store(TRegistryScope::User);
+            ASSERT_TRUE(store.OpenKeyReadOnly(setting.GetRegistryKey()));
+            EXPECT_TRUE(store.ReadInteger(QStringLiteral("wp_norm_pos_right")).has_value());
+        }
+        EXPECT_EQ(form.GetCurrentFileName(), c.fileName);
+        EXPECT_EQ(form.TotalPagesLabel->text(), c.pages);
+        EXPECT_EQ(form.PageEdit->text(), QStringLiteral("1"));
+    }
+}
+
+TEST_F(MainWindow, ClosingStoresTheLayoutOfTheOpenKindAndThePlacement)
+{
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    {
+        TVeltropMainForm form({boxes});
+        StartUp(form, {});
+        form.setGeometry(40, 50, 500, 400);
+        form.mfExit->trigger();
+        EXPECT_FALSE(form.isVisible());
+    }
+    EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting.slm"))));
+    TVeltropBoxData stored;
+    ASSERT_TRUE(GetVeltropSettingIO()->LoadBoxSetting(stored));
+    EXPECT_EQ(stored.PaperSetup.label_width, 8500);
+
+    TVeltropMainForm next({boxes});
+    StartUp(next, {});
+    EXPECT_EQ(next.GetPlacement()->normalLeft, 40);
+    EXPECT_EQ(next.GetPlacement()->normalBottom, 50 + 400);
+}
+
+TEST_F(MainWindow, AFailedOpenLosesNothing)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    const QString brokenBottles = SaveText(QStringLiteral("broken.slm"), "{\"paper_setup\": {}, \"sheets\": [1]}");
+    // A date that is no date raises a conversion error while the rows are read.
+    const QString brokenBoxes = SaveText(QStringLiteral("broken.slb"),
+        ReadFileBytes(boxes).replace("\"labels\": [", "\"labels\": [{\"date_from\": \"not a date\"},"));
+
+    for (const QString& open : {bottles, boxes}) {
+        for (const QString& broken : {brokenBottles, brokenBoxes}) {
+            SCOPED_TRACE((open + QStringLiteral(" then ") + broken).toStdString());
+            for (const QString& name : {QStringLiteral("setting.slm"), QStringLiteral("setting_b.slm")})
+                QFile::remove(SettingFile(name));
+            TVeltropMainForm form({open});
+            StartUp(form, {});
+            const TBasicVeltropData* document = form.GetCurrentDocument();
+            const TPaperSetup paper = document->PaperSetup;
+            const QStringList menus = MenuTree(form);
+            form.PageEdit->setText(QStringLiteral("2"));
+            QSignalSpy changes(&form, &TVeltropMainForm::DocumentChanged);
+            messages.Clear();
+
+            EXPECT_FALSE(form.LoadDocument(broken));
+            EXPECT_EQ(messages.Messages(), QStringList{LoadFailed});
+            EXPECT_EQ(form.GetCurrentDocument(), document);
+            EXPECT_EQ(document->PaperSetup, paper);
+            EXPECT_EQ(form.GetViewPaper(), paper);
+            EXPECT_EQ(form.GetCurrentFileName(), open);
+            EXPECT_EQ(MenuTree(form), menus);
+            EXPECT_EQ(form.PageEdit->text(), QStringLiteral("2"));
+            EXPECT_EQ(changes.count(), 0);
+            EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting.slm"))));
+            EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting_b.slm"))));
+        }
+    }
+}
+
+TEST_F(MainWindow, OpeningAnotherKindStoresTheOldLayoutAndTellsTheDataWindows)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    TVeltropMainForm form({bottles});
+    StartUp(form, {});
+    QSignalSpy changes(&form, &TVeltropMainForm::DocumentChanged);
+
+    ASSERT_TRUE(form.LoadDocument(boxes));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).value<TBasicVeltropData*>(), form.GetCurrentDocument());
+    EXPECT_EQ(form.GetCurrentDocument()->GetKind(), SpecimenBoxLabels);
+    EXPECT_EQ(form.GetViewPaper().label_width, 8500);
+    TVeltropData stored;
+    ASSERT_TRUE(GetVeltropSettingIO()->LoadSampleSetting(stored));
+    EXPECT_EQ(stored.PaperSetup.horz_labels, 2);
+    EXPECT_FALSE(QFile::exists(SettingFile(QStringLiteral("setting_b.slm"))));
+
+    form.SetLabelKind(SpecimenBoxLabels);
+    EXPECT_EQ(changes.count(), 1);
+    form.ResetDocument(false);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_TRUE(form.GetCurrentFileName().isEmpty());
+    EXPECT_EQ(form.GetCurrentDocument()->PaperSetup.label_width, 8500);
+    form.SetLabelKind(SampleBottleLabels);
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(form.GetCurrentDocument()->PaperSetup.horz_labels, 2);
+    EXPECT_TRUE(QFile::exists(SettingFile(QStringLiteral("setting_b.slm"))));
+}
+
+TEST_F(MainWindow, PageNavigation)
+{
+    const QString threePages = SaveBottles(QStringLiteral("three.slm"), 2 * LabelsPerPage + 4);
+    TVeltropMainForm form({threePages});
+    StartUp(form, {});
+    ASSERT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/3"));
+
+    enum class Step { Next, Before, Count };
+    struct Case {
+        const char* typed;
+        Step step;
+        const char* page;
+    };
+    const Case cases[] = {
+        {"3", Step::Next, "3"},
+        {"2", Step::Next, "3"},
+        {"1", Step::Before, "1"},
+        {"2", Step::Before, "1"},
+        {"0", Step::Count, "1"},
+        {"", Step::Count, "1"},
+        {"", Step::Next, "2"},
+        {"7", Step::Count, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " -> " + c.page);
+        form.PageEdit->setText(QString::fromUtf8(c.typed));
+        switch (c.step) {
+        case Step::Next: form.NextButton->click(); break;
+        case Step::Before: form.BeforeButton->click(); break;
+        case Step::Count: form.UpdatePageCount(); break;
+        }
+        EXPECT_EQ(form.PageEdit->text(), QString::fromUtf8(c.page));
+        EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/3"));
+    }
+}
+
+TEST_F(MainWindow, APageNumberBeyondThePagesStaysAndShowsAnEmptyPage)
+{
+    const QString twoPages = SaveBottles(QStringLiteral("two.slm"), LabelsPerPage + 3);
+    TVeltropMainForm form({twoPages});
+    StartUp(form, {});
+    form.PageEdit->setText(QStringLiteral("5"));
+    form.UpdatePageCount();
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/2"));
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("5"));
+    const QImage empty = form.PreviewImage->GetBitmap();
+    form.NextButton->click();
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("5"));
+    form.BeforeButton->click();
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("4"));
+    // Page 5 and page 4 are the same empty page.
+    EXPECT_EQ(form.PreviewImage->GetBitmap(), empty);
+    form.PageEdit->setText(QStringLiteral("2"));
+    EXPECT_NE(form.PreviewImage->GetBitmap(), empty);
+}
+
+TEST(PreviewGeometry, TheWorkedExample)
+{
+    const QSize image(541, 675);
+    const TPaperSetup paper;
+    EXPECT_EQ(PaintedPageRect(image, 21000, 29700), QRect(34, 3, 472, 668));
+    EXPECT_EQ(ClickedPageRect(image, PaperSizeOf(paper)), QRect(34, 3, 472, 668));
+    EXPECT_EQ(PaperPointOfPixel(image, paper, QPoint(100, 100)), QPoint(2933, 4311));
+    EXPECT_EQ(LabelCellAt(paper, QPoint(2933, 4311)), (TLabelCell{0, 0}));
+}
+
+TEST(PreviewGeometry, LabelCellsAtTheirEdges)
+{
+    TPaperSetup twoAcross;
+    twoAcross.horz_labels = 2;
+    TPaperSetup noPitch;
+    noPitch.horz_space = -noPitch.label_width;
+    TPaperSetup landscape;
+    landscape.portrait = false;
+    struct Case {
+        const char* name;
+        TPaperSetup paper;
+        QPoint point;
+        std::optional<TLabelCell> cell;
+    };
+    const TPaperSetup paper;
+    const Case cases[] = {
+        {"right edge of label 0", paper, {550 + 6000, 1000}, TLabelCell{0, 0}},
+        {"one unit into the gap", paper, {550 + 6001, 1000}, std::nullopt},
+        {"bottom edge of label 0", paper, {600, 875 + 3550}, TLabelCell{0, 0}},
+        {"one unit below", paper, {600, 875 + 3551}, std::nullopt},
+        {"second column", paper, {550 + 6900, 875}, TLabelCell{1, 0}},
+        {"last label", paper, {550 + 2 * 6900 + 10, 875 + 5 * 4750 + 10}, TLabelCell{2, 5}},
+        {"left margin", paper, {549, 1000}, std::nullopt},
+        {"right margin", paper, {21000 - 650 + 1, 1000}, std::nullopt},
+        {"bottom margin", paper, {600, 29700 - 1525 + 1}, std::nullopt},
+        {"beyond the labels across", twoAcross, {550 + 2 * 6900 + 10, 1000}, std::nullopt},
+        {"no pitch", noPitch, {600, 1000}, std::nullopt},
+        {"landscape is wider", landscape, {550 + 3 * 6900 - 900 + 10, 1000}, std::nullopt},
+        {"landscape row", landscape, {600, 875 + 3 * 4750 + 10}, TLabelCell{0, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LabelCellAt(c.paper, c.point), c.cell);
+    }
+}
+
+TEST(PreviewGeometry, ClicksMapToTheSameLabelInAnyWindowShape)
+{
+    const TPaperSetup paper;
+    for (const QSize image : {QSize(541, 675), QSize(2000, 500), QSize(300, 1600)}) {
+        SCOPED_TRACE(image.width());
+        const QRect page = ClickedPageRect(image, PaperSizeOf(paper));
+        const bool wide = image.width() * 29700 > image.height() * 21000;
+        // Fitted to the tighter side, centred on the other.
+        EXPECT_NEAR(wide ? page.height() : page.width(), (wide ? image.height() : image.width()) * 0.99, 1.0);
+        EXPECT_LE(std::abs(page.center().x() - image.width() / 2), 1);
+        EXPECT_LE(std::abs(page.center().y() - image.height() / 2), 1);
+        const double pixelsPerUnit = static_cast<double>(page.width()) / 21000;
+        for (int column = 0; column < paper.horz_labels; ++column) {
+            for (int row = 0; row < paper.vert_labels; ++row) {
+                const QPoint centre(page.left() + static_cast<int>((550 + column * 6900 + 3000) * pixelsPerUnit),
+                    page.top() + static_cast<int>((875 + row * 4750 + 1775) * pixelsPerUnit));
+                const std::optional<QPoint> point = PaperPointOfPixel(image, paper, centre);
+                ASSERT_TRUE(point);
+                EXPECT_EQ(LabelCellAt(paper, *point), (TLabelCell{column, row}));
+            }
+        }
+    }
+}
+
+TEST_F(MainWindow, AClickSwitchesAPositionAndItsRowsMoveOn)
+{
+    const QString threePages = SaveBottles(QStringLiteral("three.slm"), 2 * LabelsPerPage + 4);
+    TVeltropMainForm form({threePages});
+    StartUp(form, {});
+    TBasicVeltropData& document = *form.GetCurrentDocument();
+    const auto pixelOf = [&](int x, int y) { return PixelOf(form, x, y); };
+    // Inside label 0, in the empty value of its last item.
+    const QPoint blank = pixelOf(550 + 4500, 875 + 3350);
+    EXPECT_EQ(form.PreviewImage->GetBitmap().pixel(blank), qRgb(255, 255, 255));
+
+    form.PreviewImageClick(pixelOf(FirstLabelX, FirstLabelY));
+    EXPECT_EQ(form.GetLastPreviewPosition(), pixelOf(FirstLabelX, FirstLabelY));
+    EXPECT_FALSE(document.Sheets[0].GetPrintable(0, 0));
+    EXPECT_EQ(document.GetSheetFirstLabel(1), LabelsPerPage - 1);
+    EXPECT_NE(form.PreviewImage->GetBitmap().pixel(blank), qRgb(255, 255, 255)) << "greyed";
+
+    // In a gap nothing happens; a click on the greyed label brings its row back.
+    form.PreviewImageClick(pixelOf(550 + 6450, 875 + 1775));
+    EXPECT_FALSE(document.Sheets[0].GetPrintable(0, 0));
+    form.PreviewImageClick(pixelOf(FirstLabelX, FirstLabelY));
+    EXPECT_TRUE(document.Sheets[0].GetPrintable(0, 0));
+    EXPECT_EQ(document.GetSheetFirstLabel(1), LabelsPerPage);
+    EXPECT_EQ(form.PreviewImage->GetBitmap().pixel(blank), qRgb(255, 255, 255));
+
+    // Outside the pages a click does nothing.
+    form.PageEdit->setText(QStringLiteral("4"));
+    form.PreviewImageClick(pixelOf(FirstLabelX, FirstLabelY));
+    EXPECT_EQ(document.Sheets.size(), 3u);
+    for (const TLabelSheet& sheet : document.Sheets)
+        EXPECT_EQ(sheet.GetPrintableCount(), LabelsPerPage);
+}
+
+TEST_F(MainWindow, SwitchingAWholePage)
+{
+    const QString threePages = SaveBottles(QStringLiteral("three.slm"), 2 * LabelsPerPage + 4);
+    TVeltropMainForm form({threePages});
+    StartUp(form, {});
+    TBasicVeltropData& document = *form.GetCurrentDocument();
+
+    form.PageEdit->setText(QStringLiteral("3"));
+    form.pmDisableAll->trigger();
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/4"));
+    EXPECT_EQ(document.Sheets[2].GetPrintableCount(), 0);
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("3"));
+    form.pmEnableAll->trigger();
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/3"));
+
+    // A page number that is no page switches nothing.
+    form.PageEdit->setText(QString());
+    form.pmDisableAll->trigger();
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/3"));
+}
+
+TEST_F(MainWindow, PaperSetupTriedThenCancelledOrConfirmed)
+{
+    const QString threePages = SaveBottles(QStringLiteral("three.slm"), 2 * LabelsPerPage + 4);
+    TVeltropMainForm form({threePages});
+    StartUp(form, {});
+    TBasicVeltropData& document = *form.GetCurrentDocument();
+    form.PreviewImageClick(PixelOf(form, FirstLabelX, FirstLabelY));
+    ASSERT_EQ(document.Sheets[0].GetPrintableCount(), LabelsPerPage - 1);
+    const TPaperSetup before = document.PaperSetup;
+
+    TPaperSetup tried;
+    QImage triedPreview;
+    const auto tryTwoByFour = [&](TPrintPageSetupDialog& dialog) {
+        EXPECT_TRUE(dialog.PaperRotationRadios->isHidden());
+        dialog.HorzEdit->setText(QStringLiteral("2"));
+        dialog.VertEdit->setText(QStringLiteral("4"));
+        dialog.ApplyButton->click();
+        tried = form.GetViewPaper();
+        triedPreview = form.PreviewImage->GetBitmap();
+    };
+    {
+        ScriptedDialogs dialogs({[&](QDialog& d) {
+            auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
+            tryTwoByFour(dialog);
+            dialog.CancelButton->click();
+        }});
+        form.msPaperSetup->trigger();
+    }
+    EXPECT_EQ(tried.horz_labels, 2);
+    EXPECT_EQ(tried.vert_labels, 4);
+    EXPECT_EQ(document.PaperSetup, before);
+    EXPECT_EQ(form.GetViewPaper(), before);
+    EXPECT_EQ(document.Sheets[0].GetPrintableCount(), LabelsPerPage - 1);
+    const QImage restored = form.PreviewImage->GetBitmap();
+    EXPECT_NE(triedPreview, restored);
+    triedPreview.save(QStringLiteral("main-window-paper-tried.png"));
+    restored.save(QStringLiteral("main-window-paper-cancelled.png"));
+
+    {
+        ScriptedDialogs dialogs({[&](QDialog& d) {
+            auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
+            tryTwoByFour(dialog);
+            dialog.OkButton->click();
+        }});
+        form.pmPaperSetup->trigger();
+    }
+    EXPECT_EQ(document.PaperSetup.horz_labels, 2);
+    EXPECT_EQ(form.GetViewPaper(), document.PaperSetup);
+    // New sheets of 8 positions, every one printable again.
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/5"));
+    for (const TLabelSheet& sheet : document.Sheets)
+        EXPECT_EQ(sheet.GetPrintableCount(), 8);
+}
+
+TEST_F(MainWindow, BoxDocumentsGetTheOrientationAndNoBottleSetup)
+{
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    TVeltropMainForm form({boxes});
+    StartUp(form, {});
+    bool orientationShown = false;
+    {
+        ScriptedDialogs dialogs({[&](QDialog& d) {
+            orientationShown = !dynamic_cast<TPrintPageSetupDialog&>(d).PaperRotationRadios->isHidden();
+            d.reject();
+        }});
+        form.msPaperSetup->trigger();
+    }
+    EXPECT_TRUE(orientationShown);
+}
+
+namespace {
+
+ScriptedDialogs::Answer Answer(QMessageBox::StandardButton button)
+{
+    return [button](QDialog& d) { dynamic_cast<QMessageBox&>(d).button(button)->click(); };
+}
+
+using Type = TSelectLabelTypeDialog;
+
+}  // namespace
+
+TEST_F(MainWindow, NewSheet)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
+    struct Case {
+        const char* name;
+        std::vector<ScriptedDialogs::Answer> answers;
+        bool sameObject;
+        int kind;
+        int rows;
+    };
+    const Case cases[] = {
+        {"answered No", {Answer(QMessageBox::No)}, true, 0, 20},
+        {"bottle labels again", {Answer(QMessageBox::Yes), Press(&Type::SelSptButton)}, true, 0, 0},
+        {"box labels", {Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)}, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form({bottles});
+        StartUp(form, {});
+        const TBasicVeltropData* before = form.GetCurrentDocument();
+        {
+            ScriptedDialogs dialogs(c.answers);
+            form.NewButton->click();
+        }
+        EXPECT_EQ(form.GetCurrentDocument() == before, c.sameObject);
+        EXPECT_EQ(form.GetCurrentDocument()->GetKind(), c.kind);
+        EXPECT_EQ(form.GetCurrentDocument()->GetPrintLabelCount(), c.rows);
+        EXPECT_EQ(form.GetCurrentFileName().isEmpty(), c.rows == 0);
+        // The bottle layout stays with the document or is stored for the next bottle sheet.
+        if (c.kind == 0) {
+            EXPECT_EQ(form.GetViewPaper().horz_labels, 2);
+        } else {
+            TVeltropData stored;
+            ASSERT_TRUE(GetVeltropSettingIO()->LoadSampleSetting(stored));
+            EXPECT_EQ(stored.PaperSetup.horz_labels, 2);
+        }
+        EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/%1").arg(c.rows == 0 ? 1 : 2));
+    }
+}
+
+TEST_F(MainWindow, OpenAndSave)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.SLB"), 3);
+    TVeltropMainForm form;
+    StartUp(form, {Press(&Start::SelSptButton)});
+
+    {
+        ScriptedDialogs dialogs({ChooseFile(boxes)});
+        form.OpenButton->click();
+        EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("データの読み込み")});
+    }
+    EXPECT_EQ(form.GetCurrentDocument()->GetKind(), SpecimenBoxLabels);
+    EXPECT_EQ(form.GetCurrentFileName(), boxes);
+
+    // Save writes to the file opened; Save As starts there and adds the kind's extension.
+    form.GetCurrentDocument()->PaperSetup.margin_top = 1111;
+    form.SaveButton->click();
+    TVeltropBoxData reread;
+    ASSERT_TRUE(reread.LoadFromFile(boxes));
+    EXPECT_EQ(reread.PaperSetup.margin_top, 1111);
+    QString offeredFolder;
+    {
+        ScriptedDialogs dialogs({[&](QDialog& d) {
+            auto& files = dynamic_cast<QFileDialog&>(d);
+            offeredFolder = files.directory().absolutePath();
+            EXPECT_EQ(files.nameFilters().value(0), QStringLiteral("標本箱データファイル(*.slb) (*.slb *.SLB)"));
+            ChooseFile(sandbox.Path(QStringLiteral("copy")))(d);
+        }});
+        form.mfSaveAs->trigger();
+    }
+    EXPECT_EQ(offeredFolder, QFileInfo(boxes).absolutePath());
+    EXPECT_EQ(form.GetCurrentFileName(), sandbox.Path(QStringLiteral("copy.slb")));
+    EXPECT_TRUE(QFile::exists(form.GetCurrentFileName()));
+
+    // Cancelled, and a folder that does not exist: nothing written, the file name kept.
+    messages.Clear();
+    {
+        ScriptedDialogs dialogs({Reject(), ChooseFile(sandbox.Path(QStringLiteral("nowhere/copy.slb")))});
+        form.mfSaveAs->trigger();
+        form.mfSaveAs->trigger();
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("保存に失敗しました")});
+    EXPECT_EQ(form.GetCurrentFileName(), sandbox.Path(QStringLiteral("copy.slb")));
+
+    // After New there is no file: Save asks for one.
+    {
+        ScriptedDialogs dialogs({Answer(QMessageBox::Yes), Press(&Type::SelSptButton), Reject()});
+        form.mfNew->trigger();
+        form.mfSave->trigger();
+        EXPECT_EQ(dialogs.titles.value(2), QStringLiteral("データの保存"));
+    }
+    EXPECT_EQ(form.GetCurrentDocument()->GetKind(), SampleBottleLabels);
+    EXPECT_TRUE(form.GetCurrentFileName().isEmpty());
+}
+
+TEST_F(MainWindow, SettingsFiles)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20);
+    TVeltropMainForm form({bottles});
+    StartUp(form, {});
+    const QString slms = sandbox.Path(QStringLiteral("two.slms"));
+    form.GetCurrentDocument()->PaperSetup.horz_labels = 2;
+    {
+        ScriptedDialogs dialogs({ChooseFile(slms)});
+        form.saveSetting->trigger();
+        EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("設定の保存")});
+    }
+    form.GetCurrentDocument()->PaperSetup.horz_labels = 3;
+    {
+        ScriptedDialogs dialogs({ChooseFile(slms)});
+        form.loadSetting->trigger();
+    }
+    EXPECT_EQ(form.GetViewPaper().horz_labels, 2);
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/2"));
+    for (const TLabelSheet& sheet : form.GetCurrentDocument()->Sheets)
+        EXPECT_EQ(sheet.col_count, 2);
+
+    // A box settings file is refused by a bottle document, which stays as it was.
+    TVeltropBoxData box;
+    const QString slbs = sandbox.Path(QStringLiteral("box.slbs"));
+    ASSERT_TRUE(box.SaveSettingsToFile(slbs));
+    messages.Clear();
+    {
+        ScriptedDialogs dialogs({ChooseFile(slbs)});
+        form.loadSetting->trigger();
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("読み込みに失敗しました")});
+    EXPECT_EQ(form.GetViewPaper().horz_labels, 2);
+}
+
+// --- the View, Setup and Help commands and the data windows ---
+
+namespace {
+
+const QString BoxMode = QStringLiteral("標本箱シールモードでは取り込みできません");
+
+// Windows closed with deleteLater are gone after this.
+void DeleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <class Window>
+std::vector<Window*> OpenWindows(const TVeltropMainForm& form)
+{
+    std::vector<Window*> open;
+    for (Window* window : form.findChildren<Window*>())
+        if (window->HasDocument())
+            open.push_back(window);
+    return open;
+}
+
+}  // namespace
+
+// A hidden item is disabled too, so that its shortcut does not run it.
+TEST_F(MainWindow, EveryShownViewSetupAndHelpItemIsEnabledForBothKinds)
+{
+    for (const QString& file : {SaveBottles(QStringLiteral("b.slm"), 1), SaveBoxes(QStringLiteral("b.slb"), 1)}) {
+        SCOPED_TRACE(file.toStdString());
+        TVeltropMainForm form({file});
+        StartUp(form, {});
+        for (const QMenu* menu : {form.mView, form.mSetup, form.mHelp, form.PreviewPopupMenu})
+            for (const QAction* action : menu->actions())
+                EXPECT_EQ(action->isEnabled(), action->isVisible()) << action->text().toStdString();
+        EXPECT_TRUE(form.ShowDataButton->isEnabled());
+    }
+}
+
+TEST_F(MainWindow, EachCommandOpensItsDialogOnlyForItsKind)
+{
+    const QString bottles = SaveBottles(QStringLiteral("b.slm"), 3);
+    const QString boxes = SaveBoxes(QStringLiteral("b.slb"), 3);
+    struct Case {
+        const char* name;
+        const QString& file;
+        void (TVeltropMainForm::*command)();
+        QStringList dialogs;
+        QStringList shown;
+    };
+    // The commands of the other kind are hidden; run all the same they open nothing.
+    const Case cases[] = {
+        {"bottle label setup", bottles, &TVeltropMainForm::msLabelSetupClick, {"設定"}, {}},
+        {"bottle data setup", bottles, &TVeltropMainForm::msDataSetupClick, {"データ設定"}, {}},
+        {"box label setup on bottles", bottles, &TVeltropMainForm::msBoxLabelSetupClick, {}, {}},
+        {"box list on bottles", bottles, &TVeltropMainForm::mvListClick, {}, {}},
+        {"box label setup", boxes, &TVeltropMainForm::msBoxLabelSetupClick, {"設定"}, {}},
+        {"sample list on boxes", boxes, &TVeltropMainForm::mvDataListClick, {}, {BoxMode}},
+        {"bottle label setup on boxes", boxes, &TVeltropMainForm::msLabelSetupClick, {}, {BoxMode}},
+        {"data setup on boxes", boxes, &TVeltropMainForm::msDataSetupClick, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form({c.file});
+        StartUp(form, {});
+        messages.Clear();
+        ScriptedDialogs dialogs({});
+        (form.*c.command)();
+        EXPECT_EQ(dialogs.titles, c.dialogs);
+        EXPECT_EQ(messages.Messages(), c.shown);
+        EXPECT_TRUE(OpenWindows<TDataDialog>(form).empty());
+        EXPECT_TRUE(OpenWindows<TBoxDataDialog>(form).empty());
+    }
+}
+
+TEST_F(MainWindow, TheDataButtonOpensTheWindowOfTheDocumentsKind)
+{
+    for (const QString& file : {SaveBottles(QStringLiteral("b.slm"), 4), SaveBoxes(QStringLiteral("b.slb"), 4)}) {
+        SCOPED_TRACE(file.toStdString());
+        TVeltropMainForm form({file});
+        StartUp(form, {});
+        form.ShowDataButton->click();
+        const bool box = form.GetCurrentDocument()->GetKind() == SpecimenBoxLabels;
+        const auto bottleWindows = OpenWindows<TDataDialog>(form);
+        const auto boxWindows = OpenWindows<TBoxDataDialog>(form);
+        ASSERT_EQ(bottleWindows.size(), box ? 0u : 1u);
+        ASSERT_EQ(boxWindows.size(), box ? 1u : 0u);
+        if (box)
+            EXPECT_EQ(boxWindows[0]->Document, form.GetCurrentDocument());
+        else
+            EXPECT_EQ(bottleWindows[0]->Document, form.GetCurrentDocument());
+        // The menu item shows the same one window again.
+        (box ? form.mvList : form.mvDataList)->trigger();
+        EXPECT_EQ(OpenWindows<TDataDialog>(form).size() + OpenWindows<TBoxDataDialog>(form).size(), 1u);
+    }
+}
+
+TEST_F(MainWindow, DataSetupConfirmedRelistsAndRefitsCancelledChangesNothing)
+{
+    // A whole test over two layers and its two parts, and a test within one layer.
+    TVeltropData saved;
+    for (int sub : {0, -1, 1, 2}) {
+        TLabelData row;
+        row.site = QStringLiteral("sub %1").arg(sub);
+        row.sub_num = sub;
+        row.print = sub >= 0;
+        saved.labels.push_back(row);
+    }
+    saved.UpdateSheets();
+    const QString file = sandbox.Path(QStringLiteral("layers.slm"));
+    ASSERT_TRUE(saved.SaveToFile(file));
+    TVeltropMainForm form({file});
+    StartUp(form, {});
+    auto& document = dynamic_cast<TVeltropData&>(*form.GetCurrentDocument());
+    form.mvDataList->trigger();
+    TDataDialog& window = *OpenWindows<TDataDialog>(form).at(0);
+    ASSERT_EQ(window.ShownRows, (std::vector<int>{0, 2, 3}));
+    document.Sheets[0].SetPrintable(1, 0, false);
+
+    const qint64 shownPage = form.PreviewImage->GetBitmap().cacheKey();
+    {
+        ScriptedDialogs dialogs({[](QDialog& d) {
+            auto& dialog = dynamic_cast<TDataSetupDialog&>(d);
+            dialog.ProcMultiLayerItems->button(0)->setChecked(true);
+            dialog.CancelButton->click();
+        }});
+        form.msDataSetup->trigger();
+    }
+    EXPECT_EQ(document.proc_m_layer, TProcMultiLayer::Without);
+    EXPECT_EQ(document.GetPrintLabelCount(), 3);
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(form.PreviewImage->GetBitmap().cacheKey(), shownPage);
+
+    {
+        ScriptedDialogs dialogs({[](QDialog& d) {
+            auto& dialog = dynamic_cast<TDataSetupDialog&>(d);
+            dialog.ProcMultiLayerItems->button(0)->setChecked(true);
+            dialog.OkButton->click();
+        }});
+        form.msDataSetup->trigger();
+    }
+    EXPECT_EQ(document.proc_m_layer, TProcMultiLayer::Single);
+    EXPECT_EQ(document.GetPrintLabelCount(), 2);
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{0, 1}));
+    // Fitted, not rebuilt: the position switched off stays off.
+    EXPECT_FALSE(document.Sheets[0].GetPrintable(1, 0));
+    EXPECT_NE(form.PreviewImage->GetBitmap().cacheKey(), shownPage);
+}
+
+TEST_F(MainWindow, TheAboutBoxAndTheManual)
+{
+    const QString buildVersion = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.10.3.0"));
+    TVeltropMainForm form({SaveBottles(QStringLiteral("b.slm"), 1)});
+    StartUp(form, {});
+    QString title, product, version;
+    {
+        ScriptedDialogs dialogs({[&](QDialog& d) {
+            auto& about = dynamic_cast<TAboutBox&>(d);
+            title = about.windowTitle();
+            product = about.ProductName->text();
+            version = about.Version->text();
+            about.OKButton->click();
+        }});
+        form.mhVersion->trigger();
+    }
+    QCoreApplication::setApplicationVersion(buildVersion);
+    EXPECT_EQ(title, QStringLiteral("バージョン情報"));
+    EXPECT_EQ(product, QStringLiteral("QB ヴェルトロップ"));
+    EXPECT_EQ(version, QStringLiteral("version 2.10"));
+
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(ManualFileName);
+    {
+        RecordingOpener opener;
+        form.mhManual->trigger();
+        EXPECT_EQ(opener.opened, QStringList{beside});
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty());
+    const ShellOpener previous = SetShellOpener([](const QString&, bool) { return false; });
+    form.mhManual->trigger();
+    SetShellOpener(previous);
+    EXPECT_EQ(messages.Messages(),
+        QStringList{QStringLiteral("マニュアルを開けませんでした\n") + QDir::toNativeSeparators(beside)});
+}
+
+TEST_F(MainWindow, DataWindowsFollowOpenAndNewFromEitherWindow)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20);
+    const QString fewBottles = SaveBottles(QStringLiteral("few.slm"), 5);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    const QString moreBoxes = SaveBoxes(QStringLiteral("more.slb"), 6);
+    TVeltropMainForm form({bottles});
+    StartUp(form, {});
+
+    // Opened from the main window, a document of the same kind is listed in the same window.
+    form.ShowDataButton->click();
+    QPointer<TDataDialog> sample = OpenWindows<TDataDialog>(form).at(0);
+    ASSERT_TRUE(form.LoadDocument(fewBottles));
+    ASSERT_TRUE(sample && sample->HasDocument());
+    EXPECT_EQ(sample->Document, form.GetCurrentDocument());
+    EXPECT_EQ(sample->ShownRows.size(), 5u);
+    EXPECT_EQ(sample->DataSheet->Cells(2, 5), QStringLiteral("No.5"));
+
+    // New from the window's own File menu with box labels: the window closes after its handler.
+    {
+        ScriptedDialogs dialogs({Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)});
+        sample->mfNew->trigger();
+    }
+    EXPECT_EQ(form.GetCurrentDocument()->GetKind(), SpecimenBoxLabels);
+    ASSERT_TRUE(sample);
+    EXPECT_FALSE(sample->HasDocument());
+    EXPECT_TRUE(sample->isHidden());
+    DeleteClosedWindows();
+    EXPECT_FALSE(sample);
+
+    // The box window follows an Open of boxes from the main window, and closes on an Open of
+    // bottles from its own File menu.
+    form.ShowDataButton->click();
+    QPointer<TBoxDataDialog> box = OpenWindows<TBoxDataDialog>(form).at(0);
+    ASSERT_TRUE(form.LoadDocument(moreBoxes));
+    ASSERT_TRUE(box && box->HasDocument());
+    EXPECT_EQ(box->Document, form.GetCurrentDocument());
+    EXPECT_EQ(box->DataSheet->Cells(1, 6), QStringLiteral("B-6"));
+    {
+        ScriptedDialogs dialogs({ChooseFile(bottles)});
+        box->mfLoad->trigger();
+    }
+    EXPECT_EQ(form.GetCurrentDocument()->GetKind(), SampleBottleLabels);
+    DeleteClosedWindows();
+    EXPECT_FALSE(box);
+
+    // New of the same kind from the window empties the document the window still lists.
+    form.ShowDataButton->click();
+    sample = OpenWindows<TDataDialog>(form).at(0);
+    {
+        ScriptedDialogs dialogs({Answer(QMessageBox::Yes), Press(&Type::SelSptButton)});
+        sample->mfNew->trigger();
+    }
+    DeleteClosedWindows();
+    ASSERT_TRUE(sample && sample->HasDocument());
+    EXPECT_EQ(sample->Document, form.GetCurrentDocument());
+    EXPECT_TRUE(sample->ShownRows.empty());
+    EXPECT_TRUE(sample->DataSheet->Cells(2, 1).isEmpty());
+}
+
+// The program ends with the windows open: the data window's grid, losing the focus on its way
+// out, must not run handlers of a window already gone.
+TEST_F(MainWindow, DataWindowsOpenWhenTheMainWindowGoes)
+{
+    for (const QString& file : {SaveBottles(QStringLiteral("b.slm"), 3), SaveBoxes(QStringLiteral("b.slb"), 3)}) {
+        SCOPED_TRACE(file.toStdString());
+        auto form = std::make_unique<TVeltropMainForm>(QStringList{file});
+        StartUp(*form, {});
+        form->ShowDataButton->click();
+        QCoreApplication::processEvents();
+        form.reset();
+    }
+}
+
+namespace {
+
+const QString RealSurvey = QStringLiteral("realdata/survey-brg200-bed400-utf8/");
+
+// Answers an open dialog with several files of one folder, in the order given.
+ScriptedDialogs::Answer ChooseFiles(const QStringList& paths)
+{
+    return [paths](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.setDirectory(QFileInfo(paths.value(0)).absolutePath());
+        QStringList quoted;
+        for (const QString& path : paths)
+            quoted << u'"' + QFileInfo(path).fileName() + u'"';
+        files.selectFile(quoted.join(u' '));
+        dialog.accept();
+    };
+}
+
+}  // namespace
+
+TEST_F(MainWindow, ImportsFromTheMenus)
+{
+    const QString index = TestDataPath(RealSurvey + QStringLiteral("BORING.XML"));
+    const QString broken = SaveText(QStringLiteral("broken.xml"), "not a log");
+    // Copied into one folder so that one dialog can choose them together.
+    const QString first = sandbox.Path(QStringLiteral("BED0001.XML"));
+    const QString third = sandbox.Path(QStringLiteral("BED0003.XML"));
+    ASSERT_TRUE(QFile::copy(TestDataPath(RealSurvey + QStringLiteral("DATA/BED0001.XML")), first));
+    ASSERT_TRUE(QFile::copy(TestDataPath(RealSurvey + QStringLiteral("DATA/BED0003.XML")), third));
+
+    using Bottles = bool (*)(const QString&, TVeltropData&);
+    using Boxes = bool (*)(const QString&, TVeltropBoxData&);
+    struct Case {
+        const char* name;
+        QAction* TVeltropMainForm::*item;
+        QString title;
+        QStringList files;
+        Bottles bottles;
+        Boxes boxes;
+        bool imported;
+    };
+    const QString managementTitle = QStringLiteral("ボーリング管理ファイルによるインポート");
+    const QString indexTitle = QStringLiteral("BORING.XMLによるインポート");
+    const QString logsTitle = QStringLiteral("柱状図データのインポート");
+    const Case cases[] = {
+        {"management file", &TVeltropMainForm::mfiBoringMan, managementTitle, {index},
+            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, true},
+        {"broken management file", &TVeltropMainForm::mfiBoringMan, managementTitle, {broken},
+            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, false},
+        {"index", &TVeltropMainForm::mfiBoringXml, indexTitle, {index}, ImportLabelsFromBoringXml,
+            ImportBoxLabelsFromBoringXml, true},
+        {"broken index", &TVeltropMainForm::mfiBoringXml, indexTitle, {broken}, ImportLabelsFromBoringXml,
+            ImportBoxLabelsFromBoringXml, false},
+        {"three logs, the second broken", &TVeltropMainForm::mfiBedFile, logsTitle, {first, broken, third},
+            ImportLabelsFromBoringLog, ImportBoxLabelsFromBoringLog, true},
+        {"one broken log", &TVeltropMainForm::mfiBedFile, logsTitle, {broken}, ImportLabelsFromBoringLog,
+            ImportBoxLabelsFromBoringLog, false},
+    };
+    for (const bool box : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (box ? " into boxes" : " into bottles"));
+            TVeltropMainForm form;
+            StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
+            ASSERT_EQ(form.GetCurrentDocument()->GetKind(), box ? SpecimenBoxLabels : SampleBottleLabels);
+            const TBasicVeltropData* document = form.GetCurrentDocument();
+
+            // What the importers make of the files on their own, each file in turn.
+            std::unique_ptr<TBasicVeltropData> expected = document->NewDocument();
+            for (const QString& file : c.files) {
+                if (box)
+                    c.boxes(file, dynamic_cast<TVeltropBoxData&>(*expected));
+                else
+                    c.bottles(file, dynamic_cast<TVeltropData&>(*expected));
+            }
+            const QStringList importerMessages = messages.Messages();
+            messages.Clear();
+
+            QSignalSpy changed(&form, &TVeltropMainForm::DocumentChanged);
+            {
+                ScriptedDialogs dialogs({ChooseFiles(c.files)});
+                (form.*c.item)->trigger();
+                EXPECT_EQ(dialogs.titles, QStringList{c.title});
+            }
+            EXPECT_EQ(form.GetCurrentDocument(), document);
+            EXPECT_EQ(changed.count(), c.imported ? 1 : 0);
+            // The importers' own messages only, none of the window.
+            EXPECT_EQ(messages.Messages(), importerMessages);
+            EXPECT_EQ(document->GetPrintLabelCount(), expected->GetPrintLabelCount());
+            if (c.imported) {
+                EXPECT_GT(document->GetPrintLabelCount(), 0);
+                EXPECT_EQ(RowsText(*document), RowsText(*expected));
+            }
+            EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/%1").arg(std::max<std::size_t>(document->Sheets.size(), 1)));
+            EXPECT_TRUE(form.GetCurrentFileName().isEmpty());
+        }
+    }
+}
+
+TEST_F(MainWindow, ImportedRealSurveySavesAndReopensRowForRow)
+{
+    const QString index = TestDataPath(RealSurvey + QStringLiteral("BORING.XML"));
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "boxes" : "bottles");
+        const QString saved = sandbox.Path(box ? QStringLiteral("survey.slb") : QStringLiteral("survey.slm"));
+        QByteArray rows;
+        int printed = 0;
+        std::size_t pages = 0;
+        {
+            TVeltropMainForm form;
+            StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
+            ScriptedDialogs dialogs({ChooseFile(index), ChooseFile(saved)});
+            form.mfiBoringXml->trigger();
+            form.SaveButton->click();
+            const TBasicVeltropData& document = *form.GetCurrentDocument();
+            printed = document.GetPrintLabelCount();
+            pages = document.Sheets.size();
+            // Four boreholes give four box rows; the bottle rows are those of every test.
+            if (box) {
+                EXPECT_EQ(printed, 4);
+            } else {
+                EXPECT_GE(printed, 39);
+            }
+            if (!box) {
+                EXPECT_EQ(pages, static_cast<std::size_t>((printed + LabelsPerPage - 1) / LabelsPerPage));
+            }
+            EXPECT_GE(pages, 1u);
+            EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/%1").arg(pages));
+            EXPECT_EQ(form.GetCurrentFileName(), saved);
+            rows = RowsText(document);
+        }
+        TVeltropMainForm reopened({saved});
+        StartUp(reopened, {});
+        EXPECT_EQ(reopened.GetCurrentDocument()->GetPrintLabelCount(), printed);
+        EXPECT_EQ(reopened.GetCurrentDocument()->Sheets.size(), pages);
+        EXPECT_EQ(RowsText(*reopened.GetCurrentDocument()), rows);
+    }
+}

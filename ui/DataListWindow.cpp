@@ -1,0 +1,184 @@
+#include "ui/DataListWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "base/FormatDateTime.h"
+#include "base/ZelvoNumUtil.h"
+#include "base/Zelvodatacheck.h"
+#include "ui/Cnveltropmain.h"
+#include "ui/Manual.h"
+#include "ui/StringGrid.h"
+
+TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const std::vector<Column>& columns,
+                                 const QString& saveAsCaption)
+    : QMainWindow(owner, Qt::Tool)
+{
+    setWindowTitle(caption);
+
+    DataSheet = new StringGrid(this);
+    DataSheet->SetFixedCols(0);
+    DataSheet->SetFixedRows(1);
+    DataSheet->SetColCount(int(columns.size()));
+    DataSheet->SetRowCount(2);
+    for (int col = 0; col < int(columns.size()); ++col) {
+        DataSheet->SetCells(col, 0, QString::fromUtf16(columns[col].header));
+        DataSheet->setColumnWidth(col, columns[col].width);
+    }
+    DataSheet->Navigation.AppendOnArrowDown = true;
+    DataSheet->Navigation.AllowCtrlEnter = false;
+    DataSheet->OnGetEditorType = [columns](int col, int) {
+        return col < int(columns.size()) && columns[col].depth ? TEditorType::Float : TEditorType::Normal;
+    };
+    setCentralWidget(DataSheet);
+
+    // The grid's events go to the grid commands, which move and remember the cells.
+    DataSheet->OnEnter = [this](QObject* sender) { GridCommands.GridEnter(sender); };
+    DataSheet->OnExit = [this](QObject* sender) { GridCommands.GridExit(sender); };
+    DataSheet->OnClipboardPasteDone = [this](const TGridRect& rect) {
+        GridCommands.GridClipboardPasteDone(DataSheet, rect);
+    };
+    DataSheet->OnKeyPress = [this](QObject* sender, int& key) { return GridCommands.GridKeyPress(sender, key); };
+    DataSheet->OnKeyDown = [this](QObject* sender, int& key, Qt::KeyboardModifiers shift) {
+        return GridCommands.GridKeyDown(sender, key, shift);
+    };
+    DataSheet->OnMouseMove = [this](QObject* sender, Qt::KeyboardModifiers shift, int x, int y) {
+        return GridCommands.GridMouseMove(sender, shift, x, y);
+    };
+    DataSheet->OnMouseUp = [this](QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                                  int y) { GridCommands.GridMouseUp(sender, button, shift, x, y); };
+    DataSheet->OnSelectCell = [this](QObject* sender, int col, int row) {
+        GridCommands.GridSelectCell(sender, col, row);
+        return true;
+    };
+    DataSheet->OnClickCell = [this](QObject* sender, int col, int row) { GridCommands.GridClickCell(sender, col, row); };
+
+    amDelete = MakeEditAction(QStringLiteral("削除(&D)"), QStringLiteral("削除|選択部分を消去します"),
+                              QKeySequence(Qt::Key_Delete));
+    amCut = MakeEditAction(QStringLiteral("切り取り(&T)"),
+                           QStringLiteral("切り取り|選択部分を切り取ってクリップボードに入れます"),
+                           QKeySequence(Qt::CTRL | Qt::Key_X));
+    amCopy = MakeEditAction(QStringLiteral("コピー(&C)"),
+                            QStringLiteral("コピー|選択部分をコピーしてクリップボードに入れます"),
+                            QKeySequence(Qt::CTRL | Qt::Key_C));
+    amPaste = MakeEditAction(QStringLiteral("貼り付け(&P)"), QStringLiteral("貼り付け|クリップボードの内容を挿入します"),
+                             QKeySequence(Qt::CTRL | Qt::Key_V));
+    amUndo = MakeEditAction(QStringLiteral("元に戻す(&U)"), QStringLiteral("元に戻す|直前の操作を元に戻します"),
+                            QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(amDelete, &QAction::triggered, this,
+            [this] { RunEditAction(&TZelvoAdvStringCheckGridByUndo::DeleteSelection); });
+    connect(amCut, &QAction::triggered, this, [this] { RunEditAction(&TZelvoAdvStringCheckGridByUndo::CutSelection); });
+    connect(amPaste, &QAction::triggered, this,
+            [this] { RunEditAction(&TZelvoAdvStringCheckGridByUndo::PasteSelection); });
+    connect(amUndo, &QAction::triggered, this, [this] { RunEditAction(&TZelvoAdvStringCheckGridByUndo::Undo); });
+    // Copy changes nothing: no read-back, no redraw.
+    connect(amCopy, &QAction::triggered, this, [this] {
+        Handle([this] {
+            if (QWidget* control = focusWidget())
+                GridCommands.CopySelection(control);
+        });
+    });
+
+    mFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    // The main window's commands; New and Open close this window, after which it does nothing more.
+    const struct {
+        QAction*& item;
+        QString caption;
+        void (*command)(QWidget*);
+    } fileItems[] = {{mfNew, QStringLiteral("新規作成(&N)"), MainFormNew},
+                     {mfLoad, QStringLiteral("読み込み(&L)"), MainFormLoad},
+                     {mfSave, QStringLiteral("上書き保存(&S)"), MainFormSave},
+                     {mfSaveAs, saveAsCaption, MainFormSaveAs}};
+    for (const auto& file : fileItems) {
+        file.item = mFile->addAction(file.caption);
+        const auto command = file.command;
+        connect(file.item, &QAction::triggered, this,
+                [this, command] { Handle([this, command] { command(parentWidget()); }); });
+    }
+    mFile->addSeparator();
+    mfClose = mFile->addAction(QStringLiteral("閉じる(&C)"));
+    connect(mfClose, &QAction::triggered, this, &QWidget::close);
+    mView = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    mView->addActions({amDelete, amCut, amCopy, amPaste});
+    mView->addSeparator();
+    mView->addAction(amUndo);
+    DialogPopupMenu = new QMenu(this);
+    DialogPopupMenu->addActions({amDelete, amCut, amCopy, amPaste});
+    DialogPopupMenu->addSeparator();
+    DialogPopupMenu->addAction(amUndo);
+    DataSheet->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DataSheet, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { DialogPopupMenu->popup(DataSheet->viewport()->mapToGlobal(at)); });
+    H1 = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    mhManual = H1->addAction(QStringLiteral("マニュアル(&M)"));
+    connect(mhManual, &QAction::triggered, this, [] { OpenManual(ManualFileName); });
+}
+
+// The grid goes while this window is whole: its handlers reach the grid commands.
+TDataListWindow::~TDataListWindow()
+{
+    delete DataSheet;
+}
+
+QAction* TDataListWindow::MakeEditAction(const QString& caption, const QString& hint, const QKeySequence& shortcut)
+{
+    auto* action = new QAction(caption, this);
+    const qsizetype bar = hint.indexOf(u'|');
+    action->setToolTip(hint.left(bar));
+    action->setStatusTip(hint.mid(bar + 1));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    return action;
+}
+
+void TDataListWindow::RunEditAction(StringGrid* (TZelvoAdvStringCheckGridByUndo::*command)(QWidget*))
+{
+    Handle([this, command] {
+        if (QWidget* control = focusWidget())
+            (GridCommands.*command)(control);
+        ReadGrid();
+        MainFormRedraw(parentWidget());
+    });
+}
+
+bool TDataListWindow::CheckDepthText(const QString& text)
+{
+    return !IsNotSetFloat(TextToNumber(text, NullDouble));
+}
+
+bool TDataListWindow::CheckDateText(QString& text)
+{
+    const double date = TextToDate(text);
+    if (IsZeroFloat(date)) {
+        text.clear();
+        return false;
+    }
+    text = DateCellText(date);
+    return true;
+}
+
+QString TDataListWindow::DateCellText(double date)
+{
+    return IsZeroFloat(date) ? QString() : FormatDateTime(QStringLiteral("yyyy/mm/dd"), date);
+}
+
+void TDataListWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (QWidget* owner = parentWidget())
+        move(owner->frameGeometry().center() - rect().center());
+    Handle([this] { Refill(); });
+}
+
+void TDataListWindow::closeEvent(QCloseEvent* event)
+{
+    ReleaseDocument();
+    QMainWindow::closeEvent(event);
+}

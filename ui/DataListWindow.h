@@ -1,0 +1,136 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "ui/HandlerGuard.h"
+#include "ui/Zelvoadvstringgridcheckundo.h"
+
+class QAction;
+class TBasicVeltropData;
+class QMenu;
+class StringGrid;
+
+// What the two data-list windows share: a modeless tool window whose client is one grid with a
+// fixed header row, the edit actions with their menu and context menu, the manual in a Help
+// menu, and the grid commands with their undo set. A derived window fills the grid and reads it
+// back into its document.
+class TDataListWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Column {
+        const char16_t* header;
+        int width;
+        // A depth: the float editor.
+        bool depth;
+    };
+
+    // saveAsCaption: the two windows spell Save As differently.
+    TDataListWindow(QWidget* owner, const QString& caption, const std::vector<Column>& columns,
+                    const QString& saveAsCaption);
+    ~TDataListWindow() override;
+
+    // Whether a depth cell may take the text: a plain decimal number; empty is refused.
+    static bool CheckDepthText(const QString& text);
+    // Whether a date cell may take the text; an accepted date is rewritten "yyyy/mm/dd", a refused
+    // one emptied. Empty is refused.
+    static bool CheckDateText(QString& text);
+    // A date cell's text: "yyyy/mm/dd", empty for no date.
+    static QString DateCellText(double date);
+
+    StringGrid* DataSheet;
+    TZelvoAdvStringCheckGridByUndo GridCommands;
+    TZelvoAdvStringCheckGridUndoSet UndoSet;
+    QMenu* mFile;
+    QMenu* mView;
+    QMenu* H1;
+    QMenu* DialogPopupMenu;
+    QAction* mfNew;
+    QAction* mfLoad;
+    QAction* mfSave;
+    QAction* mfSaveAs;
+    QAction* mfClose;
+    QAction* amDelete;
+    QAction* amCut;
+    QAction* amCopy;
+    QAction* amPaste;
+    QAction* amUndo;
+    QAction* mhManual;
+
+    // Whether the window still edits a document: none once it is closing.
+    virtual bool HasDocument() const = 0;
+
+protected:
+    // The grid into the document after Delete, Cut, Paste and Undo, and the sheets rebuilt; the
+    // document stays as it was when a cell cannot be converted (the error is raised).
+    virtual void ReadGrid() = 0;
+    // The grid filled afresh from the document, as when the window is shown.
+    virtual void Refill() = 0;
+    // The window lets go of its document when it closes.
+    virtual void ReleaseDocument() = 0;
+    // Runs the work as an event handler: only while there is a document, and no exception
+    // leaves it.
+    template <class Work>
+    void Handle(Work&& work)
+    {
+        if (HasDocument())
+            RunGuarded(std::forward<Work>(work));
+    }
+
+    // Shown over the middle of the owner and filled.
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // An edit action on the control that has the focus, then the read-back and the redraw.
+    void RunEditAction(StringGrid* (TZelvoAdvStringCheckGridByUndo::*command)(QWidget*));
+    QAction* MakeEditAction(const QString& caption, const QString& hint, const QKeySequence& shortcut);
+};
+
+// The one window of a kind: ShowOneWindow makes it for the document unless an open one exists,
+// which is only shown again and keeps its document; a closing window counts as gone.
+template <class Window, class Document>
+void ShowOneWindow(QPointer<Window>& window, QWidget* owner, Document& document)
+{
+    if (!window || !window->HasDocument()) {
+        window = new Window(owner, document);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+template <class Window>
+void RefreshOneWindow(const QPointer<Window>& window)
+{
+    if (window && window->HasDocument())
+        window->Refresh();
+}
+
+// After the main window's document changed: an open window refills on the document when it is of
+// the window's kind and closes otherwise, so that it never touches a document that is gone. A
+// window closed from within its own handler is deleted only after that handler.
+template <class Window, class Document>
+void FollowOneWindow(const QPointer<Window>& window, TBasicVeltropData* document)
+{
+    if (!window || !window->HasDocument())
+        return;
+    if (auto* same = dynamic_cast<Document*>(document)) {
+        window->Document = same;
+        window->Refresh();
+    } else {
+        window->close();
+    }
+}
+
+// The window is deleted later, but no longer touches its document from now on.
+template <class Window>
+void CloseOneWindow(const QPointer<Window>& window)
+{
+    if (window)
+        window->close();
+}

@@ -1,0 +1,113 @@
+#include "ui/FileDialogs.h"
+
+#include <QFileDialog>
+
+#include "ui/DialogRunner.h"
+
+namespace {
+
+// Qt reads the patterns from the last parenthesised part; that part is hidden, so the dialog shows
+// the text alone.
+QStringList NameFilters(const std::vector<TFileType>& types)
+{
+    QStringList filters;
+    for (const TFileType& type : types) {
+        QStringList patterns;
+        for (const QString& pattern : type.Patterns)
+            for (const QString& spelling : {pattern, pattern.toLower(), pattern.toUpper()})
+                if (!patterns.contains(spelling))
+                    patterns << spelling;
+        filters << QStringLiteral("%1 (%2)").arg(type.Text, patterns.join(QLatin1Char(' ')));
+    }
+    return filters;
+}
+
+const TFileType AllFiles{QStringLiteral("全てのファイル(*.*)"), {QStringLiteral("*")}};
+
+// A dialog with one file type and every file.
+TFileDialogSpec OneTypeSpec(const char* title, const char* text, const char* pattern, const char* suffix)
+{
+    return TFileDialogSpec{QString::fromUtf8(title), {{QString::fromUtf8(text), {QString::fromUtf8(pattern)}}, AllFiles},
+        QString::fromUtf8(suffix)};
+}
+
+void SetUp(QFileDialog& dialog, const TFileDialogSpec& spec)
+{
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(NameFilters(spec.Types));
+    dialog.setDefaultSuffix(spec.DefaultSuffix);
+}
+
+}  // namespace
+
+const TFileDialogSpec& FileDialogSpec(TFileDialog dialog)
+{
+    static const TFileDialogSpec specs[] = {
+        {QStringLiteral("データの読み込み"),
+            {
+                {QStringLiteral("ラベルデータファイル(*.slm,*.slb)"), {QStringLiteral("*.slm"), QStringLiteral("*.slb")}},
+                {QStringLiteral("標本瓶データファイル(*.slm)"), {QStringLiteral("*.slm")}},
+                {QStringLiteral("標本箱データファイル(*.slb)"), {QStringLiteral("*.slb")}},
+                AllFiles,
+            },
+            QStringLiteral("slm")},
+        OneTypeSpec("データの保存", "標本瓶データファイル(*.slm)", "*.slm", "slm"),
+        OneTypeSpec("データの保存", "標本箱データファイル(*.slb)", "*.slb", "slb"),
+        OneTypeSpec("設定の読み込み", "標本瓶設定ファイル(*.slms)", "*.slms", ""),
+        OneTypeSpec("設定の読み込み", "標本箱設定ファイル(*.slbs)", "*.slbs", ""),
+        OneTypeSpec("設定の保存", "標本瓶設定ファイル(*.slms)", "*.slms", "slms"),
+        OneTypeSpec("設定の保存", "標本箱設定ファイル(*.slbs)", "*.slbs", "slbs"),
+        OneTypeSpec("ボーリング管理ファイルによるインポート", "ボーリング管理ファイル(*.bmf)", "*.bmf", "bmf"),
+        OneTypeSpec("BORING.XMLによるインポート", "BORINGファイル(BORING.XML)", "BORING.XML", "xml"),
+        // Only existing files can be chosen, so no extension is ever added to a typed name.
+        {QStringLiteral("柱状図データのインポート"),
+            {{QStringLiteral("柱状図データファイル(*.bdf;*.xml)"), {QStringLiteral("*.bdf"), QStringLiteral("*.xml")}}, AllFiles},
+            QString()},
+    };
+    return specs[static_cast<int>(dialog)];
+}
+
+namespace {
+
+QStringList ChosenExistingFiles(QWidget* owner, const TFileDialogSpec& spec, QFileDialog::FileMode mode)
+{
+    QFileDialog dialog(owner, spec.Title);
+    SetUp(dialog, spec);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(mode);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return {};
+    QStringList files;
+    for (const QString& file : dialog.selectedFiles())
+        files << QFileInfo(file).absoluteFilePath();
+    return files;
+}
+
+}  // namespace
+
+QString ExecuteOpenFileDialog(QWidget* owner, const TFileDialogSpec& spec)
+{
+    const QStringList files = ChosenExistingFiles(owner, spec, QFileDialog::ExistingFile);
+    return files.isEmpty() ? QString() : files.constFirst();
+}
+
+QStringList ExecuteOpenFilesDialog(QWidget* owner, const TFileDialogSpec& spec)
+{
+    return ChosenExistingFiles(owner, spec, QFileDialog::ExistingFiles);
+}
+
+QString ExecuteSaveFileDialog(QWidget* owner, const TFileDialogSpec& spec, const QString& current)
+{
+    QFileDialog dialog(owner, spec.Title);
+    SetUp(dialog, spec);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!current.isEmpty()) {
+        const QFileInfo file(current);
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+    }
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}

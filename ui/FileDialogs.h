@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QWidget;
+
+// One file type a file dialog offers: the text shown and its patterns.
+struct TFileType {
+    QString Text;
+    QStringList Patterns;
+};
+
+// What a file dialog of the program looks like: its title, its file types (the first selected
+// when it opens) and the extension, without the dot, given to a typed name that has none.
+struct TFileDialogSpec {
+    QString Title;
+    std::vector<TFileType> Types;
+    QString DefaultSuffix;
+};
+
+// The program's file dialogs.
+enum class TFileDialog {
+    OpenData,        // "データの読み込み": label documents of either kind
+    SaveData,        // "データの保存" of a bottle document
+    SaveBoxData,     // "データの保存" of a box document
+    OpenSetting,     // "設定の読み込み" of bottle settings
+    OpenBoxSetting,  // "設定の読み込み" of box settings
+    SaveSetting,     // "設定の保存" of bottle settings
+    SaveBoxSetting,  // "設定の保存" of box settings
+    ImportBmf,       // "ボーリング管理ファイルによるインポート"
+    ImportBoring,    // "BORING.XMLによるインポート"
+    ImportBed,       // "柱状図データのインポート": borehole-log files
+};
+const TFileDialogSpec& FileDialogSpec(TFileDialog dialog);
+
+// Patterns match names in either letter case ("*.slm" also "*.SLM", "BORING.XML" also
+// "boring.xml"): the files come from Windows.
+// Runs Qt's own open dialog (never the desktop's, so that the dialog runner can answer it) for one
+// existing file. Its absolute path, or empty text when the user cancelled.
+QString ExecuteOpenFileDialog(QWidget* owner, const TFileDialogSpec& spec);
+
+// As ExecuteOpenFileDialog, for one or more existing files: their absolute paths in the order the
+// dialog lists them, none when the user cancelled.
+QStringList ExecuteOpenFilesDialog(QWidget* owner, const TFileDialogSpec& spec);
+
+// Runs Qt's own save dialog, which asks before it overwrites a file. It starts in the folder of
+// `current` with its name filled in when `current` is not empty. The absolute path chosen, the
+// default suffix added to a name without one; empty text when the user cancelled.
+QString ExecuteSaveFileDialog(QWidget* owner, const TFileDialogSpec& spec, const QString& current);

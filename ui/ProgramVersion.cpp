@@ -1,0 +1,6 @@
+#include "ui/ProgramVersion.h"
+
+QString ProgramVersion()
+{
+    return QStringLiteral(PROGRAM_VERSION);
+}

@@ -1,0 +1,864 @@
+#include "ui/Veltropmain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPicture>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
+
+#include "base/EQdException.h"
+#include "base/MessageSink.h"
+#include "draw/Drawlabelif.h"
+#include "draw/Qddrawmetafile.h"
+#include "import/BottleLabelImport.h"
+#include "import/BoxLabelImport.h"
+#include "label/TVeltropBoxData.h"
+#include "label/TVeltropData.h"
+#include "ui/About.h"
+#include "ui/Boxdatadlg.h"
+#include "ui/Boxlabelsetupdlg.h"
+#include "ui/Datadlg.h"
+#include "ui/Datasetupdlg.h"
+#include "ui/FileDialogs.h"
+#include "ui/FormFont.h"
+#include "ui/HandlerGuard.h"
+#include "ui/Initialjobselectdlg.h"
+#include "ui/Labelsetupdlg.h"
+#include "ui/Manual.h"
+#include "ui/PreviewGeometry.h"
+#include "ui/PreviewImage.h"
+#include "ui/Printpagesetupdlg.h"
+#include "ui/QuestionBox.h"
+#include "ui/Selectlabeltypedlg.h"
+#include "ui/WaitCursor.h"
+
+namespace {
+
+const QString LoadFailedText = QStringLiteral("読み込みに失敗しました");
+const QString FileLoadFailedText = QStringLiteral("ファイルの読み込みに失敗しました");
+const QString BoxModeText = QStringLiteral("標本箱シールモードでは取り込みできません");
+const QString SaveFailedText = QStringLiteral("保存に失敗しました");
+
+constexpr QRgb PreviewBackground = 0xFFC0C0C0;
+// The facade's device type of the preview picture, and the drawing mode it is used in.
+constexpr int PreviewDevice = 1;
+constexpr int PreviewDrawMode = 1;
+
+// Window show states as the stored placement writes them.
+constexpr std::int32_t ShowNormal = 1;
+constexpr std::int32_t ShowMinimized = 2;
+constexpr std::int32_t ShowMaximized = 3;
+
+TLabelKind KindOfFileName(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix().compare(QLatin1String("slb"), Qt::CaseInsensitive) == 0 ? SpecimenBoxLabels
+                                                                                                 : SampleBottleLabels;
+}
+
+std::unique_ptr<TBasicVeltropData> NewDocumentOfKind(TLabelKind kind)
+{
+    if (kind == SpecimenBoxLabels)
+        return std::make_unique<TVeltropBoxData>();
+    return std::make_unique<TVeltropData>();
+}
+
+// A new document of the kind that starts from the last layout stored for its kind.
+std::unique_ptr<TBasicVeltropData> NewDocumentWithLastLayout(TLabelKind kind)
+{
+    if (kind == SpecimenBoxLabels) {
+        auto box = std::make_unique<TVeltropBoxData>();
+        GetVeltropSettingIO()->LoadBoxSetting(*box);
+        return box;
+    }
+    auto bottle = std::make_unique<TVeltropData>();
+    GetVeltropSettingIO()->LoadSampleSetting(*bottle);
+    return bottle;
+}
+
+void StoreLastLayout(const TBasicVeltropData& document)
+{
+    if (const auto* box = dynamic_cast<const TVeltropBoxData*>(&document))
+        GetVeltropSettingIO()->SaveBoxSetting(*box);
+    else if (const auto* bottle = dynamic_cast<const TVeltropData*>(&document))
+        GetVeltropSettingIO()->SaveSampleSetting(*bottle);
+}
+
+// A small printer for the print button, which the style has no icon for.
+QIcon PrinterIcon()
+{
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    painter.setBrush(Qt::white);
+    painter.drawRect(5, 2, 10, 6);
+    painter.setBrush(QColor(0xA0, 0xA0, 0xA0));
+    painter.drawRect(2, 8, 16, 7);
+    painter.setBrush(Qt::white);
+    painter.drawRect(5, 13, 10, 5);
+    return QIcon(pixmap);
+}
+
+QToolButton* MakeToolButton(const QIcon& icon, const QString& hint, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setIcon(icon);
+    button->setIconSize(QSize(20, 20));
+    button->setFixedSize(28, 28);
+    button->setAutoRaise(true);
+    button->setToolTip(hint);
+    return button;
+}
+
+}  // namespace
+
+TVeltropMainForm::TVeltropMainForm(const QStringList& parameters, QWidget* parent)
+    : QMainWindow(parent), Parameters(parameters)
+{
+    setWindowTitle(QStringLiteral("ヴェルトロップ"));
+    SetFormFont(*this);
+    BuildMenus();
+    BuildCommandPanel();
+
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(CommandPanel);
+    PreviewImage = new TPreviewImage(client);
+    layout->addWidget(PreviewImage, 1);
+    setCentralWidget(client);
+    resize(640, 760);
+
+    connect(PreviewImage, &TPreviewImage::Resized, this, [this] { RunGuarded([this] { PaintPreview(); }); });
+    connect(PreviewImage, &TPreviewImage::MouseReleased, this, &TVeltropMainForm::PreviewImageMouseUp);
+    connect(PreviewImage, &TPreviewImage::Clicked, this,
+        [this](QPoint position) { RunGuarded([&] { PreviewImageClick(position); }); });
+    connect(PreviewImage, &QWidget::customContextMenuRequested, this,
+        [this](QPoint position) { PreviewPopupMenu->popup(PreviewImage->mapToGlobal(position)); });
+    connect(this, &TVeltropMainForm::DocumentChanged, this,
+        [this](TBasicVeltropData* document) { FollowInDataWindows(document); });
+}
+
+TVeltropMainForm::~TVeltropMainForm() = default;
+
+void TVeltropMainForm::Connect(QAction* action, void (TVeltropMainForm::*handler)())
+{
+    connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+}
+
+void TVeltropMainForm::BuildMenus()
+{
+    mFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    mfNew = mFile->addAction(QStringLiteral("新規作成(&N)"));
+    mfLoad = mFile->addAction(QStringLiteral("読み込み(&L)"));
+    mfSave = mFile->addAction(QStringLiteral("上書き保存(&S)"));
+    mfSaveAs = mFile->addAction(QStringLiteral("名前をつけて保存(&A)..."));
+    mFile->addSeparator();
+    mfImport = mFile->addMenu(QStringLiteral("インポート(&I)..."));
+    mfiBoringMan = mfImport->addAction(QStringLiteral("ボーリング管理ファイルをインポート(&M)"));
+    mfiBoringXml = mfImport->addAction(QStringLiteral("BORING.XMLをインポート(&X)"));
+    mfImport->addSeparator();
+    mfiBedFile = mfImport->addAction(QStringLiteral("柱状図ファイルをインポート(&B)"));
+    mFile->addSeparator();
+    loadSetting = mFile->addAction(QStringLiteral("設定ファイルを読み込み(&R)"));
+    saveSetting = mFile->addAction(QStringLiteral("現在の設定を名前をつけて保存(&W)..."));
+    mFile->addSeparator();
+    mfPrint = mFile->addAction(QStringLiteral("印刷(&P)"));
+    mFile->addSeparator();
+    mfExit = mFile->addAction(QStringLiteral("終了(&X)"));
+
+    mView = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    mvDataList = mView->addAction(QStringLiteral("試験データリスト(&L)"));
+    mvList = mView->addAction(QStringLiteral("データリスト(&D)"));
+
+    mSetup = menuBar()->addMenu(QStringLiteral("設定(&S)"));
+    msPaperSetup = mSetup->addAction(QStringLiteral("用紙の設定(&P)"));
+    msLabelSetup = mSetup->addAction(QStringLiteral("標本瓶ラベルの設定(&S)"));
+    msBoxLabelSetup = mSetup->addAction(QStringLiteral("標本箱ラベルの設定(&B)"));
+    msDataSetup = mSetup->addAction(QStringLiteral("データ設定(&D)"));
+
+    mHelp = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    mhManual = mHelp->addAction(QStringLiteral("マニュアル(&M)"));
+    mHelp->addSeparator();
+    mhVersion = mHelp->addAction(QStringLiteral("バージョン(&V)"));
+
+    PreviewPopupMenu = new QMenu(this);
+    pmEnableAll = PreviewPopupMenu->addAction(QStringLiteral("全て使用可にする"));
+    pmDisableAll = PreviewPopupMenu->addAction(QStringLiteral("全て使用不可にする"));
+    PreviewPopupMenu->addSeparator();
+    pmPaperSetup = PreviewPopupMenu->addAction(QStringLiteral("用紙の設定"));
+
+    ShowMenusOfKind(SampleBottleLabels);
+
+    Connect(mfNew, &TVeltropMainForm::mfNewClick);
+    Connect(mfLoad, &TVeltropMainForm::mfLoadClick);
+    Connect(mfSave, &TVeltropMainForm::mfSaveClick);
+    Connect(mfSaveAs, &TVeltropMainForm::mfSaveAsClick);
+    Connect(mfiBoringMan, &TVeltropMainForm::mfiBoringManClick);
+    Connect(mfiBoringXml, &TVeltropMainForm::mfiBoringXmlClick);
+    Connect(mfiBedFile, &TVeltropMainForm::mfiBedFileClick);
+    Connect(loadSetting, &TVeltropMainForm::loadSettingClick);
+    Connect(saveSetting, &TVeltropMainForm::saveSettingClick);
+    Connect(mfExit, &TVeltropMainForm::mfExitClick);
+    Connect(msPaperSetup, &TVeltropMainForm::msPaperSetupClick);
+    Connect(msLabelSetup, &TVeltropMainForm::msLabelSetupClick);
+    Connect(msBoxLabelSetup, &TVeltropMainForm::msBoxLabelSetupClick);
+    Connect(msDataSetup, &TVeltropMainForm::msDataSetupClick);
+    Connect(mvDataList, &TVeltropMainForm::mvDataListClick);
+    Connect(mvList, &TVeltropMainForm::mvListClick);
+    Connect(mhManual, &TVeltropMainForm::mhManualClick);
+    Connect(mhVersion, &TVeltropMainForm::mhVersionClick);
+    Connect(pmEnableAll, &TVeltropMainForm::pmEnableAllClick);
+    Connect(pmDisableAll, &TVeltropMainForm::pmDisableAllClick);
+    Connect(pmPaperSetup, &TVeltropMainForm::pmPaperSetupClick);
+    // Commands this program does not offer yet.
+    for (QAction* action : {mfPrint})
+        action->setEnabled(false);
+}
+
+void TVeltropMainForm::BuildCommandPanel()
+{
+    CommandPanel = new QWidget(this);
+    QStyle* look = style();
+    NewButton = MakeToolButton(look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("新規作成"), CommandPanel);
+    OpenButton = MakeToolButton(look->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("読み込み"), CommandPanel);
+    SaveButton = MakeToolButton(look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("上書き保存"), CommandPanel);
+    PrintButton = MakeToolButton(PrinterIcon(), QStringLiteral("印刷"), CommandPanel);
+    ShowDataButton = MakeToolButton(look->standardIcon(QStyle::SP_FileDialogDetailedView),
+        QStringLiteral("試験データの表示"), CommandPanel);
+    PrintButton->setEnabled(false);
+    connect(NewButton, &QToolButton::clicked, mfNew, &QAction::trigger);
+    connect(OpenButton, &QToolButton::clicked, mfLoad, &QAction::trigger);
+    connect(SaveButton, &QToolButton::clicked, mfSave, &QAction::trigger);
+    connect(ShowDataButton, &QToolButton::clicked, this, [this] { RunGuarded([this] { ShowDataButtonClick(); }); });
+
+    BeforeButton = new QPushButton(QStringLiteral("<"), CommandPanel);
+    NextButton = new QPushButton(QStringLiteral(">"), CommandPanel);
+    for (QPushButton* button : {BeforeButton, NextButton}) {
+        button->setFixedSize(28, 24);
+        button->setAutoDefault(false);
+    }
+    PageEdit = new QLineEdit(QStringLiteral("1"), CommandPanel);
+    PageEdit->setAlignment(Qt::AlignCenter);
+    PageEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), PageEdit));
+    PageEdit->setFixedWidth(44);
+    TotalPagesLabel = new QLabel(QStringLiteral("/ 1"), CommandPanel);
+    TotalPagesLabel->setMinimumWidth(36);
+
+    auto* row = new QHBoxLayout(CommandPanel);
+    row->setContentsMargins(2, 2, 4, 2);
+    row->setSpacing(2);
+    for (QToolButton* button : {NewButton, OpenButton, SaveButton, PrintButton, ShowDataButton})
+        row->addWidget(button);
+    row->addStretch();
+    row->addWidget(BeforeButton);
+    row->addWidget(PageEdit);
+    row->addWidget(TotalPagesLabel);
+    row->addWidget(NextButton);
+
+    connect(PageEdit, &QLineEdit::textChanged, this, [this] { RunGuarded([this] { PageEditChange(); }); });
+    connect(BeforeButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { BeforeButtonClick(); }); });
+    connect(NextButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { NextButtonClick(); }); });
+}
+
+void TVeltropMainForm::ShowMenusOfKind(TLabelKind kind)
+{
+    const bool box = kind == SpecimenBoxLabels;
+    mvDataList->setVisible(!box);
+    mvList->setVisible(box);
+    msLabelSetup->setVisible(!box);
+    msBoxLabelSetup->setVisible(box);
+    msDataSetup->setVisible(!box);
+}
+
+// --- start-up and the document ---
+
+void TVeltropMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!Started)
+        QTimer::singleShot(0, this, [this] { RunGuarded([this] { FormShow(); }); });
+}
+
+void TVeltropMainForm::FormShow()
+{
+    if (Started)
+        return;
+    Started = true;
+    GetVeltropSettingIO()->RestoreWindowPlacement(*this);
+    const bool opened = !Parameters.isEmpty() && OpenCommandLineFile(Parameters.constFirst());
+    if (!opened && !RunStartDialog()) {
+        close();
+        return;
+    }
+    TakeViewPaper();
+    DrawIF.SetDevice(PreviewDevice);
+    DrawIF.SetDrawMode(PreviewDrawMode);
+    CurrentDocument->UpdateSheets();
+    // A new sheet shows its count too, not the form's "/ 1".
+    UpdatePageCount();
+    RedrawPreview();
+}
+
+bool TVeltropMainForm::OpenCommandLineFile(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    if (!file.exists() || file.isDir()) {
+        ShowMessageBox(QStringLiteral("コマンドラインパラメータは実在するファイル名のみです"));
+        return false;
+    }
+    const QString extension = file.suffix().toLower();
+    if (extension != QLatin1String("slm") && extension != QLatin1String("slb")) {
+        ShowMessageBox(QStringLiteral("コマンドラインパラメータに読み込み可能なファイル名を指定してください"));
+        return false;
+    }
+    if (!LoadDocument(fileName)) {
+        ShowMessageBox(FileLoadFailedText);
+        return false;
+    }
+    return true;
+}
+
+bool TVeltropMainForm::RunStartDialog()
+{
+    QString fileName;
+    int kind = SampleBottleLabels;
+    if (!ExecuteInitialJobSelectDialog(this, fileName, kind))
+        return false;
+    if (fileName.isEmpty()) {
+        SetLabelKind(kind);
+        return true;
+    }
+    if (LoadDocument(fileName))
+        return true;
+    ShowMessageBox(FileLoadFailedText);
+    return false;
+}
+
+bool TVeltropMainForm::LoadDocument(const QString& fileName)
+{
+    std::unique_ptr<TBasicVeltropData> opened = NewDocumentOfKind(KindOfFileName(fileName));
+    bool loaded = false;
+    try {
+        TWaitCursor wait;
+        loaded = opened->LoadFromFile(fileName);
+    } catch (const EQdException&) {
+        // A value the file holds could not be converted: the file is not read, whatever it was.
+    } catch (const std::bad_alloc&) {
+    }
+    if (!loaded) {
+        ShowMessageBox(LoadFailedText);
+        return false;
+    }
+    ReplaceDocument(std::move(opened));
+    CurrentFileName = fileName;
+    CurrentDocument->UpdateSheets();
+    TakeViewPaper();
+    PageEdit->setText(QStringLiteral("1"));
+    UpdatePageCount();
+    RedrawPreview();
+    return true;
+}
+
+void TVeltropMainForm::ReplaceDocument(std::unique_ptr<TBasicVeltropData> document)
+{
+    if (CurrentDocument && CurrentDocument->GetKind() != document->GetKind())
+        StoreLastLayout(*CurrentDocument);
+    ShowMenusOfKind(document->GetKind());
+    CurrentDocument = std::move(document);
+    emit DocumentChanged(CurrentDocument.get());
+}
+
+void TVeltropMainForm::SetLabelKind(int kind)
+{
+    const TLabelKind wanted = kind == SpecimenBoxLabels ? SpecimenBoxLabels : SampleBottleLabels;
+    if (CurrentDocument && CurrentDocument->GetKind() == wanted)
+        return;
+    ReplaceDocument(NewDocumentWithLastLayout(wanted));
+}
+
+void TVeltropMainForm::ResetDocument(bool resetSetup)
+{
+    if (!CurrentDocument)
+        CurrentDocument = std::make_unique<TVeltropData>();
+    CurrentDocument->Clear(resetSetup);
+    TakeViewPaper();
+    CurrentFileName.clear();
+    emit DocumentChanged(CurrentDocument.get());
+    PageEdit->setText(QStringLiteral("1"));
+    UpdatePageCount();
+}
+
+void TVeltropMainForm::TakeViewPaper()
+{
+    if (CurrentDocument)
+        ViewPaper = CurrentDocument->PaperSetup;
+}
+
+void TVeltropMainForm::ApplyPaperSetup(const TPaperSetup& paper)
+{
+    ViewPaper = paper;
+    RedrawPreview();
+}
+
+void TVeltropMainForm::closeEvent(QCloseEvent* event)
+{
+    GetVeltropSettingIO()->SaveWindowPlacement(*this);
+    if (CurrentDocument)
+        StoreLastLayout(*CurrentDocument);
+    event->accept();
+}
+
+// --- preview and page navigation ---
+
+int TVeltropMainForm::PageNumberOr(int fallback) const
+{
+    bool ok = false;
+    const int page = PageEdit->text().toInt(&ok);
+    return ok ? page : fallback;
+}
+
+int TVeltropMainForm::PageCount() const
+{
+    return CurrentDocument ? static_cast<int>(CurrentDocument->Sheets.size()) : 0;
+}
+
+void TVeltropMainForm::RedrawPreview()
+{
+    if (!CurrentDocument)
+        return;
+    const int page = PageNumberOr(-1);
+    DrawIF.SetDevice(PreviewDevice);
+    {
+        TDrawLabelIF drawer;
+        drawer.CreateDrawer(&DrawIF, CurrentDocument.get(), ViewPaper);
+        DrawIF.BeginDraw();
+        drawer.DrawPage(page - 1);
+        DrawIF.EndDraw();
+    }
+    if (DrawIF.GetMetafile())
+        PaintPreview();
+    else
+        ShowMessageBox(QStringLiteral("描画に失敗しました"));
+}
+
+void TVeltropMainForm::PaintPreview()
+{
+    const QPicture* page = DrawIF.GetMetafile();
+    if (!page) {
+        RedrawPreview();
+        return;
+    }
+    const QSize size = PreviewImage->size();
+    if (size.isEmpty()) {
+        PreviewImage->SetBitmap(QImage());
+        return;
+    }
+    QImage bitmap(size, QImage::Format_RGB32);
+    bitmap.fill(PreviewBackground);
+    const QRect bounds = page->boundingRect();
+    if (bounds.width() > 0) {
+        const QRect target = PaintedPageRect(size, bounds.width(), bounds.height());
+        QPainter painter(&bitmap);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.fillRect(target, Qt::white);
+        PaintPageScaled(painter, *page, target);
+    }
+    PreviewImage->SetBitmap(bitmap);
+}
+
+void TVeltropMainForm::UpdatePageCount()
+{
+    TotalPagesLabel->setText(QStringLiteral("/%1").arg(PageCount()));
+    const int page = std::max(PageNumberOr(1), 1);
+    PageEdit->setText(QString::number(page));
+}
+
+void TVeltropMainForm::PageEditChange()
+{
+    RedrawPreview();
+}
+
+void TVeltropMainForm::BeforeButtonClick()
+{
+    int page = PageNumberOr(1);
+    if (page > 1)
+        --page;
+    PageEdit->setText(QString::number(page));
+}
+
+void TVeltropMainForm::NextButtonClick()
+{
+    int page = PageNumberOr(1);
+    if (page < PageCount())
+        ++page;
+    PageEdit->setText(QString::number(page));
+}
+
+void TVeltropMainForm::PreviewImageMouseUp(QPoint position)
+{
+    LastPreviewX = position.x();
+    LastPreviewY = position.y();
+}
+
+void TVeltropMainForm::PreviewImageClick(QPoint position)
+{
+    PreviewImageMouseUp(position);
+    const int page = PageNumberOr(1);
+    if (page < 1 || page > PageCount())
+        return;
+    const std::optional<QPoint> point = PaperPointOfPixel(PreviewImage->size(), ViewPaper, position);
+    if (!point)
+        return;
+    const std::optional<TLabelCell> cell = LabelCellAt(ViewPaper, *point);
+    if (!cell)
+        return;
+    TLabelSheet& sheet = CurrentDocument->Sheets[static_cast<std::size_t>(page - 1)];
+    sheet.SetPrintable(cell->Column, cell->Row, !sheet.GetPrintable(cell->Column, cell->Row));
+    CurrentDocument->UpdateSheets();
+    UpdatePageCount();
+    RedrawPreview();
+}
+
+void TVeltropMainForm::SetPagePrintable(bool printable)
+{
+    const int page = PageNumberOr(-1);
+    if (page < 1 || page > PageCount())
+        return;
+    CurrentDocument->Sheets[static_cast<std::size_t>(page - 1)].SetAllPrintable(printable);
+    CurrentDocument->UpdateSheets();
+    UpdatePageCount();
+    RedrawPreview();
+}
+
+void TVeltropMainForm::pmEnableAllClick()
+{
+    SetPagePrintable(true);
+}
+
+void TVeltropMainForm::pmDisableAllClick()
+{
+    SetPagePrintable(false);
+}
+
+// --- setup commands ---
+
+void TVeltropMainForm::RunPaperSetup()
+{
+    if (!CurrentDocument)
+        return;
+    if (ExecutePrintPageSetupDialog(this, CurrentDocument->PaperSetup, CurrentDocument->GetKind() == SpecimenBoxLabels))
+        CurrentDocument->ResetSheets();
+    // A layout only tried with "更新" goes with the dialog.
+    TakeViewPaper();
+    UpdatePageCount();
+    RedrawPreview();
+}
+
+void TVeltropMainForm::msPaperSetupClick()
+{
+    RunPaperSetup();
+}
+
+void TVeltropMainForm::pmPaperSetupClick()
+{
+    RunPaperSetup();
+}
+
+void TVeltropMainForm::msLabelSetupClick()
+{
+    if (!CurrentDocument)
+        return;
+    auto* bottle = dynamic_cast<TVeltropData*>(CurrentDocument.get());
+    if (!bottle) {
+        ShowMessageBox(BoxModeText);
+        return;
+    }
+    ExecuteLabelSetupDialog(this, *bottle);
+    RedrawPreview();
+}
+
+void TVeltropMainForm::msBoxLabelSetupClick()
+{
+    auto* box = dynamic_cast<TVeltropBoxData*>(CurrentDocument.get());
+    if (!box)
+        return;
+    ExecuteBoxLabelSetupDialog(this, *box);
+    RedrawPreview();
+}
+
+void TVeltropMainForm::msDataSetupClick()
+{
+    auto* bottle = dynamic_cast<TVeltropData*>(CurrentDocument.get());
+    if (!bottle || !ExecuteDataSetupDialog(this, *bottle))
+        return;
+    bottle->ApplyDataSetup();
+    // The rows to print changed; positions switched off stay off.
+    bottle->UpdateSheets();
+    // The sample data window lists the rows afresh.
+    emit DocumentChanged(bottle);
+    UpdatePageCount();
+    RedrawPreview();
+}
+
+// --- view and help commands ---
+
+void TVeltropMainForm::FollowInDataWindows(TBasicVeltropData* document)
+{
+    FollowDataDialog(document);
+    FollowBoxDataDialog(document);
+}
+
+void TVeltropMainForm::mvDataListClick()
+{
+    if (!CurrentDocument)
+        return;
+    auto* bottle = dynamic_cast<TVeltropData*>(CurrentDocument.get());
+    if (!bottle) {
+        ShowMessageBox(BoxModeText);
+        return;
+    }
+    ShowDataDialog(this, *bottle);
+}
+
+void TVeltropMainForm::mvListClick()
+{
+    if (auto* box = dynamic_cast<TVeltropBoxData*>(CurrentDocument.get()))
+        ShowBoxDataDialog(this, *box);
+}
+
+void TVeltropMainForm::ShowDataButtonClick()
+{
+    if (!CurrentDocument)
+        return;
+    if (CurrentDocument->GetKind() == SpecimenBoxLabels)
+        mvListClick();
+    else
+        mvDataListClick();
+}
+
+void TVeltropMainForm::mhManualClick()
+{
+    // A manual that cannot be opened is reported by OpenManual itself.
+    OpenManual(ManualFileName);
+}
+
+void TVeltropMainForm::mhVersionClick()
+{
+    ShowAboutBox(QStringLiteral("QB ヴェルトロップ"));
+}
+
+// --- file commands ---
+
+void TVeltropMainForm::RunFileCommand(TFileCommand command)
+{
+    RunGuarded([&] {
+        switch (command) {
+        case TFileCommand::New: mfNewClick(); break;
+        case TFileCommand::Load: mfLoadClick(); break;
+        case TFileCommand::Save: mfSaveClick(); break;
+        case TFileCommand::SaveAs: mfSaveAsClick(); break;
+        case TFileCommand::ImportBoringManagement: mfiBoringManClick(); break;
+        case TFileCommand::ImportBoringXml: mfiBoringXmlClick(); break;
+        case TFileCommand::ImportBedFiles: mfiBedFileClick(); break;
+        }
+    });
+}
+
+void TVeltropMainForm::mfNewClick()
+{
+    if (!AskYesNo(QStringLiteral("初期化して新しいシートを作成します")))
+        return;
+    ResetDocument(false);
+    SetLabelKind(ExecuteSelectLabelTypeDialog(this));
+    // The new sheet shows its empty labels, as at start-up.
+    CurrentDocument->UpdateSheets();
+    TakeViewPaper();
+    UpdatePageCount();
+    RedrawPreview();
+}
+
+void TVeltropMainForm::mfLoadClick()
+{
+    const QString fileName = ExecuteOpenFileDialog(this, FileDialogSpec(TFileDialog::OpenData));
+    if (!fileName.isEmpty())
+        LoadDocument(fileName);
+}
+
+bool TVeltropMainForm::SaveDocumentAs(const QString& fileName)
+{
+    bool saved = false;
+    {
+        TWaitCursor wait;
+        saved = CurrentDocument->SaveToFile(fileName);
+    }
+    if (!saved)
+        ShowMessageBox(SaveFailedText);
+    return saved;
+}
+
+void TVeltropMainForm::mfSaveClick()
+{
+    if (!CurrentDocument)
+        return;
+    if (CurrentFileName.isEmpty())
+        mfSaveAsClick();
+    else
+        SaveDocumentAs(CurrentFileName);
+}
+
+void TVeltropMainForm::mfSaveAsClick()
+{
+    if (!CurrentDocument)
+        return;
+    const bool box = CurrentDocument->GetKind() == SpecimenBoxLabels;
+    const QString fileName =
+        ExecuteSaveFileDialog(this, FileDialogSpec(box ? TFileDialog::SaveBoxData : TFileDialog::SaveData), CurrentFileName);
+    if (!fileName.isEmpty() && SaveDocumentAs(fileName))
+        CurrentFileName = fileName;
+}
+
+void TVeltropMainForm::ImportFiles(const QStringList& fileNames, BottleImporter bottleImporter, BoxImporter boxImporter)
+{
+    if (!CurrentDocument || fileNames.isEmpty())
+        return;
+    bool imported = false;
+    {
+        TWaitCursor wait;
+        // A file that fails does not stop the others.
+        for (const QString& fileName : fileNames) {
+            if (auto* box = dynamic_cast<TVeltropBoxData*>(CurrentDocument.get()))
+                imported = boxImporter(fileName, *box) || imported;
+            else if (auto* bottle = dynamic_cast<TVeltropData*>(CurrentDocument.get()))
+                imported = bottleImporter(fileName, *bottle) || imported;
+        }
+    }
+    if (!imported)
+        return;
+    // Positions already switched off stay off.
+    CurrentDocument->UpdateSheets();
+    emit DocumentChanged(CurrentDocument.get());
+    UpdatePageCount();
+    RedrawPreview();
+}
+
+void TVeltropMainForm::mfiBoringManClick()
+{
+    const QString fileName = ExecuteOpenFileDialog(this, FileDialogSpec(TFileDialog::ImportBmf));
+    if (!fileName.isEmpty())
+        ImportFiles({fileName}, ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement);
+}
+
+void TVeltropMainForm::mfiBoringXmlClick()
+{
+    const QString fileName = ExecuteOpenFileDialog(this, FileDialogSpec(TFileDialog::ImportBoring));
+    if (!fileName.isEmpty())
+        ImportFiles({fileName}, ImportLabelsFromBoringXml, ImportBoxLabelsFromBoringXml);
+}
+
+void TVeltropMainForm::mfiBedFileClick()
+{
+    ImportFiles(ExecuteOpenFilesDialog(this, FileDialogSpec(TFileDialog::ImportBed)), ImportLabelsFromBoringLog,
+        ImportBoxLabelsFromBoringLog);
+}
+
+void TVeltropMainForm::loadSettingClick()
+{
+    if (!CurrentDocument)
+        return;
+    const bool box = CurrentDocument->GetKind() == SpecimenBoxLabels;
+    const QString fileName = ExecuteOpenFileDialog(this, FileDialogSpec(box ? TFileDialog::OpenBoxSetting : TFileDialog::OpenSetting));
+    if (fileName.isEmpty())
+        return;
+    const TPaperSetup before = CurrentDocument->PaperSetup;
+    bool loaded = false;
+    {
+        TWaitCursor wait;
+        loaded = CurrentDocument->LoadSettingsFromFile(fileName);
+    }
+    if (!loaded) {
+        ShowMessageBox(LoadFailedText);
+        return;
+    }
+    // Sheets of another layout would place the rows where no label is drawn.
+    if (!(CurrentDocument->PaperSetup == before))
+        CurrentDocument->ResetSheets();
+    TakeViewPaper();
+    emit DocumentChanged(CurrentDocument.get());
+    UpdatePageCount();
+    RedrawPreview();
+}
+
+void TVeltropMainForm::saveSettingClick()
+{
+    if (!CurrentDocument)
+        return;
+    const bool box = CurrentDocument->GetKind() == SpecimenBoxLabels;
+    const QString fileName =
+        ExecuteSaveFileDialog(this, FileDialogSpec(box ? TFileDialog::SaveBoxSetting : TFileDialog::SaveSetting), QString());
+    if (fileName.isEmpty())
+        return;
+    bool saved = false;
+    {
+        TWaitCursor wait;
+        saved = CurrentDocument->SaveSettingsToFile(fileName);
+    }
+    if (!saved)
+        ShowMessageBox(SaveFailedText);
+}
+
+void TVeltropMainForm::mfExitClick()
+{
+    close();
+}
+
+// --- placement ---
+
+std::optional<TWindowPlacement> TVeltropMainForm::GetPlacement() const
+{
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    TWindowPlacement placement;
+    placement.showCmd = isMaximized() ? ShowMaximized : isMinimized() ? ShowMinimized : ShowNormal;
+    placement.normalLeft = normal.left();
+    placement.normalTop = normal.top();
+    placement.normalRight = normal.left() + normal.width();
+    placement.normalBottom = normal.top() + normal.height();
+    return placement;
+}
+
+void TVeltropMainForm::SetPlacement(const TWindowPlacement& placement)
+{
+    QRect normal(placement.normalLeft, placement.normalTop, placement.normalRight - placement.normalLeft,
+        placement.normalBottom - placement.normalTop);
+    if (normal.width() <= 0 || normal.height() <= 0)
+        normal.setSize(size());
+    QScreen* screen = QGuiApplication::screenAt(normal.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        normal.setSize(normal.size().boundedTo(available.size()));
+        normal.moveLeft(std::clamp(normal.left(), available.left(), available.right() + 1 - normal.width()));
+        normal.moveTop(std::clamp(normal.top(), available.top(), available.bottom() + 1 - normal.height()));
+    }
+    setGeometry(normal);
+    if (placement.showCmd == ShowMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}

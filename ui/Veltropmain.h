@@ -1,0 +1,201 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "draw/Qddrawif.h"
+#include "label/TBasicVeltropData.h"
+#include "label/TPaperSetup.h"
+#include "label/TVeltropSetting.h"
+#include "ui/Cnveltropmain.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class TPreviewImage;
+class TVeltropBoxData;
+class TVeltropData;
+
+// The program's one window "ヴェルトロップ": it owns the open label document, its own copy of the
+// paper setup that the preview and printing lay pages out with, and the drawing facade. It shows
+// one page at a time; a click on a label switches that position on or off.
+//
+// Windows that work on the document (the data lists) follow DocumentChanged: after it they must
+// not touch the document or rows they held.
+class TVeltropMainForm : public QMainWindow, public TMainFormCommands, public TPlacedWindow {
+    Q_OBJECT
+public:
+    // parameters: the command line after the program's name; start-up looks at the first only.
+    explicit TVeltropMainForm(const QStringList& parameters = {}, QWidget* parent = nullptr);
+    ~TVeltropMainForm() override;
+
+    // --- start-up and the document ---
+    // The start-up sequence, run once when the window is first shown: placement, the command
+    // line, else the start dialog (closed without a choice, or with a file that fails to load:
+    // the window closes), then the first drawing.
+    void FormShow();
+    // Opens a label document, a box document for ".slb" in any case and a bottle document for any
+    // other name. The file is read into a new document that replaces the open one only when the
+    // whole file was read; otherwise "読み込みに失敗しました" and nothing changes.
+    bool LoadDocument(const QString& fileName);
+    // Makes the open document one of the kind (1 box labels, any other bottle labels): nothing when
+    // it is of that kind already; otherwise the open document's layout is stored as the last of its
+    // kind and a new document starts from the last layout of the new kind.
+    void SetLabelKind(int kind);
+    // Empties the open document (a new bottle document when there is none): no rows, no sheets, no
+    // file name, page 1; with resetSetup its layout returns to the defaults.
+    void ResetDocument(bool resetSetup);
+    // Takes the document's paper setup as the one pages are laid out with.
+    void TakeViewPaper();
+    // Lays pages out with the given setup until the next TakeViewPaper, and redraws.
+    void ApplyPaperSetup(const TPaperSetup& paper) override;
+
+    // --- preview and page navigation ---
+    // Draws the page the page edit names into the preview picture and paints it.
+    void RedrawPreview() override;
+    // Paints the present picture scaled and centred on silver, without drawing it again.
+    void PaintPreview();
+    // Shows the number of pages and brings a page number below 1 to 1.
+    void UpdatePageCount();
+
+    // --- handlers ---
+    void PageEditChange();
+    void BeforeButtonClick();
+    void NextButtonClick();
+    void PreviewImageMouseUp(QPoint position);
+    void PreviewImageClick(QPoint position);
+    void pmEnableAllClick();
+    void pmDisableAllClick();
+    void msPaperSetupClick();
+    void pmPaperSetupClick();
+    void msLabelSetupClick();
+    void msBoxLabelSetupClick();
+    void msDataSetupClick();
+    void mvDataListClick();
+    void mvListClick();
+    void ShowDataButtonClick();
+    void mhManualClick();
+    void mhVersionClick();
+    void mfNewClick();
+    void mfLoadClick();
+    void mfSaveClick();
+    void mfSaveAsClick();
+    void mfiBoringManClick();
+    void mfiBoringXmlClick();
+    void mfiBedFileClick();
+    void loadSettingClick();
+    void saveSettingClick();
+    void mfExitClick();
+    void RunFileCommand(TFileCommand command) override;
+
+    // --- state ---
+    TBasicVeltropData* GetCurrentDocument() const { return CurrentDocument.get(); }
+    const TPaperSetup& GetViewPaper() const { return ViewPaper; }
+    const QString& GetCurrentFileName() const { return CurrentFileName; }
+    QPoint GetLastPreviewPosition() const { return QPoint(LastPreviewX, LastPreviewY); }
+    TQdDrawIF& GetDrawIF() { return DrawIF; }
+
+    // --- placement, in the normal geometry and window state ---
+    std::optional<TWindowPlacement> GetPlacement() const override;
+    void SetPlacement(const TWindowPlacement& placement) override;
+
+    // --- menus, from the left; items of one kind only are hidden for the other ---
+    QMenu* mFile;
+    QAction* mfNew;
+    QAction* mfLoad;
+    QAction* mfSave;
+    QAction* mfSaveAs;
+    QMenu* mfImport;
+    QAction* mfiBoringMan;
+    QAction* mfiBoringXml;
+    QAction* mfiBedFile;
+    QAction* loadSetting;
+    QAction* saveSetting;
+    QAction* mfPrint;
+    QAction* mfExit;
+    QMenu* mView;
+    QAction* mvDataList;
+    QAction* mvList;
+    QMenu* mSetup;
+    QAction* msPaperSetup;
+    QAction* msLabelSetup;
+    QAction* msBoxLabelSetup;
+    QAction* msDataSetup;
+    QMenu* mHelp;
+    QAction* mhManual;
+    QAction* mhVersion;
+    QMenu* PreviewPopupMenu;
+    QAction* pmEnableAll;
+    QAction* pmDisableAll;
+    QAction* pmPaperSetup;
+
+    // --- the command panel ---
+    QWidget* CommandPanel;
+    QToolButton* NewButton;
+    QToolButton* OpenButton;
+    QToolButton* SaveButton;
+    QToolButton* PrintButton;
+    QToolButton* ShowDataButton;
+    QPushButton* BeforeButton;
+    QLineEdit* PageEdit;
+    QLabel* TotalPagesLabel;
+    QPushButton* NextButton;
+    TPreviewImage* PreviewImage;
+
+signals:
+    // The open document was replaced, emptied or refilled, or a command of this window changed
+    // which of its rows are printed; document is the one now open.
+    void DocumentChanged(TBasicVeltropData* document);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Stores the placement and the open document's layout as the last of its kind; never asks
+    // and never refuses.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildCommandPanel();
+    // Runs a handler so that no exception leaves it.
+    void Connect(QAction* action, void (TVeltropMainForm::*handler)());
+    // Shows the items of the kind and hides those of the other.
+    void ShowMenusOfKind(TLabelKind kind);
+    // The page edit as a number; fallback for text that is none.
+    int PageNumberOr(int fallback) const;
+    int PageCount() const;
+    // Switches every position of the page edit's page, then fits the sheets and redraws.
+    void SetPagePrintable(bool printable);
+    // The data windows follow the open document: refilled on it, closed when it is of another kind.
+    void FollowInDataWindows(TBasicVeltropData* document);
+    // The paper setup dialog of the Setup menu and the pop-up.
+    void RunPaperSetup();
+    // Whether the command-line file was opened; shows why not.
+    bool OpenCommandLineFile(const QString& fileName);
+    // The start dialog's choice made the open document; false when the window is to close.
+    bool RunStartDialog();
+    // Replaces the open document, storing its layout first when the kind changes.
+    void ReplaceDocument(std::unique_ptr<TBasicVeltropData> document);
+    // Imports each file in turn with the importer of the open document's kind, which shows its own
+    // messages; when any succeeded, the sheets, data windows, page count and preview follow once.
+    using BottleImporter = bool (*)(const QString&, TVeltropData&);
+    using BoxImporter = bool (*)(const QString&, TVeltropBoxData&);
+    void ImportFiles(const QStringList& fileNames, BottleImporter bottleImporter, BoxImporter boxImporter);
+    // Writes the document to the file; "保存に失敗しました" when that fails.
+    bool SaveDocumentAs(const QString& fileName);
+
+    QStringList Parameters;
+    bool Started = false;
+
+    std::unique_ptr<TBasicVeltropData> CurrentDocument;
+    TPaperSetup ViewPaper;
+    TQdDrawIF DrawIF;
+    int LastPreviewX = 0;
+    int LastPreviewY = 0;
+    QString CurrentFileName;
+};
