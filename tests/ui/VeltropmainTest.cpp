@@ -15,6 +15,8 @@
 #include "SettingsSandbox.h"
 #include "TestSupport.h"
 #include "base/RegistryStore.h"
+#include "import/BottleLabelImport.h"
+#include "import/BoxLabelImport.h"
 #include "label/TVeltropBoxData.h"
 #include "label/TVeltropData.h"
 #include "label/TVeltropSetting.h"
