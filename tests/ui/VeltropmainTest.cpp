@@ -1229,7 +1229,7 @@ TEST_F(MainWindow, PrintingToPdf)
     }
 }
 
-TEST_F(MainWindow, PrintDialogRefusesABackwardSpanAndCancelPrintsNothing)
+TEST_F(MainWindow, APrintRefusedCancelledOrFailingPrintsNothingAndKeepsThePreview)
 {
     const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 3 * LabelsPerPage + 1);
     TVeltropMainForm form;
@@ -1242,6 +1242,8 @@ TEST_F(MainWindow, PrintDialogRefusesABackwardSpanAndCancelPrintsNothing)
         ScriptedDialogs dialogs({[&](QDialog& dialog) {
             auto& print = dynamic_cast<TLabelPrintDialog&>(dialog);
             pagesText = print.PagesLabel->text();
+            print.adjustSize();
+            print.grab().save(QStringLiteral("print-dialog.png"));
             print.PrintSelectedPagesRadio->setChecked(true);
             print.PageFromEdit->setText(QStringLiteral("3"));
             print.PageToEdit->setText(QStringLiteral("2"));
@@ -1261,6 +1263,17 @@ TEST_F(MainWindow, PrintDialogRefusesABackwardSpanAndCancelPrintsNothing)
         EXPECT_EQ(dialogs.titles, (QStringList{"印刷設定", "PDFファイルに出力"}));
     }
     EXPECT_FALSE(QFile::exists(pdf));
+    // A file the printer cannot open: the message, no job left open, the cursor and the preview back.
+    messages.Clear();
+    {
+        ScriptedDialogs dialogs(
+            {PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(sandbox.Path(QStringLiteral("missing/out.pdf")))});
+        form.mfPrint->trigger();
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{"印刷できませんでした。"});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(form.GetDrawIF().GetDevice(), 1);
+    EXPECT_NE(form.GetDrawIF().GetMetafile(), nullptr);
 }
 
 TEST_F(MainWindow, ALandscapeBoxDocumentPrintsLandscapeUnderItsJobName)
