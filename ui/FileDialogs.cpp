@@ -63,6 +63,7 @@ const TFileDialogSpec& FileDialogSpec(TFileDialog dialog)
         {QStringLiteral("柱状図データのインポート"),
             {{QStringLiteral("柱状図データファイル(*.bdf;*.xml)"), {QStringLiteral("*.bdf"), QStringLiteral("*.xml")}}, AllFiles},
             QString()},
+        OneTypeSpec("PDFファイルに出力", "PDFファイル(*.pdf)", "*.pdf", "pdf"),
     };
     return specs[static_cast<int>(dialog)];
 }

@@ -32,6 +32,7 @@ enum class TFileDialog {
     ImportBmf,       // "ボーリング管理ファイルによるインポート"
     ImportBoring,    // "BORING.XMLによるインポート"
     ImportBed,       // "柱状図データのインポート": borehole-log files
+    PrintPdf,        // "PDFファイルに出力": the file a print to PDF goes to
 };
 const TFileDialogSpec& FileDialogSpec(TFileDialog dialog);
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -228,9 +229,7 @@ void TVeltropMainForm::BuildMenus()
     Connect(pmEnableAll, &TVeltropMainForm::pmEnableAllClick);
     Connect(pmDisableAll, &TVeltropMainForm::pmDisableAllClick);
     Connect(pmPaperSetup, &TVeltropMainForm::pmPaperSetupClick);
-    // Commands this program does not offer yet.
-    for (QAction* action : {mfPrint})
-        action->setEnabled(false);
+    Connect(mfPrint, &TVeltropMainForm::mfPrintClick);
 }
 
 void TVeltropMainForm::BuildCommandPanel()
@@ -243,10 +242,10 @@ void TVeltropMainForm::BuildCommandPanel()
     PrintButton = MakeToolButton(PrinterIcon(), QStringLiteral("印刷"), CommandPanel);
     ShowDataButton = MakeToolButton(look->standardIcon(QStyle::SP_FileDialogDetailedView),
         QStringLiteral("試験データの表示"), CommandPanel);
-    PrintButton->setEnabled(false);
     connect(NewButton, &QToolButton::clicked, mfNew, &QAction::trigger);
     connect(OpenButton, &QToolButton::clicked, mfLoad, &QAction::trigger);
     connect(SaveButton, &QToolButton::clicked, mfSave, &QAction::trigger);
+    connect(PrintButton, &QToolButton::clicked, this, [this] { RunGuarded([this] { PrintButtonClick(); }); });
     connect(ShowDataButton, &QToolButton::clicked, this, [this] { RunGuarded([this] { ShowDataButtonClick(); }); });
 
     BeforeButton = new QPushButton(QStringLiteral("<"), CommandPanel);
@@ -758,6 +757,95 @@ void TVeltropMainForm::ImportFiles(const QStringList& fileNames, BottleImporter 
     CurrentDocument->UpdateSheets();
     emit DocumentChanged(CurrentDocument.get());
     UpdatePageCount();
+    RedrawPreview();
+}
+
+void TVeltropMainForm::mfPrintClick()
+{
+    if (!CurrentDocument)
+        return;
+    int first = PageNumberOr(1);
+    int last = PageCount();
+    TPrintChoice choice = PrintChoice;
+    if (!ExecuteLabelPrintDialog(this, choice, ViewPaper.portrait, first, last))
+        return;
+    PrintChoice = choice;
+    QString pdfFile;
+    if (PrintChoice.Printer == PdfPrinterName) {
+        pdfFile = ExecuteSaveFileDialog(this, FileDialogSpec(TFileDialog::PrintPdf), QString());
+        if (pdfFile.isEmpty())
+            return;
+    }
+    PrintPages(first, last, pdfFile);
+}
+
+void TVeltropMainForm::PrintButtonClick()
+{
+    mfPrintClick();
+}
+
+void TVeltropMainForm::SetUpPrinter(QPrinter& printer, const QString& pdfFile) const
+{
+    if (pdfFile.isEmpty()) {
+        printer.setPrinterName(PrintChoice.Printer);
+    } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfFile);
+    }
+    const bool box = CurrentDocument->GetKind() == SpecimenBoxLabels;
+    printer.setDocName(box ? QStringLiteral("標本箱ラベル作成") : QStringLiteral("ヴェルトロップ"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(ViewPaper.portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+    printer.setCollateCopies(PrintChoice.Collate);
+    printer.setCopyCount(PrintChoice.Copies);
+}
+
+// The pages in the order they go to paper: each page once when the printer makes the copies,
+// else every copy drawn here, one whole set after the other when collated.
+static std::vector<int> PrintedPageOrder(int first, int last, int copies, bool collate)
+{
+    std::vector<int> order;
+    if (collate) {
+        for (int copy = 0; copy < copies; ++copy)
+            for (int page = first; page <= last; ++page)
+                order.push_back(page);
+    } else {
+        for (int page = first; page <= last; ++page)
+            order.insert(order.end(), static_cast<std::size_t>(copies), page);
+    }
+    return order;
+}
+
+void TVeltropMainForm::PrintPages(int first, int last, const QString& pdfFile)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPrinter(printer, pdfFile);
+    int copies = 1;
+    if (!printer.supportsMultipleCopies()) {
+        copies = PrintChoice.Copies;
+        printer.setCopyCount(1);
+    }
+    const std::vector<int> pages = PrintedPageOrder(first, last, copies, PrintChoice.Collate);
+    try {
+        TWaitCursor wait;
+        TQdPrintRun run(DrawIF, &printer);
+        DrawIF.SetPaperSize(21000, 29700);
+        TDrawLabelIF drawer;
+        drawer.CreateDrawer(&DrawIF, CurrentDocument.get(), ViewPaper);
+        DrawIF.BeginDoc();
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                DrawIF.NewPage();
+            DrawIF.BeginDraw();
+            drawer.DrawPage(pages[i] - 1);
+            DrawIF.EndDraw();
+        }
+        DrawIF.EndDoc();
+    } catch (...) {
+        // The run has given up the job and the facade is back on the preview.
+        RedrawPreview();
+        throw;
+    }
     RedrawPreview();
 }
 

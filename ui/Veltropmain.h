@@ -11,11 +11,13 @@
 #include "label/TPaperSetup.h"
 #include "label/TVeltropSetting.h"
 #include "ui/Cnveltropmain.h"
+#include "ui/Labelprintdialog.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 class QToolButton;
 class TPreviewImage;
@@ -91,6 +93,9 @@ public:
     void mfiBedFileClick();
     void loadSettingClick();
     void saveSettingClick();
+    // Asks for the printer, pages and copies, then prints them; cancelled, nothing.
+    void mfPrintClick();
+    void PrintButtonClick();
     void mfExitClick();
     void RunFileCommand(TFileCommand command) override;
 
@@ -186,6 +191,11 @@ private:
     using BottleImporter = bool (*)(const QString&, TVeltropData&);
     using BoxImporter = bool (*)(const QString&, TVeltropBoxData&);
     void ImportFiles(const QStringList& fileNames, BottleImporter bottleImporter, BoxImporter boxImporter);
+    // The printer of the kept choice, set up for this document; pdfFile for the PDF entry.
+    void SetUpPrinter(QPrinter& printer, const QString& pdfFile) const;
+    // One job of the pages first..last (1-based) in the kept number of copies; the preview is
+    // drawn again however the job ends.
+    void PrintPages(int first, int last, const QString& pdfFile);
     // Writes the document to the file; "保存に失敗しました" when that fails.
     bool SaveDocumentAs(const QString& fileName);
 
@@ -198,4 +208,5 @@ private:
     int LastPreviewX = 0;
     int LastPreviewY = 0;
     QString CurrentFileName;
+    TPrintChoice PrintChoice = TPrintChoice::Initial();
 };

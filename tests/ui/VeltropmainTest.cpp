@@ -7,7 +7,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <gmock/gmock.h>
 
 #include "LabelRowsText.h"
 #include "RecordingOpener.h"
@@ -25,6 +28,7 @@
 #include "ui/Datadlg.h"
 #include "ui/Datasetupdlg.h"
 #include "ui/Initialjobselectdlg.h"
+#include "ui/Labelprintdialog.h"
 #include "ui/Manual.h"
 #include "ui/PreviewGeometry.h"
 #include "ui/PreviewImage.h"
@@ -1135,4 +1139,175 @@ TEST_F(MainWindow, ImportedRealSurveySavesAndReopensRowForRow)
         EXPECT_EQ(reopened.GetCurrentDocument()->Sheets.size(), pages);
         EXPECT_EQ(RowsText(*reopened.GetCurrentDocument()), rows);
     }
+}
+
+namespace {
+
+QString ToolOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A field of pdfinfo's report ("Pages", "Title", "Page size").
+QString PdfInfoField(const QString& pdf, const QString& field)
+{
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    return line.match(ToolOutput(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
+}
+
+// Which page of the bottle fixture each PDF page shows, by its lowest site number; 0 for a blank.
+std::vector<int> PrintedPages(const QString& pdf)
+{
+    QStringList pages = ToolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    pages.removeLast();
+    std::vector<int> shown;
+    for (const QString& page : pages) {
+        int lowest = 0;
+        for (const QRegularExpressionMatch& site : QRegularExpression(QStringLiteral("No\\.(\\d+)")).globalMatch(page)) {
+            const int number = site.captured(1).toInt();
+            lowest = lowest == 0 ? number : std::min(lowest, number);
+        }
+        shown.push_back(lowest == 0 ? 0 : (lowest - 1) / LabelsPerPage + 1);
+    }
+    return shown;
+}
+
+// Answers the print dialog: the PDF entry, then the rest by the caller, then Ok.
+ScriptedDialogs::Answer PrintToPdf(std::function<void(TLabelPrintDialog&)> choose)
+{
+    return [choose](QDialog& dialog) {
+        auto& print = dynamic_cast<TLabelPrintDialog&>(dialog);
+        print.PrinterNameCombo->setCurrentIndex(print.PrinterNameCombo->findText(PdfPrinterName));
+        choose(print);
+        print.OkButton->click();
+    };
+}
+
+}  // namespace
+
+TEST_F(MainWindow, PrintingToPdf)
+{
+    // Four pages: three full and one with a single row.
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 3 * LabelsPerPage + 1);
+    TVeltropMainForm form;
+    StartUp(form, {Press(&Start::SelSptButton)});
+    ASSERT_TRUE(form.LoadDocument(bottles));
+    ASSERT_TRUE(form.PrintButton->isEnabled());
+    form.PageEdit->setText(QStringLiteral("3"));
+
+    const auto span = [](const char* from, const char* to) {
+        return [from, to](TLabelPrintDialog& d) {
+            d.PrintSelectedPagesRadio->setChecked(true);
+            d.PageFromEdit->setText(QString::fromUtf8(from));
+            d.PageToEdit->setText(QString::fromUtf8(to));
+        };
+    };
+    const auto copies = [](int count, bool collate) {
+        return [count, collate](TLabelPrintDialog& d) {
+            d.NumCopiesEdit->setValue(count);
+            d.CollateCheck->setChecked(collate);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(TLabelPrintDialog&)> choose;
+        std::vector<int> pages;
+    } cases[] = {
+        {"all", [](TLabelPrintDialog&) {}, {1, 2, 3, 4}},
+        {"the page shown", [](TLabelPrintDialog& d) { d.PrintCurrentRadio->setChecked(true); }, {3}},
+        {"span 2-3", span("2", "3"), {2, 3}},
+        {"span with both edits empty", span("", ""), {1, 2, 3, 4}},
+        {"span from 3 to the end", span("3", ""), {3, 4}},
+        {"two copies collated", copies(2, true), {1, 2, 3, 4, 1, 2, 3, 4}},
+        {"two copies not collated", copies(2, false), {1, 1, 2, 2, 3, 3, 4, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = sandbox.Path(QStringLiteral("out.pdf"));
+        QFile::remove(pdf);
+        {
+            ScriptedDialogs dialogs({PrintToPdf(c.choose), ChooseFile(pdf)});
+            form.mfPrint->trigger();
+            EXPECT_EQ(dialogs.titles, (QStringList{"印刷設定", "PDFファイルに出力"}));
+        }
+        EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+        EXPECT_EQ(PrintedPages(pdf), c.pages);
+        EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("ヴェルトロップ"));
+        EXPECT_THAT(PdfInfoField(pdf, QStringLiteral("Page size")).toStdString(), ::testing::HasSubstr("595 x 842"));
+        // The preview is drawn again.
+        EXPECT_EQ(form.GetDrawIF().GetDevice(), 1);
+        EXPECT_NE(form.GetDrawIF().GetMetafile(), nullptr);
+    }
+}
+
+TEST_F(MainWindow, APrintRefusedCancelledOrFailingPrintsNothingAndKeepsThePreview)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 3 * LabelsPerPage + 1);
+    TVeltropMainForm form;
+    StartUp(form, {Press(&Start::SelSptButton)});
+    ASSERT_TRUE(form.LoadDocument(bottles));
+    const QString pdf = sandbox.Path(QStringLiteral("never.pdf"));
+    bool stayedOpen = false;
+    QString pagesText;
+    {
+        ScriptedDialogs dialogs({[&](QDialog& dialog) {
+            auto& print = dynamic_cast<TLabelPrintDialog&>(dialog);
+            pagesText = print.PagesLabel->text();
+            print.adjustSize();
+            print.grab().save(QStringLiteral("print-dialog.png"));
+            print.PrintSelectedPagesRadio->setChecked(true);
+            print.PageFromEdit->setText(QStringLiteral("3"));
+            print.PageToEdit->setText(QStringLiteral("2"));
+            print.OkButton->click();
+            stayedOpen = dialog.result() != QDialog::Accepted;
+            dialog.reject();
+        }});
+        form.mfPrint->trigger();
+    }
+    EXPECT_EQ(pagesText, QStringLiteral("1 - 4ページ"));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(messages.Messages(), QStringList{"ページの指定が間違っています"});
+    // Cancelling the file of a PDF print prints nothing.
+    {
+        ScriptedDialogs dialogs({PrintToPdf([](TLabelPrintDialog&) {}), Reject()});
+        form.PrintButton->click();
+        EXPECT_EQ(dialogs.titles, (QStringList{"印刷設定", "PDFファイルに出力"}));
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+    // A file the printer cannot open: the message, no job left open, the cursor and the preview back.
+    messages.Clear();
+    {
+        ScriptedDialogs dialogs(
+            {PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(sandbox.Path(QStringLiteral("missing/out.pdf")))});
+        form.mfPrint->trigger();
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{"印刷できませんでした。"});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(form.GetDrawIF().GetDevice(), 1);
+    EXPECT_NE(form.GetDrawIF().GetMetafile(), nullptr);
+}
+
+TEST_F(MainWindow, ALandscapeBoxDocumentPrintsLandscapeUnderItsJobName)
+{
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    TVeltropMainForm form;
+    StartUp(form, {Press(&Start::SelSptButton)});
+    ASSERT_TRUE(form.LoadDocument(boxes));
+    TPaperSetup landscape = form.GetViewPaper();
+    landscape.portrait = false;
+    form.ApplyPaperSetup(landscape);
+    QString direction;
+    const QString pdf = sandbox.Path(QStringLiteral("boxes.pdf"));
+    {
+        ScriptedDialogs dialogs(
+            {PrintToPdf([&](TLabelPrintDialog& d) { direction = d.DirectionEdit->text(); }), ChooseFile(pdf)});
+        form.mfPrint->trigger();
+    }
+    EXPECT_EQ(direction, QStringLiteral("横"));
+    EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("標本箱ラベル作成"));
+    EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_THAT(PdfInfoField(pdf, QStringLiteral("Page size")).toStdString(), ::testing::HasSubstr("842 x 595"));
 }
