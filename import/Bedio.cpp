@@ -21,8 +21,6 @@ namespace {
 
 const QString RootName = QStringLiteral("ボーリング情報");
 const QString NoRoot = QStringLiteral("'ボーリング情報'がありません");
-const QString BadMoAVersion = QStringLiteral("農林水産省のDTDバージョンとしては異常です");
-const QString UnknownVersion = QStringLiteral("現在読み込み可能なバージョンではありません");
 const QString CorePhotoMissing = QStringLiteral("関連付けされたコア写真データファイルが見つかりませんでした");
 const QString LoadFailed = QStringLiteral("ボーリング柱状図ファイルの読み込みに失敗しました");
 const QString CoreDataFile = QStringLiteral("core_data_file");
@@ -68,19 +66,19 @@ std::optional<TBoringVersion> DocumentVersion(const TQdXmlDocument& document, co
     const TDtdVersion dtd = ReadDtdVersion(GetDocTypeDtdFileName(document));
     const std::optional<std::int32_t> digits = ReadIntegerText(dtd.Digits);
     if (!digits) {
-        ShowErrorMessage(UnknownVersion);
+        ShowErrorMessage(DeliveryText::VersionUnsupported);
         return std::nullopt;
     }
     if (dtd.NVariant && *digits != 200 && *digits != 201) {
-        ShowErrorMessage(BadMoAVersion);
+        ShowErrorMessage(DeliveryText::AgricultureVersionBad);
         return std::nullopt;
     }
     TBoringVersion version(0);
-    if (root.Attributes.GetValue(QStringLiteral("expand")) == QStringLiteral("true")) {
+    if (root.Attributes.GetValue(DeliveryText::ExpandAttribute) == DeliveryText::ExpandOn) {
         extended = true;
-        version.Version = ReadIntegerText(root.Attributes.GetValue(QStringLiteral("version")))
+        version.Version = ReadIntegerText(root.Attributes.GetValue(DeliveryText::VersionAttribute))
                               .value_or(ExtendedDefaultVersion);
-        version.Agency = AgencyNamed(root.Attributes.GetValue(QStringLiteral("agency")));
+        version.Agency = AgencyNamed(root.Attributes.GetValue(DeliveryText::AgencyAttribute));
         return version;
     }
     for (const StandardVersion& known : StandardVersions) {
@@ -90,7 +88,7 @@ std::optional<TBoringVersion> DocumentVersion(const TQdXmlDocument& document, co
             return version;
         }
     }
-    ShowErrorMessage(UnknownVersion);
+    ShowErrorMessage(DeliveryText::VersionUnsupported);
     return std::nullopt;
 }
 

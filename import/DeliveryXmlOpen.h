@@ -15,3 +15,14 @@ bool OpenBedAsXml(const QString& fileName, TQdXmlDocument& document, bool& fromC
 
 // Indexes (".bmf" and "BORING.XML") are opened by the very same routine.
 inline constexpr auto& OpenBmdAsXml = OpenBedAsXml;
+
+// The texts of the root's prologue that borehole logs and indexes share: its attributes and the
+// refusals of its version.
+namespace DeliveryText {
+inline const QString AgricultureVersionBad = QStringLiteral("農林水産省のDTDバージョンとしては異常です");
+inline const QString VersionUnsupported = QStringLiteral("現在読み込み可能なバージョンではありません");
+inline const QString ExpandAttribute = QStringLiteral("expand");
+inline const QString ExpandOn = QStringLiteral("true");
+inline const QString VersionAttribute = QStringLiteral("version");
+inline const QString AgencyAttribute = QStringLiteral("agency");
+} // namespace DeliveryText

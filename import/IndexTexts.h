@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "import/DeliveryXmlOpen.h"
 #include "import/TitleTexts.h"
 
 // Element names, attribute names and messages of the boring-information index ("BORING.XML"),
@@ -76,14 +77,14 @@ using TitleText::SurveyTarget;
 // --- the root and its prologue ---
 inline const QString Root = QStringLiteral("BORING");
 inline const QString RootMissing = QStringLiteral("'BORING'がありません");
-inline const QString AgricultureVersionBad = QStringLiteral("農林水産省のDTDバージョンとしては異常です");
-inline const QString VersionUnsupported = QStringLiteral("現在読み込み可能なバージョンではありません");
+using DeliveryText::AgricultureVersionBad;
+using DeliveryText::VersionUnsupported;
 inline const QString LogFilesMissing =
     QStringLiteral("いくつかの関連付けられた柱状図ファイルが見つかりません。\nファイルの関連付けを見直ししてください");
-inline const QString ExpandAttribute = QStringLiteral("expand");
-inline const QString ExpandOn = QStringLiteral("true");
-inline const QString VersionAttribute = QStringLiteral("version");
-inline const QString AgencyAttribute = QStringLiteral("agency");
+using DeliveryText::AgencyAttribute;
+using DeliveryText::ExpandAttribute;
+using DeliveryText::ExpandOn;
+using DeliveryText::VersionAttribute;
 
 // --- children of the root ---
 inline const QString LocalCoordinateDefinitions = QStringLiteral("ローカル座標定義");
