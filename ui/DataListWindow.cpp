@@ -84,21 +84,25 @@ TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const s
     });
 
     mFile = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    // The main window's commands; New and Open close this window, after which it does nothing more.
-    const struct {
-        QAction*& item;
-        QString caption;
-        void (*command)(QWidget*);
-    } fileItems[] = {{mfNew, QStringLiteral("新規作成(&N)"), MainFormNew},
-                     {mfLoad, QStringLiteral("読み込み(&L)"), MainFormLoad},
-                     {mfSave, QStringLiteral("上書き保存(&S)"), MainFormSave},
-                     {mfSaveAs, saveAsCaption, MainFormSaveAs}};
-    for (const auto& file : fileItems) {
-        file.item = mFile->addAction(file.caption);
-        const auto command = file.command;
-        connect(file.item, &QAction::triggered, this,
+    // The main window's commands. After New, Open or an import the main window refills this window or
+    // closes it, after which it does nothing more.
+    const auto addCommand = [this](QMenu* menu, const QString& caption, void (*command)(QWidget*)) {
+        QAction* item = menu->addAction(caption);
+        connect(item, &QAction::triggered, this,
                 [this, command] { Handle([this, command] { command(parentWidget()); }); });
-    }
+        return item;
+    };
+    mfNew = addCommand(mFile, QStringLiteral("新規作成(&N)"), MainFormNew);
+    mfLoad = addCommand(mFile, QStringLiteral("読み込み(&L)"), MainFormLoad);
+    mfSave = addCommand(mFile, QStringLiteral("上書き保存(&S)"), MainFormSave);
+    mfSaveAs = addCommand(mFile, saveAsCaption, MainFormSaveAs);
+    mFile->addSeparator();
+    mfImport = mFile->addMenu(QStringLiteral("インポート(&I)..."));
+    mfiBoringMan = addCommand(mfImport, QStringLiteral("ボーリング管理ファイルをインポート(&M)"),
+                              MainFormImportBoringManagement);
+    mfiBoringXml = addCommand(mfImport, QStringLiteral("BORING.XMLをインポート(&X)"), MainFormImportBoringXml);
+    mfImport->addSeparator();
+    mfiBedFile = addCommand(mfImport, QStringLiteral("柱状図ファイルをインポート(&B)"), MainFormImportBedFiles);
     mFile->addSeparator();
     mfClose = mFile->addAction(QStringLiteral("閉じる(&C)"));
     connect(mfClose, &QAction::triggered, this, &QWidget::close);

@@ -52,6 +52,10 @@ public:
     QAction* mfLoad;
     QAction* mfSave;
     QAction* mfSaveAs;
+    QMenu* mfImport;
+    QAction* mfiBoringMan;
+    QAction* mfiBoringXml;
+    QAction* mfiBedFile;
     QAction* mfClose;
     QAction* amDelete;
     QAction* amCut;

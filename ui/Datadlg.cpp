@@ -1,5 +1,7 @@
 #include "ui/Datadlg.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,6 +71,7 @@ TDataDialog::TDataDialog(QWidget* owner, TVeltropData& document)
     DataSheet->OnCheckBoxClick = [this](QObject*, int col, int row, bool state) {
         Handle([&] { DataSheetCheckBoxClick(col, row, state); });
     };
+    DataSheet->OnAutoAddRow = [this](QObject*, int row) { Handle([&] { DataSheetAutoAddRow(row); }); };
 
     amCheckAll = new QAction(QStringLiteral("全てをチェックする(&H)"), this);
     amUncheckAll = new QAction(QStringLiteral("全てのチェックを取り消す(&N)"), this);
@@ -166,11 +169,7 @@ void TDataDialog::DataSheetCellValidate(int col, int row, QString& value, bool& 
         return;
     Handle([&] {
         const int k = row - DataSheet->FixedRows();
-        while (int(ShownRows.size()) <= k) {
-            ShownRows.push_back(Document->AddNewLabel());
-            // A row typed below the list is printed, and its box shows it.
-            DataSheet->AddCheckBox(PrintCol, DataSheet->FixedRows() + int(ShownRows.size()) - 1, true);
-        }
+        ListRowsUpTo(k + 1);
         if (col == PrintCol)
             return;
         TLabelData& edited = Document->labels[ShownRows[k]];
@@ -199,6 +198,24 @@ void TDataDialog::DataSheetCellValidate(int col, int row, QString& value, bool& 
         Document->ResetSheets();
         MainFormRedraw(parentWidget());
     });
+}
+
+void TDataDialog::ListRowsUpTo(int count)
+{
+    while (int(ShownRows.size()) < count) {
+        ShownRows.push_back(Document->AddNewLabel());
+        // A row typed below the list is printed, and its box shows it.
+        DataSheet->AddCheckBox(PrintCol, DataSheet->FixedRows() + int(ShownRows.size()) - 1, true);
+    }
+}
+
+void TDataDialog::DataSheetAutoAddRow(int row)
+{
+    const int appended = std::min(row, DataSheet->RowCount() - 1);
+    ListRowsUpTo(appended - DataSheet->FixedRows());
+    // The new line shows the print box its row will get once something is typed into it.
+    if (!DataSheet->HasCheckBox(PrintCol, appended))
+        DataSheet->AddCheckBox(PrintCol, appended, true);
 }
 
 void TDataDialog::UpdateSharedText(int col, int documentRow, const QString& newText)

@@ -42,6 +42,10 @@ protected:
 private:
     void DataSheetCellValidate(int col, int row, QString& value, bool& valid);
     void DataSheetCheckBoxClick(int col, int row, bool state);
+    // Every grid line above the appended one gets a document row, listed and printed.
+    void DataSheetAutoAddRow(int row);
+    // Appends new document rows until count grid lines are listed, each with a ticked print box.
+    void ListRowsUpTo(int count);
     // The row of a shared text takes the new one; with other listed rows holding the same old
     // text, the user is asked whether they change too.
     void UpdateSharedText(int col, int documentRow, const QString& newText);

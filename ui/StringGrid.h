@@ -165,6 +165,8 @@ public:
     // The in-place editor is closing with value; the handler may change it, and a false valid
     // refuses the entry, leaving the cell as it was.
     std::function<void(QObject* sender, int col, int row, QString& value, bool& valid)> OnCellValidate;
+    // A move past the last row appended this row (Navigation.AppendOnArrowDown).
+    std::function<void(QObject* sender, int row)> OnAutoAddRow;
     // The focus came to the grid or its editor from elsewhere, or left both.
     std::function<void(QObject* sender)> OnEnter;
     std::function<void(QObject* sender)> OnExit;

@@ -142,6 +142,16 @@ bool IsEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// A row appended below the last one as the cursor moves past it, and reported to the window.
+int AppendRow(StringGrid& grid)
+{
+    grid.SetRowCount(grid.RowCount() + 1);
+    const int row = grid.RowCount() - 1;
+    if (grid.OnAutoAddRow)
+        grid.OnAutoAddRow(&grid, row);
+    return row;
+}
+
 }  // namespace
 
 // --- commands ---
@@ -419,8 +429,7 @@ bool TZelvoAdvStringGrid::MoveDown(StringGrid& grid, int& col, int& row, bool wr
     // With no acceptable cell below, a row is appended and taken as it is.
     if (StepToAcceptable(grid, col, row, false, StepDown))
         return true;
-    grid.SetRowCount(grid.RowCount() + 1);
-    row = grid.RowCount() - 1;
+    row = AppendRow(grid);
     return true;
 }
 
@@ -451,8 +460,7 @@ bool TZelvoAdvStringGrid::MoveOnEnter(StringGrid& grid, int& col, int& row)
         if (grid.Row() < grid.RowCount() - 1) {
             row = grid.Row() + 1;
         } else if (grid.Navigation.AppendOnArrowDown) {
-            row = grid.Row() + 1;
-            grid.SetRowCount(grid.RowCount() + 1);
+            row = AppendRow(grid);
         }
         break;
     default:

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <memory>
 
 #include "AnsweredDialogs.h"
@@ -75,7 +76,7 @@ TEST_F(BoxDataDialogTest, ShowsEveryRowAndReadsItBackPrinted)
     for (int col = 0; col < 8; ++col)
         EXPECT_EQ(grid.Cells(col, 1), firstRow[col]) << col;
 
-    Type(grid, 6, 2, QStringLiteral("新会社"));
+    TypeInto(grid, 6, 2, QStringLiteral("新会社"));
     ASSERT_EQ(document.Labels.size(), 2u);
     EXPECT_TRUE(document.Labels[0].print);
     EXPECT_EQ(document.Labels[0].ed_depth.ToText(), QStringLiteral("3.45"));
@@ -84,15 +85,31 @@ TEST_F(BoxDataDialogTest, ShowsEveryRowAndReadsItBackPrinted)
     EXPECT_EQ(owner.Redraws, 1);
 }
 
-TEST_F(BoxDataDialogTest, ARowTypedIntoTheEmptyListBecomesAPrintedRow)
+TEST_F(BoxDataDialogTest, RowsTypedIntoTheEmptyListAndBelowItBecomePrintedRows)
 {
     TBoxDataDialog& window = Open();
     ASSERT_EQ(window.DataSheet->RowCount(), 2);
-    Type(*window.DataSheet, 0, 1, QStringLiteral("新しい調査"));
+    StringGrid& grid = *window.DataSheet;
+    TypeInto(grid, 0, 1, QStringLiteral("新しい調査"));
     ASSERT_EQ(document.Labels.size(), 1u);
     EXPECT_EQ(document.Labels[0].survey, QStringLiteral("新しい調査"));
     EXPECT_TRUE(document.Labels[0].print);
     EXPECT_EQ(owner.Redraws, 1);
+
+    // Enter on the last line keeps what was typed and opens a new line below, which a typed text
+    // makes the next row.
+    grid.SetCol(1);
+    grid.ShowInplaceEdit();
+    auto* editor = qobject_cast<QLineEdit*>(grid.InplaceEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("No.1"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(document.Labels[0].site, QStringLiteral("No.1"));
+    ASSERT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.Row(), 2);
+    TypeInto(grid, 0, 2, QStringLiteral("次の調査"));
+    EXPECT_EQ(SurveysOf(document), QStringList({"新しい調査", "次の調査"}));
+    EXPECT_TRUE(document.Labels[1].print);
 }
 
 TEST_F(BoxDataDialogTest, DepthsAndDatesAreCheckedAsTyped)
@@ -115,7 +132,7 @@ TEST_F(BoxDataDialogTest, DepthsAndDatesAreCheckedAsTyped)
         document.AddLabel(row);
         TBoxDataDialog& window = Open();
         owner.Redraws = 0;
-        Type(*window.DataSheet, c.col, 1, QString::fromUtf8(c.typed));
+        TypeInto(*window.DataSheet, c.col, 1, QString::fromUtf8(c.typed));
         EXPECT_EQ(owner.Redraws, c.accepted ? 1 : 0) << c.typed;
         window.FillGrid();
         EXPECT_EQ(window.DataSheet->Cells(c.col, 1), QString::fromUtf8(c.cell)) << c.typed;
@@ -147,7 +164,7 @@ TEST_F(BoxDataDialogTest, TheSameOldTextElsewhereMayChangeToo)
             asked << box.text();
             box.button(c.yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        Type(*window.DataSheet, c.col, 1, QStringLiteral("新"));
+        TypeInto(*window.DataSheet, c.col, 1, QStringLiteral("新"));
         EXPECT_EQ(asked, QStringList{QString::fromUtf8(c.question)});
         QStringList after;
         for (int r = 1; r <= 4; ++r)
@@ -168,9 +185,9 @@ TEST_F(BoxDataDialogTest, NoQuestionForAnEmptyOrUnsharedOldText)
         ++questions;
         box.button(QMessageBox::Yes)->click();
     });
-    Type(*window.DataSheet, 0, 1, QStringLiteral("B"));
-    Type(*window.DataSheet, 1, 1, QStringLiteral("x"));
-    Type(*window.DataSheet, 1, 2, QStringLiteral("y"));
+    TypeInto(*window.DataSheet, 0, 1, QStringLiteral("B"));
+    TypeInto(*window.DataSheet, 1, 1, QStringLiteral("x"));
+    TypeInto(*window.DataSheet, 1, 2, QStringLiteral("y"));
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(SurveysOf(document), QStringList({"B", "B"}));
 }
@@ -231,11 +248,16 @@ TEST_F(BoxDataDialogTest, AClosedWindowNoLongerTouchesItsDocument)
 TEST_F(BoxDataDialogTest, TheFileMenuRunsTheMainWindowsCommands)
 {
     TBoxDataDialog& window = Open();
-    EXPECT_EQ(window.mfSaveAs->text(), QStringLiteral("名前を付けて保存(&A)..."));
-    for (QAction* item : {window.mfNew, window.mfLoad, window.mfSave, window.mfSaveAs})
+    const QStringList menus = FileMenuTexts(QStringLiteral("名前を付けて保存(&A)...")) + QStringList{"編集(&E)"} +
+                              EditTexts() + QStringList{"ヘルプ(&H)", "  マニュアル(&M)", "(context)"} + EditTexts();
+    EXPECT_EQ(MenuTexts(*window.menuBar(), *window.DialogPopupMenu), menus);
+    for (QAction* item : {window.mfNew, window.mfLoad, window.mfSave, window.mfSaveAs, window.mfiBoringMan,
+                          window.mfiBoringXml, window.mfiBedFile})
         item->trigger();
     EXPECT_EQ(owner.Commands,
-              std::vector<TFileCommand>({TFileCommand::New, TFileCommand::Load, TFileCommand::Save, TFileCommand::SaveAs}));
+              std::vector<TFileCommand>({TFileCommand::New, TFileCommand::Load, TFileCommand::Save, TFileCommand::SaveAs,
+                                         TFileCommand::ImportBoringManagement, TFileCommand::ImportBoringXml,
+                                         TFileCommand::ImportBedFiles}));
 }
 
 TEST_F(BoxDataDialogTest, NewFromItsOwnFileMenuClosesTheWindowBeforeTheDocumentGoes)

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include "AnsweredDialogs.h"
 #include "DataWindowTesting.h"
@@ -48,6 +49,20 @@ public:
     TVeltropData document;
 };
 
+TEST_F(DataDialogTest, MenusHoldTheCheckAllItemsAndTheDataSetup)
+{
+    TDataDialog& window = Open();
+    const QStringList checks = {"  -", "  全てをチェックする(&H)", "  全てのチェックを取り消す(&N)"};
+    const QStringList menus = FileMenuTexts(QStringLiteral("名前をつけて保存(&A)...")) + QStringList{"編集(&E)"} +
+                              EditTexts() + checks + QStringList{"設定(&S)", "  データ設定(&S)", "ヘルプ(&H)",
+                                                                 "  マニュアル(&M)", "(context)"} +
+                              EditTexts() + checks;
+    EXPECT_EQ(MenuTexts(*window.menuBar(), *window.DialogPopupMenu), menus);
+    EXPECT_EQ(window.amPaste->toolTip(), QStringLiteral("貼り付け"));
+    EXPECT_EQ(window.amPaste->statusTip(), QStringLiteral("クリップボードの内容を挿入します"));
+    EXPECT_EQ(window.amPaste->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+}
+
 TEST_F(DataDialogTest, TheLayerTreatmentDecidesWhichRowsAreListed)
 {
     struct Case {
@@ -80,9 +95,16 @@ TEST_F(DataDialogTest, TheEmptyListHasOneTickedRowThatTypingMakesReal)
     EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("リストのインデックス範囲外です :0:0")});
     EXPECT_EQ(owner.Redraws, 0);
 
-    // Below the list as well, a typed row gets a ticked box, so a later read-back keeps it printed.
-    grid.SetRowCount(3);
-    Type(grid, 1, 2, QStringLiteral("調査"));
+    // A move below the list appends a line with a ticked box, and lists the line above it; the row
+    // typed into the new line stays printed through a later read-back.
+    grid.setFocus();
+    grid.SetCol(1);
+    grid.SetRow(1);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    ASSERT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(window.ShownRows, std::vector<int>{0});
+    EXPECT_TRUE(grid.GetCheckBoxState(0, 2));
+    TypeInto(grid, 1, 2, QStringLiteral("調査"));
     ASSERT_EQ(document.labels.size(), 2u);
     EXPECT_EQ(document.labels[1].survey, QStringLiteral("調査"));
     EXPECT_EQ(document.labels[1].sub_num, 0);
@@ -138,12 +160,12 @@ TEST_F(DataDialogTest, TheSameOldTextChangesInListedRowsOnly)
             asked << box.text();
             box.button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        Type(*window.DataSheet, 1, 1, QStringLiteral("新"));
+        TypeInto(*window.DataSheet, 1, 1, QStringLiteral("新"));
         EXPECT_EQ(asked, QStringList{QStringLiteral("他の同じ調査名も更新しますか?")});
         EXPECT_EQ(Surveys(), yes ? QStringList({"新", "A", "新", "B"}) : QStringList({"新", "A", "A", "B"}));
         EXPECT_EQ(window.DataSheet->Cells(1, 2), yes ? QStringLiteral("新") : QStringLiteral("A"));
         // Only the edited row holds its old text now: nothing is asked.
-        Type(*window.DataSheet, 1, 3, QStringLiteral("C"));
+        TypeInto(*window.DataSheet, 1, 3, QStringLiteral("C"));
         EXPECT_EQ(asked.size(), 1);
         CloseDataDialog();
     }

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <gmock/gmock.h>
 
+#include "DataWindowTesting.h"
 #include "LabelRowsText.h"
 #include "RecordingOpener.h"
 #include "ScriptedDialogs.h"
@@ -1098,6 +1099,94 @@ TEST_F(MainWindow, ImportsFromTheMenus)
             EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/%1").arg(std::max<std::size_t>(document->Sheets.size(), 1)));
             EXPECT_TRUE(form.GetCurrentFileName().isEmpty());
         }
+    }
+}
+
+namespace {
+
+const QString OldRealIndex = QStringLiteral("realdata/survey-brg150-bed300-sjis/BORING.XML");
+
+// The data window of the document's kind, opened from the command panel.
+TDataListWindow& ShowDataWindow(TVeltropMainForm& form)
+{
+    form.ShowDataButton->click();
+    if (form.GetCurrentDocument()->GetKind() == SpecimenBoxLabels)
+        return *OpenWindows<TBoxDataDialog>(form).at(0);
+    return *OpenWindows<TDataDialog>(form).at(0);
+}
+
+// Survey and site of each grid row, and of each document row the window lists.
+std::pair<QStringList, QStringList> ListedAndHeld(const TDataListWindow& window)
+{
+    QStringList listed;
+    QStringList held;
+    const auto* boxes = dynamic_cast<const TBoxDataDialog*>(&window);
+    const int surveyCol = boxes ? 0 : 1;
+    for (int r = window.DataSheet->FixedRows(); r < window.DataSheet->RowCount(); ++r)
+        listed << window.DataSheet->Cells(surveyCol, r) + u'/' + window.DataSheet->Cells(surveyCol + 1, r);
+    if (boxes) {
+        for (const TBoxLabelData& row : boxes->Document->Labels)
+            held << row.survey + u'/' + row.site;
+    } else {
+        const auto& bottles = dynamic_cast<const TDataDialog&>(window);
+        for (int index : bottles.ShownRows)
+            held << bottles.Document->labels[index].survey + u'/' + bottles.Document->labels[index].site;
+    }
+    return {listed, held};
+}
+
+}  // namespace
+
+// The 1.50 index as bottle rows, the 2.00 index as box rows, each run from the data window's own
+// File menu: the window stays and lists what the document holds now.
+TEST_F(MainWindow, AnImportFromADataWindowIsListedThere)
+{
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "boxes" : "bottles");
+        TVeltropMainForm form;
+        StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
+        QPointer<TDataListWindow> window = &ShowDataWindow(form);
+        {
+            ScriptedDialogs dialogs({ChooseFile(TestDataPath(box ? RealSurvey + QStringLiteral("BORING.XML") : OldRealIndex))});
+            (box ? window->mfiBoringMan : window->mfiBoringXml)->trigger();
+            EXPECT_EQ(dialogs.titles.size(), 1);
+        }
+        DeleteClosedWindows();
+        ASSERT_TRUE(window && window->HasDocument());
+        const auto [listed, held] = ListedAndHeld(*window);
+        EXPECT_GT(held.size(), 1);
+        EXPECT_EQ(listed, held);
+    }
+}
+
+// A survey name edited in the data window, the same name elsewhere changed too: the preview the
+// main window shows afterwards is the drawing of the edited document.
+TEST_F(MainWindow, AnEditInADataWindowShowsInThePreview)
+{
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "boxes" : "bottles");
+        TVeltropMainForm form;
+        StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
+        {
+            ScriptedDialogs dialogs({ChooseFile(TestDataPath(box ? RealSurvey + QStringLiteral("BORING.XML") : OldRealIndex))});
+            form.mfiBoringXml->trigger();
+        }
+        TDataListWindow& window = ShowDataWindow(form);
+        const QImage before = form.PreviewImage->GetBitmap();
+        const QString edited = QStringLiteral("県道改良工事 地質調査");
+        {
+            ScriptedDialogs dialogs({Answer(QMessageBox::Yes)});
+            TypeInto(*window.DataSheet, box ? 0 : 1, 1, edited);
+            EXPECT_EQ(dialogs.titles.size(), 1);
+        }
+        const auto [listed, held] = ListedAndHeld(window);
+        EXPECT_EQ(listed, held);
+        EXPECT_TRUE(held.first().startsWith(edited + u'/'));
+        EXPECT_TRUE(held.last().startsWith(edited + u'/'));
+        const QImage shown = form.PreviewImage->GetBitmap();
+        EXPECT_NE(shown, before);
+        form.RedrawPreview();
+        EXPECT_EQ(form.PreviewImage->GetBitmap(), shown);
     }
 }
 

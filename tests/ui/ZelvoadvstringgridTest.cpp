@@ -309,6 +309,11 @@ TEST_F(GridCommandsTest, KeysMoveLikeASpreadsheet)
 TEST_F(GridCommandsTest, MovesOnTheLastRowAppendARowWhenTheGridSaysSo)
 {
     grid.Navigation.AppendOnArrowDown = true;
+    std::vector<int> appended;
+    grid.OnAutoAddRow = [&](QObject* sender, int row) {
+        EXPECT_EQ(sender, &grid);
+        appended.push_back(row);
+    };
     grid.SetCol(2);
     grid.SetRow(4);
     commands.GridClickCell(&grid, 2, 4);
@@ -327,6 +332,7 @@ TEST_F(GridCommandsTest, MovesOnTheLastRowAppendARowWhenTheGridSaysSo)
     Key(Qt::Key_Down);
     EXPECT_EQ(grid.RowCount(), 9);
     EXPECT_EQ(grid.Row(), 8);
+    EXPECT_EQ(appended, std::vector<int>({5, 6, 7, 8}));
 }
 
 TEST_F(GridCommandsTest, CellsTheWindowCallsFixedAreSkipped)
