@@ -1,16 +1,20 @@
 #include "ui/DataListWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "base/FormatDateTime.h"
 #include "base/ZelvoNumUtil.h"
 #include "base/Zelvodatacheck.h"
 #include "ui/Cnveltropmain.h"
+#include "ui/FormFont.h"
 #include "ui/Manual.h"
 #include "ui/StringGrid.h"
 
@@ -19,6 +23,8 @@ TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const s
     : QMainWindow(owner, Qt::Tool)
 {
     setWindowTitle(caption);
+    // Before the grid is made, which sizes its rows by the font.
+    SetFormFont(*this);
 
     DataSheet = new StringGrid(this);
     DataSheet->SetFixedCols(0);
@@ -176,8 +182,17 @@ void TDataListWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QWidget* owner = parentWidget())
-        move(owner->frameGeometry().center() - rect().center());
+    if (QWidget* owner = parentWidget()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        // An owner near the edge of the screen would push part of the window off it.
+        if (const QScreen* screen = owner->screen()) {
+            const QRect area = screen->availableGeometry();
+            frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+            frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+        }
+        move(frame.topLeft());
+    }
     Handle([this] { Refill(); });
 }
 

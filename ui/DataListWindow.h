@@ -84,7 +84,7 @@ protected:
             RunGuarded(std::forward<Work>(work));
     }
 
-    // Shown over the middle of the owner and filled.
+    // Shown over the middle of the owner, whole on its screen where it fits, and filled.
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

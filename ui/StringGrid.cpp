@@ -100,6 +100,9 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setTabKeyNavigation(true);
+    // One line of text a row, as in a spreadsheet: what does not fit is cut short, not wrapped.
+    setWordWrap(false);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     verticalHeader()->setVisible(false);
     viewport()->setMouseTracking(true);
     verticalHeader()->viewport()->setMouseTracking(true);

@@ -35,6 +35,7 @@ enum class TEditorType { Normal, Float, ComboEdit };
 class StringGrid : public QTableWidget {
     Q_OBJECT
 public:
+    // Rows are as tall as a line of the font the grid has when it is made.
     explicit StringGrid(QWidget* parent = nullptr);
     ~StringGrid() override;
 

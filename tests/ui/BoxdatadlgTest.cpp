@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -83,6 +84,27 @@ TEST_F(BoxDataDialogTest, ShowsEveryRowAndReadsItBackPrinted)
     EXPECT_EQ(document.Labels[0].date_from, DateTimeOfDate(QDate(2019, 4, 1)));
     EXPECT_EQ(document.Labels[1].company, QStringLiteral("新会社"));
     EXPECT_EQ(owner.Redraws, 1);
+}
+
+TEST_F(BoxDataDialogTest, ShownOverTheMiddleOfItsOwnerAndWholeOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect middle(0, 0, 200, 100);
+    middle.moveCenter(screen.center());
+    for (const QRect& at : {middle, QRect(screen.topLeft(), QSize(200, 100))}) {
+        owner.setGeometry(at);
+        const QRect shown = Open().frameGeometry();
+        ASSERT_LE(shown.height(), screen.height());
+        if (at == middle)
+            EXPECT_NEAR(shown.center().y(), at.center().y(), 1);
+        else
+            EXPECT_EQ(shown.top(), screen.top());
+        if (at == middle && shown.width() <= screen.width())
+            EXPECT_NEAR(shown.center().x(), at.center().x(), 1);
+        else
+            EXPECT_EQ(shown.left(), screen.left());
+        CloseBoxDataDialog();
+    }
 }
 
 TEST_F(BoxDataDialogTest, RowsTypedIntoTheEmptyListAndBelowItBecomePrintedRows)
