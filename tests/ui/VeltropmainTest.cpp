@@ -1101,46 +1101,6 @@ TEST_F(MainWindow, ImportsFromTheMenus)
     }
 }
 
-TEST_F(MainWindow, ImportedRealSurveySavesAndReopensRowForRow)
-{
-    const QString index = TestDataPath(RealSurvey + QStringLiteral("BORING.XML"));
-    for (const bool box : {false, true}) {
-        SCOPED_TRACE(box ? "boxes" : "bottles");
-        const QString saved = sandbox.Path(box ? QStringLiteral("survey.slb") : QStringLiteral("survey.slm"));
-        QByteArray rows;
-        int printed = 0;
-        std::size_t pages = 0;
-        {
-            TVeltropMainForm form;
-            StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
-            ScriptedDialogs dialogs({ChooseFile(index), ChooseFile(saved)});
-            form.mfiBoringXml->trigger();
-            form.SaveButton->click();
-            const TBasicVeltropData& document = *form.GetCurrentDocument();
-            printed = document.GetPrintLabelCount();
-            pages = document.Sheets.size();
-            // Four boreholes give four box rows; the bottle rows are those of every test.
-            if (box) {
-                EXPECT_EQ(printed, 4);
-            } else {
-                EXPECT_GE(printed, 39);
-            }
-            if (!box) {
-                EXPECT_EQ(pages, static_cast<std::size_t>((printed + LabelsPerPage - 1) / LabelsPerPage));
-            }
-            EXPECT_GE(pages, 1u);
-            EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/%1").arg(pages));
-            EXPECT_EQ(form.GetCurrentFileName(), saved);
-            rows = RowsText(document);
-        }
-        TVeltropMainForm reopened({saved});
-        StartUp(reopened, {});
-        EXPECT_EQ(reopened.GetCurrentDocument()->GetPrintLabelCount(), printed);
-        EXPECT_EQ(reopened.GetCurrentDocument()->Sheets.size(), pages);
-        EXPECT_EQ(RowsText(*reopened.GetCurrentDocument()), rows);
-    }
-}
-
 namespace {
 
 QString ToolOutput(const QString& tool, const QStringList& arguments)
@@ -1187,6 +1147,66 @@ ScriptedDialogs::Answer PrintToPdf(std::function<void(TLabelPrintDialog&)> choos
 }
 
 }  // namespace
+
+TEST_F(MainWindow, ImportedRealSurveySavesReopensRowForRowAndPrints)
+{
+    const QString index = TestDataPath(RealSurvey + QStringLiteral("BORING.XML"));
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "boxes" : "bottles");
+        const QString saved = sandbox.Path(box ? QStringLiteral("survey.slb") : QStringLiteral("survey.slm"));
+        QByteArray rows;
+        int printed = 0;
+        std::size_t pages = 0;
+        {
+            TVeltropMainForm form;
+            StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
+            ScriptedDialogs dialogs({ChooseFile(index), ChooseFile(saved)});
+            form.mfiBoringXml->trigger();
+            form.SaveButton->click();
+            const TBasicVeltropData& document = *form.GetCurrentDocument();
+            printed = document.GetPrintLabelCount();
+            pages = document.Sheets.size();
+            // Four boreholes give four box rows; the bottle rows are those of every test.
+            if (box) {
+                EXPECT_EQ(printed, 4);
+            } else {
+                EXPECT_GE(printed, 39);
+            }
+            if (!box) {
+                EXPECT_EQ(pages, static_cast<std::size_t>((printed + LabelsPerPage - 1) / LabelsPerPage));
+            }
+            EXPECT_GE(pages, 1u);
+            EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/%1").arg(pages));
+            EXPECT_EQ(form.GetCurrentFileName(), saved);
+            rows = RowsText(document);
+        }
+        TVeltropMainForm reopened({saved});
+        StartUp(reopened, {});
+        EXPECT_EQ(reopened.GetCurrentDocument()->GetPrintLabelCount(), printed);
+        EXPECT_EQ(reopened.GetCurrentDocument()->Sheets.size(), pages);
+        EXPECT_EQ(RowsText(*reopened.GetCurrentDocument()), rows);
+        // Every page printed, one A4 sheet each. A name of its own per kind, as the save dialog
+        // would stop to ask before overwriting.
+        const QString pdf = sandbox.Path(box ? QStringLiteral("boxes.pdf") : QStringLiteral("bottles.pdf"));
+        {
+            ScriptedDialogs dialogs({PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(pdf)});
+            reopened.mfPrint->trigger();
+        }
+        EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Pages")), QString::number(pages));
+        // The first sheet printed shows the borehole of the document's first printed row.
+        const TBasicVeltropData& document = *reopened.GetCurrentDocument();
+        const int first = document.GetPrintLabelIndex(0);
+        const QString site = box ? dynamic_cast<const TVeltropBoxData&>(document).Labels[first].site
+                                 : dynamic_cast<const TVeltropData&>(document).labels[first].site;
+        ASSERT_FALSE(site.isEmpty());
+        const QString firstPage = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(firstPage.contains(site)) << firstPage.toStdString();
+        // Kept beside the PDF to set the printed sheet against what the preview showed.
+        reopened.PreviewImage->GetBitmap().save(box ? QStringLiteral("real-survey-preview-boxes.png")
+                                                    : QStringLiteral("real-survey-preview-bottles.png"));
+        QFile::copy(pdf, box ? QStringLiteral("real-survey-boxes.pdf") : QStringLiteral("real-survey-bottles.pdf"));
+    }
+}
 
 TEST_F(MainWindow, PrintingToPdf)
 {
