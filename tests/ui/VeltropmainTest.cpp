@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include "LabelRowsText.h"
+#include "RecordingFacade.h"
 #include "RecordingOpener.h"
 #include "ScriptedDialogs.h"
 #include "SettingsSandbox.h"
@@ -1308,6 +1309,31 @@ TEST_F(MainWindow, APrintRefusedCancelledOrFailingPrintsNothingAndKeepsThePrevie
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(form.GetDrawIF().GetDevice(), 1);
     EXPECT_NE(form.GetDrawIF().GetMetafile(), nullptr);
+}
+
+TEST_F(MainWindow, APrintFailingOnItsSecondPageGivesUpTheJobAndDrawsThePreviewAgain)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 3 * LabelsPerPage + 1);
+    // The paper back-end refuses to start the second sheet.
+    auto failing = std::make_unique<RecordingFacade>(1);
+    RecordingFacade& drawIF = *failing;
+    TVeltropMainForm form({}, nullptr, std::move(failing));
+    StartUp(form, {Press(&Start::SelSptButton)});
+    ASSERT_TRUE(form.LoadDocument(bottles));
+    {
+        ScriptedDialogs dialogs({PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(sandbox.Path(QStringLiteral("jam.pdf")))});
+        form.mfPrint->trigger();
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{"paper jam"});
+    const QStringList job = drawIF.From(QStringLiteral("BeginDoc"));
+    ASSERT_FALSE(job.isEmpty());
+    EXPECT_EQ(job.count(QStringLiteral("BeginDraw ")), 1);
+    EXPECT_FALSE(job.contains(QStringLiteral("EndDoc ")));
+    EXPECT_EQ(job.mid(job.size() - 2), (QStringList{QStringLiteral("AbortDoc "), QStringLiteral("destroyed")}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(form.GetDrawIF().GetDevice(), 1);
+    ASSERT_NE(form.GetDrawIF().GetMetafile(), nullptr);
+    EXPECT_GT(form.GetDrawIF().GetMetafile()->size(), 0u);
 }
 
 TEST_F(MainWindow, ALandscapeBoxDocumentPrintsLandscapeUnderItsJobName)
