@@ -129,8 +129,8 @@ QToolButton* MakeToolButton(const QIcon& icon, const QString& hint, QWidget* par
 
 }  // namespace
 
-TVeltropMainForm::TVeltropMainForm(const QStringList& parameters, QWidget* parent)
-    : QMainWindow(parent), Parameters(parameters)
+TVeltropMainForm::TVeltropMainForm(const QStringList& parameters, QWidget* parent, std::unique_ptr<TQdDrawIF> drawIF)
+    : QMainWindow(parent), Parameters(parameters), DrawIF(drawIF ? std::move(drawIF) : std::make_unique<TQdDrawIF>())
 {
     setWindowTitle(QStringLiteral("ヴェルトロップ"));
     SetFormFont(*this);
@@ -308,8 +308,8 @@ void TVeltropMainForm::FormShow()
         return;
     }
     TakeViewPaper();
-    DrawIF.SetDevice(PreviewDevice);
-    DrawIF.SetDrawMode(PreviewDrawMode);
+    DrawIF->SetDevice(PreviewDevice);
+    DrawIF->SetDrawMode(PreviewDrawMode);
     CurrentDocument->UpdateSheets();
     // A new sheet shows its count too, not the form's "/ 1".
     UpdatePageCount();
@@ -446,15 +446,15 @@ void TVeltropMainForm::RedrawPreview()
     if (!CurrentDocument)
         return;
     const int page = PageNumberOr(-1);
-    DrawIF.SetDevice(PreviewDevice);
+    DrawIF->SetDevice(PreviewDevice);
     {
         TDrawLabelIF drawer;
-        drawer.CreateDrawer(&DrawIF, CurrentDocument.get(), ViewPaper);
-        DrawIF.BeginDraw();
+        drawer.CreateDrawer(DrawIF.get(), CurrentDocument.get(), ViewPaper);
+        DrawIF->BeginDraw();
         drawer.DrawPage(page - 1);
-        DrawIF.EndDraw();
+        DrawIF->EndDraw();
     }
-    if (DrawIF.GetMetafile())
+    if (DrawIF->GetMetafile())
         PaintPreview();
     else
         ShowMessageBox(QStringLiteral("描画に失敗しました"));
@@ -462,7 +462,7 @@ void TVeltropMainForm::RedrawPreview()
 
 void TVeltropMainForm::PaintPreview()
 {
-    const QPicture* page = DrawIF.GetMetafile();
+    const QPicture* page = DrawIF->GetMetafile();
     if (!page) {
         RedrawPreview();
         return;
@@ -828,19 +828,19 @@ void TVeltropMainForm::PrintPages(int first, int last, const QString& pdfFile)
     const std::vector<int> pages = PrintedPageOrder(first, last, copies, PrintChoice.Collate);
     try {
         TWaitCursor wait;
-        TQdPrintRun run(DrawIF, &printer);
-        DrawIF.SetPaperSize(21000, 29700);
+        TQdPrintRun run(*DrawIF, &printer);
+        DrawIF->SetPaperSize(21000, 29700);
         TDrawLabelIF drawer;
-        drawer.CreateDrawer(&DrawIF, CurrentDocument.get(), ViewPaper);
-        DrawIF.BeginDoc();
+        drawer.CreateDrawer(DrawIF.get(), CurrentDocument.get(), ViewPaper);
+        DrawIF->BeginDoc();
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0)
-                DrawIF.NewPage();
-            DrawIF.BeginDraw();
+                DrawIF->NewPage();
+            DrawIF->BeginDraw();
             drawer.DrawPage(pages[i] - 1);
-            DrawIF.EndDraw();
+            DrawIF->EndDraw();
         }
-        DrawIF.EndDoc();
+        DrawIF->EndDoc();
     } catch (...) {
         // The run has given up the job and the facade is back on the preview.
         RedrawPreview();

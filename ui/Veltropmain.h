@@ -34,7 +34,9 @@ class TVeltropMainForm : public QMainWindow, public TMainFormCommands, public TP
     Q_OBJECT
 public:
     // parameters: the command line after the program's name; start-up looks at the first only.
-    explicit TVeltropMainForm(const QStringList& parameters = {}, QWidget* parent = nullptr);
+    // drawIF: the drawing facade the preview and print runs go through; none gives the real one.
+    explicit TVeltropMainForm(const QStringList& parameters = {}, QWidget* parent = nullptr,
+        std::unique_ptr<TQdDrawIF> drawIF = nullptr);
     ~TVeltropMainForm() override;
 
     // --- start-up and the document ---
@@ -104,7 +106,7 @@ public:
     const TPaperSetup& GetViewPaper() const { return ViewPaper; }
     const QString& GetCurrentFileName() const { return CurrentFileName; }
     QPoint GetLastPreviewPosition() const { return QPoint(LastPreviewX, LastPreviewY); }
-    TQdDrawIF& GetDrawIF() { return DrawIF; }
+    TQdDrawIF& GetDrawIF() { return *DrawIF; }
 
     // --- placement, in the normal geometry and window state ---
     std::optional<TWindowPlacement> GetPlacement() const override;
@@ -204,7 +206,7 @@ private:
 
     std::unique_ptr<TBasicVeltropData> CurrentDocument;
     TPaperSetup ViewPaper;
-    TQdDrawIF DrawIF;
+    std::unique_ptr<TQdDrawIF> DrawIF;
     int LastPreviewX = 0;
     int LastPreviewY = 0;
     QString CurrentFileName;

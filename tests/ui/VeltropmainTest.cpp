@@ -14,6 +14,7 @@
 
 #include "DataWindowTesting.h"
 #include "LabelRowsText.h"
+#include "RecordingFacade.h"
 #include "RecordingOpener.h"
 #include "ScriptedDialogs.h"
 #include "SettingsSandbox.h"
@@ -1190,46 +1191,6 @@ TEST_F(MainWindow, AnEditInADataWindowShowsInThePreview)
     }
 }
 
-TEST_F(MainWindow, ImportedRealSurveySavesAndReopensRowForRow)
-{
-    const QString index = TestDataPath(RealSurvey + QStringLiteral("BORING.XML"));
-    for (const bool box : {false, true}) {
-        SCOPED_TRACE(box ? "boxes" : "bottles");
-        const QString saved = sandbox.Path(box ? QStringLiteral("survey.slb") : QStringLiteral("survey.slm"));
-        QByteArray rows;
-        int printed = 0;
-        std::size_t pages = 0;
-        {
-            TVeltropMainForm form;
-            StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
-            ScriptedDialogs dialogs({ChooseFile(index), ChooseFile(saved)});
-            form.mfiBoringXml->trigger();
-            form.SaveButton->click();
-            const TBasicVeltropData& document = *form.GetCurrentDocument();
-            printed = document.GetPrintLabelCount();
-            pages = document.Sheets.size();
-            // Four boreholes give four box rows; the bottle rows are those of every test.
-            if (box) {
-                EXPECT_EQ(printed, 4);
-            } else {
-                EXPECT_GE(printed, 39);
-            }
-            if (!box) {
-                EXPECT_EQ(pages, static_cast<std::size_t>((printed + LabelsPerPage - 1) / LabelsPerPage));
-            }
-            EXPECT_GE(pages, 1u);
-            EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/%1").arg(pages));
-            EXPECT_EQ(form.GetCurrentFileName(), saved);
-            rows = RowsText(document);
-        }
-        TVeltropMainForm reopened({saved});
-        StartUp(reopened, {});
-        EXPECT_EQ(reopened.GetCurrentDocument()->GetPrintLabelCount(), printed);
-        EXPECT_EQ(reopened.GetCurrentDocument()->Sheets.size(), pages);
-        EXPECT_EQ(RowsText(*reopened.GetCurrentDocument()), rows);
-    }
-}
-
 namespace {
 
 QString ToolOutput(const QString& tool, const QStringList& arguments)
@@ -1276,6 +1237,66 @@ ScriptedDialogs::Answer PrintToPdf(std::function<void(TLabelPrintDialog&)> choos
 }
 
 }  // namespace
+
+TEST_F(MainWindow, ImportedRealSurveySavesReopensRowForRowAndPrints)
+{
+    const QString index = TestDataPath(RealSurvey + QStringLiteral("BORING.XML"));
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "boxes" : "bottles");
+        const QString saved = sandbox.Path(box ? QStringLiteral("survey.slb") : QStringLiteral("survey.slm"));
+        QByteArray rows;
+        int printed = 0;
+        std::size_t pages = 0;
+        {
+            TVeltropMainForm form;
+            StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
+            ScriptedDialogs dialogs({ChooseFile(index), ChooseFile(saved)});
+            form.mfiBoringXml->trigger();
+            form.SaveButton->click();
+            const TBasicVeltropData& document = *form.GetCurrentDocument();
+            printed = document.GetPrintLabelCount();
+            pages = document.Sheets.size();
+            // Four boreholes give four box rows; the bottle rows are those of every test.
+            if (box) {
+                EXPECT_EQ(printed, 4);
+            } else {
+                EXPECT_GE(printed, 39);
+            }
+            if (!box) {
+                EXPECT_EQ(pages, static_cast<std::size_t>((printed + LabelsPerPage - 1) / LabelsPerPage));
+            }
+            EXPECT_GE(pages, 1u);
+            EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/%1").arg(pages));
+            EXPECT_EQ(form.GetCurrentFileName(), saved);
+            rows = RowsText(document);
+        }
+        TVeltropMainForm reopened({saved});
+        StartUp(reopened, {});
+        EXPECT_EQ(reopened.GetCurrentDocument()->GetPrintLabelCount(), printed);
+        EXPECT_EQ(reopened.GetCurrentDocument()->Sheets.size(), pages);
+        EXPECT_EQ(RowsText(*reopened.GetCurrentDocument()), rows);
+        // Every page printed, one A4 sheet each. A name of its own per kind, as the save dialog
+        // would stop to ask before overwriting.
+        const QString pdf = sandbox.Path(box ? QStringLiteral("boxes.pdf") : QStringLiteral("bottles.pdf"));
+        {
+            ScriptedDialogs dialogs({PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(pdf)});
+            reopened.mfPrint->trigger();
+        }
+        EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Pages")), QString::number(pages));
+        // The first sheet printed shows the borehole of the document's first printed row.
+        const TBasicVeltropData& document = *reopened.GetCurrentDocument();
+        const int first = document.GetPrintLabelIndex(0);
+        const QString site = box ? dynamic_cast<const TVeltropBoxData&>(document).Labels[first].site
+                                 : dynamic_cast<const TVeltropData&>(document).labels[first].site;
+        ASSERT_FALSE(site.isEmpty());
+        const QString firstPage = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(firstPage.contains(site)) << firstPage.toStdString();
+        // Kept beside the PDF to set the printed sheet against what the preview showed.
+        reopened.PreviewImage->GetBitmap().save(box ? QStringLiteral("real-survey-preview-boxes.png")
+                                                    : QStringLiteral("real-survey-preview-bottles.png"));
+        QFile::copy(pdf, box ? QStringLiteral("real-survey-boxes.pdf") : QStringLiteral("real-survey-bottles.pdf"));
+    }
+}
 
 TEST_F(MainWindow, PrintingToPdf)
 {
@@ -1377,6 +1398,31 @@ TEST_F(MainWindow, APrintRefusedCancelledOrFailingPrintsNothingAndKeepsThePrevie
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(form.GetDrawIF().GetDevice(), 1);
     EXPECT_NE(form.GetDrawIF().GetMetafile(), nullptr);
+}
+
+TEST_F(MainWindow, APrintFailingOnItsSecondPageGivesUpTheJobAndDrawsThePreviewAgain)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 3 * LabelsPerPage + 1);
+    // The paper back-end refuses to start the second sheet.
+    auto failing = std::make_unique<RecordingFacade>(1);
+    RecordingFacade& drawIF = *failing;
+    TVeltropMainForm form({}, nullptr, std::move(failing));
+    StartUp(form, {Press(&Start::SelSptButton)});
+    ASSERT_TRUE(form.LoadDocument(bottles));
+    {
+        ScriptedDialogs dialogs({PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(sandbox.Path(QStringLiteral("jam.pdf")))});
+        form.mfPrint->trigger();
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{"paper jam"});
+    const QStringList job = drawIF.From(QStringLiteral("BeginDoc"));
+    ASSERT_FALSE(job.isEmpty());
+    EXPECT_EQ(job.count(QStringLiteral("BeginDraw ")), 1);
+    EXPECT_FALSE(job.contains(QStringLiteral("EndDoc ")));
+    EXPECT_EQ(job.mid(job.size() - 2), (QStringList{QStringLiteral("AbortDoc "), QStringLiteral("destroyed")}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(form.GetDrawIF().GetDevice(), 1);
+    ASSERT_NE(form.GetDrawIF().GetMetafile(), nullptr);
+    EXPECT_GT(form.GetDrawIF().GetMetafile()->size(), 0u);
 }
 
 TEST_F(MainWindow, ALandscapeBoxDocumentPrintsLandscapeUnderItsJobName)
