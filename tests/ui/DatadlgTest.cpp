@@ -95,8 +95,7 @@ TEST_F(DataDialogTest, TheEmptyListHasOneTickedRowThatTypingMakesReal)
     EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("リストのインデックス範囲外です :0:0")});
     EXPECT_EQ(owner.Redraws, 0);
 
-    // A move below the list appends a line with a ticked box, and lists the line above it; the row
-    // typed into the new line stays printed through a later read-back.
+    // A move below the list appends a line with a ticked box, and lists the spare line above it.
     grid.setFocus();
     grid.SetCol(1);
     grid.SetRow(1);
@@ -108,13 +107,22 @@ TEST_F(DataDialogTest, TheEmptyListHasOneTickedRowThatTypingMakesReal)
     ASSERT_EQ(document.labels.size(), 2u);
     EXPECT_EQ(document.labels[1].survey, QStringLiteral("調査"));
     EXPECT_EQ(document.labels[1].sub_num, 0);
-    EXPECT_TRUE(grid.HasCheckBox(0, 2));
-    EXPECT_TRUE(grid.GetCheckBoxState(0, 2));
     EXPECT_EQ(owner.Redraws, 1);
+
+    // Below a list that covers every line, the new line gets its ticked box too, so that the row
+    // typed into it stays printed through a later read-back.
+    QTest::keyClick(&grid, Qt::Key_Down);
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(grid.GetCheckBoxState(0, 3));
+    TypeInto(grid, 2, 3, QStringLiteral("No.2"));
+    ASSERT_EQ(document.labels.size(), 3u);
     grid.setFocus();
-    grid.SetSelection({3, 2, 3, 2});
+    grid.SetSelection({3, 2, 3, 3});
     window.amDelete->trigger();
     EXPECT_TRUE(document.labels[1].print);
+    EXPECT_TRUE(document.labels[2].print);
+    EXPECT_EQ(document.labels[2].site, QStringLiteral("No.2"));
 }
 
 TEST_F(DataDialogTest, CellsAreCheckedAsTyped)
