@@ -42,7 +42,8 @@ protected:
 private:
     void DataSheetCellValidate(int col, int row, QString& value, bool& valid);
     void DataSheetCheckBoxClick(int col, int row, bool state);
-    // Every grid line above the appended one gets a document row, listed and printed.
+    // Every grid line above the appended one gets a document row, listed and printed; the appended
+    // line gets a ticked print box.
     void DataSheetAutoAddRow(int row);
     // Appends new document rows until count grid lines are listed, each with a ticked print box.
     void ListRowsUpTo(int count);
