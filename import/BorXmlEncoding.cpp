@@ -6,7 +6,7 @@
 #include <iconv.h>
 
 #include <cstring>
-#include <memory>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -296,13 +296,55 @@ const char* NativeUtf16()
 
 // Decodes through iconv straight into text. Strict decoding fails on the first
 // invalid or incomplete sequence; otherwise each becomes U+FFFD.
+// The converters this thread has opened, kept open: opening one loads and sets up its
+// tables, which costs more than decoding a whole log.
+class OpenConverters {
+public:
+    OpenConverters() = default;
+    OpenConverters(const OpenConverters&) = delete;
+    OpenConverters& operator=(const OpenConverters&) = delete;
+    ~OpenConverters()
+    {
+        for (const Converter& converter : converters)
+            iconv_close(converter.Handle);
+    }
+
+    // A converter from charset to native UTF-16 in its initial state; (iconv_t)-1 when
+    // there is none.
+    iconv_t Get(const char* charset)
+    {
+        for (const Converter& converter : converters) {
+            if (std::strcmp(converter.Charset, charset) == 0) {
+                iconv(converter.Handle, nullptr, nullptr, nullptr, nullptr);
+                return converter.Handle;
+            }
+        }
+        const iconv_t handle = iconv_open(NativeUtf16(), charset);
+        if (handle == reinterpret_cast<iconv_t>(-1))
+            return handle;
+        try {
+            converters.push_back({charset, handle});
+        } catch (...) {
+            iconv_close(handle);
+            throw;
+        }
+        return handle;
+    }
+
+private:
+    struct Converter {
+        const char* Charset;
+        iconv_t Handle;
+    };
+    std::vector<Converter> converters;
+};
+
 bool DecodeWithIconv(QByteArrayView bytes, const char* charset, bool strict, QString& text)
 {
-    iconv_t converter = iconv_open(NativeUtf16(), charset);
+    thread_local OpenConverters open;
+    iconv_t converter = open.Get(charset);
     if (converter == reinterpret_cast<iconv_t>(-1))
         return false;
-    // Closed on every way out, a failed allocation included.
-    const std::unique_ptr<void, int (*)(iconv_t)> closer(converter, iconv_close);
     // None of these encodings gives more UTF-16 units than it has bytes, a U+FFFD
     // for skipped bytes included, so the output never runs out of room.
     text.resize(bytes.size());
