@@ -20,13 +20,19 @@ QString PrepareCharacterData(QStringView data)
         return {};
     QString prepared(trimmed.size(), Qt::Uninitialized);
     QChar* out = prepared.data();
-    for (qsizetype pos = 0; pos < trimmed.size(); ++pos) {
-        if (pos > 0 && IsXmlBlank(trimmed[pos]) && IsXmlBlank(trimmed[pos - 1]))
+    bool entities = false;
+    bool blankBefore = false;
+    for (const QChar c : trimmed) {
+        const bool blank = IsXmlBlank(c);
+        if (blank && blankBefore)
             continue;
-        *out++ = trimmed[pos];
+        blankBefore = blank;
+        entities |= c == u'&';
+        *out++ = c;
     }
     prepared.truncate(out - prepared.constData());
-    return DecodeXmlEntities(prepared);
+    // Most values hold no entity: they keep the string made here.
+    return entities ? DecodeXmlEntities(prepared) : prepared;
 }
 
 // Index of the ">" that closes the tag opened at start, or -1 when the text ends first.
@@ -114,7 +120,12 @@ public:
 private:
     void AppendCharacterData(QStringView data)
     {
-        current->Text.append(PrepareCharacterData(data));
+        QString prepared = PrepareCharacterData(data);
+        QString& text = current->Text;
+        if (text.isNull())
+            text = std::move(prepared);
+        else
+            text.append(prepared);
     }
 
     bool HandleTag(QStringView tag)
