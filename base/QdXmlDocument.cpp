@@ -89,7 +89,22 @@ bool IsComment(QStringView tag)
 // position, so nesting depth costs heap, never stack.
 class XmlParser {
 public:
-    XmlParser(QStringView text, TQdXmlNode& root) : text(text), current(&root) {}
+    XmlParser(QStringView text, TQdXmlNode& root) : text(text), current(&root) { openStarts.push_back(0); }
+    XmlParser(const XmlParser&) = delete;
+    XmlParser& operator=(const XmlParser&) = delete;
+    // Whatever way the parse ended, the elements still open get the children made so
+    // far. A child list that cannot be had is freed with its nodes instead.
+    ~XmlParser()
+    {
+        for (TQdXmlNode* node = current; node && !openStarts.empty(); node = node->Parent) {
+            try {
+                TakeOpenChildren(*node);
+            } catch (...) {
+                openChildren.resize(openStarts.back());
+            }
+            openStarts.pop_back();
+        }
+    }
 
     bool Run()
     {
@@ -154,13 +169,17 @@ private:
         } else {
             opens = true;
         }
-        auto made = std::allocate_shared<TQdXmlNode>(PoolAllocator<TQdXmlNode>(*pool.Pool), current);
-        made->Name = names.Get(name);
-        TQdXmlNode* node = current->AppendChild(std::move(made));
+        TQdXmlNode* node = openChildren
+                               .emplace_back(std::allocate_shared<TQdXmlNode>(
+                                   PoolAllocator<TQdXmlNode>(*pool.Pool), current))
+                               .get();
+        node->Name = names.Get(name);
         node->Kind = kind;
         node->Attributes.RawText = attributes.toString();
-        if (opens)
+        if (opens) {
+            openStarts.push_back(openChildren.size());
             current = node;
+        }
         return true;
     }
 
@@ -170,12 +189,28 @@ private:
             return AddError(QStringLiteral("終了タグが一致しません(") + name.toString() + u')', {}, {});
         if (!current->Parent)
             return AddError(NestingMessage.toString(), {}, {});
+        TakeOpenChildren(*current);
+        openStarts.pop_back();
         current = current->Parent;
         return true;
     }
 
+    // Moves the children made under the innermost open element into its own list, sized
+    // once; its cursor is reset, as appending leaves it.
+    void TakeOpenChildren(TQdXmlNode& node)
+    {
+        const auto first = openChildren.begin() + static_cast<std::ptrdiff_t>(openStarts.back());
+        node.Children.assign(std::make_move_iterator(first), std::make_move_iterator(openChildren.end()));
+        openChildren.erase(first, openChildren.end());
+        node.ResetCursor();
+    }
+
     QStringView text;
     TQdXmlNode* current;
+    // The children of the open elements, outermost first, each element's from its start
+    // in openStarts on: a child list is made once, at its full size, when it is complete.
+    std::vector<std::shared_ptr<TQdXmlNode>> openChildren;
+    std::vector<std::size_t> openStarts;
     // A log repeats a few hundred names: each is made once and shared by its nodes.
     SharedTexts names;
     // Nodes come from pages shared by the whole tree, so that a log of a hundred
