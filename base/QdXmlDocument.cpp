@@ -7,6 +7,10 @@
 
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr QStringView NestingMessage = u"XMLのネスト構造が異常です";
@@ -32,7 +36,35 @@ QString PrepareCharacterData(QStringView data)
     }
     prepared.truncate(out - prepared.constData());
     // Most values hold no entity: they keep the string made here.
-    return entities ? DecodeXmlEntities(prepared) : prepared;
+    if (entities)
+        return DecodeXmlEntities(prepared);
+    return prepared;
+}
+
+// Index of the first unit from pos on that is a, b or c; the size of the text when
+// there is none. Eight units at a time where the processor allows.
+qsizetype FindFirstOf(QStringView text, qsizetype pos, char16_t a, char16_t b, char16_t c)
+{
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+#ifdef __SSE2__
+    const __m128i wantedA = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i wantedB = _mm_set1_epi16(static_cast<short>(b));
+    const __m128i wantedC = _mm_set1_epi16(static_cast<short>(c));
+    for (; pos + 8 <= size; pos += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + pos));
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chunk, wantedA), _mm_cmpeq_epi16(chunk, wantedB)),
+                                           _mm_cmpeq_epi16(chunk, wantedC));
+        if (const int mask = _mm_movemask_epi8(found))
+            return pos + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    for (; pos < size; ++pos) {
+        const char16_t unit = units[pos];
+        if (unit == a || unit == b || unit == c)
+            return pos;
+    }
+    return size;
 }
 
 // Index of the ">" that closes the tag opened at start, or -1 when the text ends first.
@@ -41,22 +73,25 @@ qsizetype FindTagEnd(QStringView text, qsizetype start)
 {
     const bool comment = start + 3 < text.size() && text[start + 1] == u'!'
                          && text[start + 2] == u'-' && text[start + 3] == u'-';
-    QChar closing;
-    for (qsizetype pos = start; pos < text.size(); ++pos) {
-        const QChar c = text[pos];
-        if (c == u'>') {
-            if (closing.isNull())
-                return pos;
+    qsizetype pos = start;
+    for (;;) {
+        pos = FindFirstOf(text, pos, u'>', u'"', u'\'');
+        if (pos == text.size())
+            return -1;
+        if (text[pos] == u'>')
+            return pos;
+        const char16_t closing = text[pos].unicode();
+        for (;;) {
+            pos = FindFirstOf(text, pos + 1, u'>', closing, closing);
+            if (pos == text.size())
+                return -1;
+            if (text[pos] == closing)
+                break;
             if (comment && pos - start >= 6 && text[pos - 1] == u'-' && text[pos - 2] == u'-')
                 return pos;
-        } else if (closing.isNull()) {
-            if (IsXmlQuote(c))
-                closing = c;
-        } else if (c == closing) {
-            closing = QChar();
         }
+        ++pos;
     }
-    return -1;
 }
 
 struct TagParts {
@@ -71,8 +106,9 @@ TagParts SplitTag(QStringView tag)
     const qsizetype last = tag.size() - 2; // the character before the ">"
     const QChar second = tag[1];
     const qsizetype nameStart = (second == u'!' || second == u'/' || second == u'?') ? 2 : 1;
-    for (qsizetype pos = nameStart; pos <= last; ++pos) {
-        if (IsXmlBlank(tag[pos]))
+    if (nameStart <= last) {
+        const qsizetype pos = FindFirstOf(tag.first(last + 1), nameStart, u' ', u'\t', u'\t');
+        if (pos <= last)
             return {tag.sliced(nameStart, pos - nameStart), TrimControls(tag.sliced(pos, last + 1 - pos))};
     }
     if (nameStart > last)
@@ -110,14 +146,12 @@ public:
     {
         qsizetype dataStart = 0;
         qsizetype pos = 0;
-        while (pos < text.size()) {
-            const QChar c = text[pos];
-            if (c == u'>')
+        for (;;) {
+            pos = FindFirstOf(text, pos, u'<', u'>', u'>');
+            if (pos == text.size())
+                break;
+            if (text[pos] == u'>')
                 return AddError(QStringLiteral("予期しない位置に>が存在します"), {}, {});
-            if (c != u'<') {
-                ++pos;
-                continue;
-            }
             AppendCharacterData(text.sliced(dataStart, pos - dataStart));
             const qsizetype end = FindTagEnd(text, pos);
             if (end < 0)
