@@ -100,19 +100,21 @@ struct TagParts {
 };
 
 // Splits a whole tag ("<" to ">") into its name and its trimmed attribute part. Only
-// a tab or a space ends the name.
-TagParts SplitTag(QStringView tag)
+// a tab or a space ends the name. The tag begins the text from, which the search for
+// the name's end may read on in, eight characters at a time.
+TagParts SplitTag(QStringView tag, QStringView from)
 {
     const qsizetype last = tag.size() - 2; // the character before the ">"
     const QChar second = tag[1];
     const qsizetype nameStart = (second == u'!' || second == u'/' || second == u'?') ? 2 : 1;
-    if (nameStart <= last) {
-        const qsizetype pos = FindFirstOf(tag.first(last + 1), nameStart, u' ', u'\t', u'\t');
-        if (pos <= last)
-            return {tag.sliced(nameStart, pos - nameStart), TrimControls(tag.sliced(pos, last + 1 - pos))};
-    }
     if (nameStart > last)
         return {};
+    // A ">" before the tag's end stands in quotes, where a blank still ends the name.
+    for (qsizetype pos = FindFirstOf(from, nameStart, u' ', u'\t', u'>'); pos <= last;
+         pos = FindFirstOf(from, pos + 1, u' ', u'\t', u'>')) {
+        if (from[pos] != u'>')
+            return {tag.sliced(nameStart, pos - nameStart), TrimControls(tag.sliced(pos, last + 1 - pos))};
+    }
     return {tag.sliced(nameStart, last + 1 - nameStart), {}};
 }
 
@@ -156,7 +158,7 @@ public:
             const qsizetype end = FindTagEnd(text, pos);
             if (end < 0)
                 return AddError(QStringLiteral("タグが閉じていません"), {}, {});
-            if (!HandleTag(text.sliced(pos, end + 1 - pos)))
+            if (!HandleTag(text.sliced(pos, end + 1 - pos), text.sliced(pos)))
                 return false;
             pos = dataStart = end + 1;
         }
@@ -177,10 +179,10 @@ private:
             text.append(prepared);
     }
 
-    bool HandleTag(QStringView tag)
+    bool HandleTag(QStringView tag, QStringView from)
     {
         const QChar second = tag[1];
-        const TagParts parts = SplitTag(tag);
+        const TagParts parts = SplitTag(tag, from);
         if (second == u'/')
             return CloseElement(parts.name);
         if (IsComment(tag))
@@ -233,6 +235,9 @@ private:
     // once; its cursor is reset, as appending leaves it.
     void TakeOpenChildren(TQdXmlNode& node)
     {
+        // Most elements hold only text: their list and cursor stay as they were made.
+        if (openChildren.size() == openStarts.back())
+            return;
         const auto first = openChildren.begin() + static_cast<std::ptrdiff_t>(openStarts.back());
         node.Children.assign(std::make_move_iterator(first), std::make_move_iterator(openChildren.end()));
         openChildren.erase(first, openChildren.end());
