@@ -301,8 +301,8 @@ public:
             iconv_close(converter.Handle);
     }
 
-    // A converter from charset to UTF-32 in this machine's byte order, in its initial state; (iconv_t)-1 when
-    // there is none.
+    // A converter from charset to UTF-32 in this machine's byte order, in its initial
+    // state; (iconv_t)-1 when there is none.
     iconv_t Get(const char* charset)
     {
         for (const Converter& converter : converters) {
@@ -348,24 +348,14 @@ public:
     // Writes one unit; needs room for two.
     void Put(char16_t c)
     {
-        if (c > u'\r') {
-            *Out++ = c;
-            AfterCr = false;
-        } else if (c == u'\n') {
-            if (!AfterCr)
-                PutLineEnd();
-            AfterCr = false;
-        } else if (c == u'\r') {
+        const bool cr = c == u'\r';
+        if (cr || (c == u'\n' && !AfterCr))
             PutLineEnd();
-            AfterCr = true;
-        } else if (c == 0) {
-            if (zeroAt < 0)
-                zeroAt = Out - start;
-            AfterCr = false;
-        } else {
+        else if (c == 0 && zeroAt < 0)
+            zeroAt = Out - start;
+        else if (c != u'\n' && c != 0)
             *Out++ = c;
-            AfterCr = false;
-        }
+        AfterCr = cr;
     }
     // Writes UTF-16 or UTF-32 units; a character beyond the BMP becomes its surrogate pair.
     template <typename Unit>
