@@ -6,7 +6,8 @@
 // Memory for the many small nodes of one parsed document, cut from large pages and
 // given back all at once. Every block taken keeps the pool alive until it is given
 // back, so a node kept after its document is gone stays valid; the pages go when
-// the last block and the maker's own handle are gone. Taking is for one thread at a
+// the last block and the maker's own handle are gone. A few pages of a pool that goes
+// stay with the thread for its next pool. Taking is for one thread at a
 // time; giving back may happen on any thread.
 class PagedPool {
 public:
@@ -27,6 +28,7 @@ private:
 
     struct Page {
         Page* Next;
+        std::size_t Bytes;
     };
 
     std::atomic<std::size_t> uses{1};

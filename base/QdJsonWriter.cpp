@@ -8,7 +8,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -62,12 +64,9 @@ const char* ShortEscape(char16_t c)
 }
 
 // The text in double quotes with JSON escapes; a lone surrogate becomes U+FFFD.
-// Written straight into room made for the longest form, six bytes per unit.
-void AppendQuoted(QByteArray& out, const QString& text)
+// Written at put, which has room for the longest form, six bytes per unit; gives the end.
+char* WriteQuoted(char* put, const QString& text)
 {
-    const qsizetype start = out.size();
-    out.resize(start + 2 + 6 * text.size());
-    char* put = out.data() + start;
     *put++ = '"';
     const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype size = text.size();
@@ -90,7 +89,7 @@ void AppendQuoted(QByteArray& out, const QString& text)
         }
     }
     *put++ = '"';
-    out.truncate(put - out.constData());
+    return put;
 }
 
 // Lays out tokens as indented text and refuses sequences that are not valid JSON.
@@ -101,14 +100,14 @@ public:
         if (levels.empty() || !levels.back().IsObject || levels.back().HasName)
             Fail(QStringLiteral("オブジェクトの外に名前があります"));
         StartLine();
-        AppendQuoted(out, name);
-        out.append(": ");
+        PutQuoted(name);
+        Put(": ", 2);
         levels.back().HasName = true;
     }
     void WriteStart(bool isObject)
     {
         BeginValue();
-        out.append(isObject ? '{' : '[');
+        Put(isObject ? '{' : '[');
         levels.push_back({isObject, 0, false});
     }
     void WriteEnd()
@@ -117,26 +116,33 @@ public:
         levels.pop_back();
         if (level.Count > 0)
             NewLine();
-        out.append(level.IsObject ? '}' : ']');
+        Put(level.IsObject ? '}' : ']');
     }
     void WriteString(const QString& text)
     {
         BeginValue();
-        AppendQuoted(out, text);
+        PutQuoted(text);
     }
     void WriteInteger(int value)
     {
         BeginValue();
         char digits[16];
-        out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+        Put(digits, std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
     }
     void WriteBoolean(bool value)
     {
         BeginValue();
-        out.append(value ? "true" : "false");
+        if (value)
+            Put("true", 4);
+        else
+            Put("false", 5);
     }
 
-    QByteArray Text() const { return out; }
+    QByteArray TakeText()
+    {
+        out.truncate(used);
+        return std::move(out);
+    }
 
 private:
     struct Level {
@@ -151,15 +157,19 @@ private:
     }
     void NewLine()
     {
-        out.append(LineBreak);
-        out.append(static_cast<qsizetype>(levels.size()) * IndentWidth, ' ');
+        const qsizetype indent = static_cast<qsizetype>(levels.size()) * IndentWidth;
+        char* put = Room(2 + indent);
+        put[0] = LineBreak[0];
+        put[1] = LineBreak[1];
+        std::memset(put + 2, ' ', static_cast<std::size_t>(indent));
+        used += 2 + indent;
     }
     // Each member and element begins a line of its own, after a comma for the earlier one.
     void StartLine()
     {
         Level& level = levels.back();
         if (level.Count++ > 0)
-            out.append(',');
+            Put(',');
         NewLine();
     }
     void BeginValue()
@@ -176,7 +186,31 @@ private:
         }
     }
 
+    // The text is written at used, in room made ahead and cut to size at the end.
+    char* Room(qsizetype count)
+    {
+        if (out.size() - used < count)
+            out.resize(std::max(out.size() * 2, used + count + 4096));
+        return out.data() + used;
+    }
+    void Put(const char* text, qsizetype count)
+    {
+        std::memcpy(Room(count), text, static_cast<std::size_t>(count));
+        used += count;
+    }
+    void Put(char c)
+    {
+        *Room(1) = c;
+        ++used;
+    }
+    void PutQuoted(const QString& text)
+    {
+        char* start = Room(2 + 6 * text.size());
+        used += WriteQuoted(start, text) - start;
+    }
+
     QByteArray out;
+    qsizetype used = 0;
     std::vector<Level> levels;
 };
 
@@ -226,7 +260,7 @@ bool TQdBasicJsonArray::SaveToStream(QByteArray& stream) const
     stream.clear();
     JsonTextWriter writer;
     WriteNode(writer, *this);
-    stream = writer.Text();
+    stream = writer.TakeText();
     return true;
 }
 

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr QStringView NestingMessage = u"XMLのネスト構造が異常です";
@@ -20,13 +24,47 @@ QString PrepareCharacterData(QStringView data)
         return {};
     QString prepared(trimmed.size(), Qt::Uninitialized);
     QChar* out = prepared.data();
-    for (qsizetype pos = 0; pos < trimmed.size(); ++pos) {
-        if (pos > 0 && IsXmlBlank(trimmed[pos]) && IsXmlBlank(trimmed[pos - 1]))
+    bool entities = false;
+    bool blankBefore = false;
+    for (const QChar c : trimmed) {
+        const bool blank = IsXmlBlank(c);
+        if (blank && blankBefore)
             continue;
-        *out++ = trimmed[pos];
+        blankBefore = blank;
+        entities |= c == u'&';
+        *out++ = c;
     }
     prepared.truncate(out - prepared.constData());
-    return DecodeXmlEntities(prepared);
+    // Most values hold no entity: they keep the string made here.
+    if (entities)
+        return DecodeXmlEntities(prepared);
+    return prepared;
+}
+
+// Index of the first unit from pos on that is a, b or c; the size of the text when
+// there is none. Eight units at a time where the processor allows.
+qsizetype FindFirstOf(QStringView text, qsizetype pos, char16_t a, char16_t b, char16_t c)
+{
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+#ifdef __SSE2__
+    const __m128i wantedA = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i wantedB = _mm_set1_epi16(static_cast<short>(b));
+    const __m128i wantedC = _mm_set1_epi16(static_cast<short>(c));
+    for (; pos + 8 <= size; pos += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + pos));
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chunk, wantedA), _mm_cmpeq_epi16(chunk, wantedB)),
+                                           _mm_cmpeq_epi16(chunk, wantedC));
+        if (const int mask = _mm_movemask_epi8(found))
+            return pos + __builtin_ctz(static_cast<unsigned>(mask)) / 2;
+    }
+#endif
+    for (; pos < size; ++pos) {
+        const char16_t unit = units[pos];
+        if (unit == a || unit == b || unit == c)
+            return pos;
+    }
+    return size;
 }
 
 // Index of the ">" that closes the tag opened at start, or -1 when the text ends first.
@@ -35,22 +73,25 @@ qsizetype FindTagEnd(QStringView text, qsizetype start)
 {
     const bool comment = start + 3 < text.size() && text[start + 1] == u'!'
                          && text[start + 2] == u'-' && text[start + 3] == u'-';
-    QChar closing;
-    for (qsizetype pos = start; pos < text.size(); ++pos) {
-        const QChar c = text[pos];
-        if (c == u'>') {
-            if (closing.isNull())
-                return pos;
+    qsizetype pos = start;
+    for (;;) {
+        pos = FindFirstOf(text, pos, u'>', u'"', u'\'');
+        if (pos == text.size())
+            return -1;
+        if (text[pos] == u'>')
+            return pos;
+        const char16_t closing = text[pos].unicode();
+        for (;;) {
+            pos = FindFirstOf(text, pos + 1, u'>', closing, closing);
+            if (pos == text.size())
+                return -1;
+            if (text[pos] == closing)
+                break;
             if (comment && pos - start >= 6 && text[pos - 1] == u'-' && text[pos - 2] == u'-')
                 return pos;
-        } else if (closing.isNull()) {
-            if (IsXmlQuote(c))
-                closing = c;
-        } else if (c == closing) {
-            closing = QChar();
         }
+        ++pos;
     }
-    return -1;
 }
 
 struct TagParts {
@@ -59,18 +100,21 @@ struct TagParts {
 };
 
 // Splits a whole tag ("<" to ">") into its name and its trimmed attribute part. Only
-// a tab or a space ends the name.
-TagParts SplitTag(QStringView tag)
+// a tab or a space ends the name. The tag begins the text from, which the search for
+// the name's end may read on in, eight characters at a time.
+TagParts SplitTag(QStringView tag, QStringView from)
 {
     const qsizetype last = tag.size() - 2; // the character before the ">"
     const QChar second = tag[1];
     const qsizetype nameStart = (second == u'!' || second == u'/' || second == u'?') ? 2 : 1;
-    for (qsizetype pos = nameStart; pos <= last; ++pos) {
-        if (IsXmlBlank(tag[pos]))
-            return {tag.sliced(nameStart, pos - nameStart), TrimControls(tag.sliced(pos, last + 1 - pos))};
-    }
     if (nameStart > last)
         return {};
+    // A ">" before the tag's end stands in quotes, where a blank still ends the name.
+    for (qsizetype pos = FindFirstOf(from, nameStart, u' ', u'\t', u'>'); pos <= last;
+         pos = FindFirstOf(from, pos + 1, u' ', u'\t', u'>')) {
+        if (from[pos] != u'>')
+            return {tag.sliced(nameStart, pos - nameStart), TrimControls(tag.sliced(pos, last + 1 - pos))};
+    }
     return {tag.sliced(nameStart, last + 1 - nameStart), {}};
 }
 
@@ -83,25 +127,38 @@ bool IsComment(QStringView tag)
 // position, so nesting depth costs heap, never stack.
 class XmlParser {
 public:
-    XmlParser(QStringView text, TQdXmlNode& root) : text(text), current(&root) {}
+    XmlParser(QStringView text, TQdXmlNode& root) : text(text), current(&root) { openStarts.push_back(0); }
+    XmlParser(const XmlParser&) = delete;
+    XmlParser& operator=(const XmlParser&) = delete;
+    // Whatever way the parse ended, the elements still open get the children made so
+    // far. A child list that cannot be had is freed with its nodes instead.
+    ~XmlParser()
+    {
+        for (TQdXmlNode* node = current; node && !openStarts.empty(); node = node->Parent) {
+            try {
+                TakeOpenChildren(*node);
+            } catch (...) {
+                openChildren.resize(openStarts.back());
+            }
+            openStarts.pop_back();
+        }
+    }
 
     bool Run()
     {
         qsizetype dataStart = 0;
         qsizetype pos = 0;
-        while (pos < text.size()) {
-            const QChar c = text[pos];
-            if (c == u'>')
+        for (;;) {
+            pos = FindFirstOf(text, pos, u'<', u'>', u'>');
+            if (pos == text.size())
+                break;
+            if (text[pos] == u'>')
                 return AddError(QStringLiteral("予期しない位置に>が存在します"), {}, {});
-            if (c != u'<') {
-                ++pos;
-                continue;
-            }
             AppendCharacterData(text.sliced(dataStart, pos - dataStart));
             const qsizetype end = FindTagEnd(text, pos);
             if (end < 0)
                 return AddError(QStringLiteral("タグが閉じていません"), {}, {});
-            if (!HandleTag(text.sliced(pos, end + 1 - pos)))
+            if (!HandleTag(text.sliced(pos, end + 1 - pos), text.sliced(pos)))
                 return false;
             pos = dataStart = end + 1;
         }
@@ -114,13 +171,18 @@ public:
 private:
     void AppendCharacterData(QStringView data)
     {
-        current->Text.append(PrepareCharacterData(data));
+        QString prepared = PrepareCharacterData(data);
+        QString& text = current->Text;
+        if (text.isNull())
+            text = std::move(prepared);
+        else
+            text.append(prepared);
     }
 
-    bool HandleTag(QStringView tag)
+    bool HandleTag(QStringView tag, QStringView from)
     {
         const QChar second = tag[1];
-        const TagParts parts = SplitTag(tag);
+        const TagParts parts = SplitTag(tag, from);
         if (second == u'/')
             return CloseElement(parts.name);
         if (IsComment(tag))
@@ -143,13 +205,17 @@ private:
         } else {
             opens = true;
         }
-        auto made = std::allocate_shared<TQdXmlNode>(PoolAllocator<TQdXmlNode>(*pool.Pool), current);
-        made->Name = names.Get(name);
-        TQdXmlNode* node = current->AppendChild(std::move(made));
+        TQdXmlNode* node = openChildren
+                               .emplace_back(std::allocate_shared<TQdXmlNode>(
+                                   PoolAllocator<TQdXmlNode>(*pool.Pool), current))
+                               .get();
+        node->Name = names.Get(name);
         node->Kind = kind;
         node->Attributes.RawText = attributes.toString();
-        if (opens)
+        if (opens) {
+            openStarts.push_back(openChildren.size());
             current = node;
+        }
         return true;
     }
 
@@ -159,12 +225,31 @@ private:
             return AddError(QStringLiteral("終了タグが一致しません(") + name.toString() + u')', {}, {});
         if (!current->Parent)
             return AddError(NestingMessage.toString(), {}, {});
+        TakeOpenChildren(*current);
+        openStarts.pop_back();
         current = current->Parent;
         return true;
     }
 
+    // Moves the children made under the innermost open element into its own list, sized
+    // once; its cursor is reset, as appending leaves it.
+    void TakeOpenChildren(TQdXmlNode& node)
+    {
+        // Most elements hold only text: their list and cursor stay as they were made.
+        if (openChildren.size() == openStarts.back())
+            return;
+        const auto first = openChildren.begin() + static_cast<std::ptrdiff_t>(openStarts.back());
+        node.Children.assign(std::make_move_iterator(first), std::make_move_iterator(openChildren.end()));
+        openChildren.erase(first, openChildren.end());
+        node.ResetCursor();
+    }
+
     QStringView text;
     TQdXmlNode* current;
+    // The children of the open elements, outermost first, each element's from its start
+    // in openStarts on: a child list is made once, at its full size, when it is complete.
+    std::vector<std::shared_ptr<TQdXmlNode>> openChildren;
+    std::vector<std::size_t> openStarts;
     // A log repeats a few hundred names: each is made once and shared by its nodes.
     SharedTexts names;
     // Nodes come from pages shared by the whole tree, so that a log of a hundred

@@ -33,7 +33,7 @@ QString ZeroPadded(std::int64_t number, int width)
     return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
 }
 
-std::int32_t IntegerOrThrow(const QString& part, const QString& wholeText)
+std::int32_t IntegerOrThrow(QStringView part, const QString& wholeText)
 {
     const std::optional<std::int32_t> number = IntegerFromText(part);
     if (!number)
@@ -117,16 +117,16 @@ QString TFixFloat::ToText(int decimals) const
 
 void TFixFloat::FromText(const QString& source)
 {
-    QString text = TrimControls(source).toString();
+    QStringView text = TrimControls(source);
     if (text.isEmpty()) {
         Value = NullInt;
         return;
     }
     bool negative = false;
     if (text[0] == u'+') {
-        text.remove(0, 1);
+        text = text.sliced(1);
     } else if (text[0] == u'-') {
-        text.remove(0, 1);
+        text = text.sliced(1);
         negative = true;
     }
 
@@ -134,12 +134,17 @@ void TFixFloat::FromText(const QString& source)
     const qsizetype point = text.indexOf(u'.');
     std::int64_t integer = 0;
     if (point != 0)
-        integer = IntegerOrThrow(point < 0 ? text : text.left(point), source);
+        integer = IntegerOrThrow(point < 0 ? text : text.first(point), source);
     std::int64_t fraction = 0;
     if (point >= 0) {
-        const QString digits = text.mid(point + 1) + QStringLiteral("00000000");
-        fraction = IntegerOrThrow(digits.left(Digits), source);
-        const char16_t next = digits.size() > Digits ? digits[Digits].unicode() : u'0';
+        // The fraction's first Digits characters, zeros where it is shorter, and the one
+        // after them, which rounds.
+        const QStringView written = text.sliced(point + 1);
+        char16_t digits[9];
+        for (qsizetype i = 0; i <= Digits; ++i)
+            digits[i] = i < written.size() ? written[i].unicode() : u'0';
+        fraction = IntegerOrThrow(QStringView(digits, Digits), source);
+        const char16_t next = digits[Digits];
         if (next >= u'5' && next <= u'9')
             ++fraction;
     }

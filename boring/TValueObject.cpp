@@ -11,7 +11,7 @@ QString IntegerText(std::int32_t value)
 
 } // namespace
 
-std::optional<std::int32_t> IntegerFromText(const QString& text)
+std::optional<std::int32_t> IntegerFromText(QStringView text)
 {
     qsizetype at = 0;
     const qsizetype length = text.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 
@@ -17,7 +18,7 @@ inline constexpr std::int32_t KindCoodinate = 4;
 
 // Decimal text to int32: optional leading U+0020 blanks, an optional sign, one or more
 // ASCII digits and nothing after them. Anything else, or a number beyond 32 bits, gives nothing.
-std::optional<std::int32_t> IntegerFromText(const QString& text);
+std::optional<std::int32_t> IntegerFromText(QStringView text);
 
 // The conversion error of the number readers, quoting the text that was refused.
 [[noreturn]] void ThrowNotANumber(const QString& text);

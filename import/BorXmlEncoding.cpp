@@ -2,11 +2,12 @@
 
 #include <QString>
 #include <QStringDecoder>
-#include <QSysInfo>
 #include <iconv.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <memory>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -287,82 +288,229 @@ size_t UnmappableShiftJisLength(const char* in, size_t left)
     return left >= 2 && IsShiftJisLead(lead) && IsShiftJisTrail(static_cast<std::uint8_t>(in[1])) ? 2 : 1;
 }
 
-// The iconv name of UTF-16 in this machine's byte order, so that iconv can write
-// straight into a QString.
-const char* NativeUtf16()
-{
-    return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
-}
+// The converters this thread has opened, kept open: opening one loads and sets up its
+// tables, which costs more than decoding a whole log.
+class OpenConverters {
+public:
+    OpenConverters() = default;
+    OpenConverters(const OpenConverters&) = delete;
+    OpenConverters& operator=(const OpenConverters&) = delete;
+    ~OpenConverters()
+    {
+        for (const Converter& converter : converters)
+            iconv_close(converter.Handle);
+    }
 
-// Decodes through iconv straight into text. Strict decoding fails on the first
-// invalid or incomplete sequence; otherwise each becomes U+FFFD.
-bool DecodeWithIconv(QByteArrayView bytes, const char* charset, bool strict, QString& text)
+    // A converter from charset to UTF-32 in this machine's byte order, in its initial
+    // state; (iconv_t)-1 when there is none.
+    iconv_t Get(const char* charset)
+    {
+        for (const Converter& converter : converters) {
+            if (std::strcmp(converter.Charset, charset) == 0) {
+                iconv(converter.Handle, nullptr, nullptr, nullptr, nullptr);
+                return converter.Handle;
+            }
+        }
+        // The converters' own wide characters: most of them reach these in one step.
+        const iconv_t handle = iconv_open("WCHAR_T", charset);
+        if (handle == reinterpret_cast<iconv_t>(-1))
+            return handle;
+        try {
+            converters.push_back({charset, handle});
+        } catch (...) {
+            iconv_close(handle);
+            throw;
+        }
+        return handle;
+    }
+
+private:
+    struct Converter {
+        const char* Charset;
+        iconv_t Handle;
+    };
+    std::vector<Converter> converters;
+};
+
+// The decoded text as the loader hands it on, written as the decoders go: every line
+// end (CR LF, a lone CR, a lone LF) as CR LF, nothing from the first zero character
+// on, and CR LF after a last line that has none. The string grows when its room runs out.
+class NormalisedText {
+public:
+    NormalisedText(QString& text, qsizetype expected) : text(text) { Grow(expected); }
+
+    // Room for count more units at the cursor.
+    void Reserve(qsizetype count)
+    {
+        if (end - Out < count)
+            Grow(count);
+    }
+    // Writes one unit; needs room for two.
+    void Put(char16_t c)
+    {
+        const bool cr = c == u'\r';
+        if (cr || (c == u'\n' && !AfterCr))
+            PutLineEnd();
+        else if (c == 0 && zeroAt < 0)
+            zeroAt = Out - start;
+        else if (c != u'\n' && c != 0)
+            *Out++ = c;
+        AfterCr = cr;
+    }
+    // Writes UTF-16 or UTF-32 units; a character beyond the BMP becomes its surrogate pair.
+    template <typename Unit>
+    void Append(const Unit* units, qsizetype count)
+    {
+        Reserve(2 * count);
+        for (qsizetype i = 0; i < count; ++i) {
+            const char32_t c = units[i];
+            if (c > u'\r' && c < 0x10000) {
+                *Out++ = static_cast<char16_t>(c);
+                AfterCr = false;
+            } else if (c < 0x10000) {
+                Put(static_cast<char16_t>(c));
+            } else {
+                *Out++ = QChar::highSurrogate(c);
+                *Out++ = QChar::lowSurrogate(c);
+                AfterCr = false;
+            }
+        }
+    }
+    // Cuts the text at its first zero character and ends its last line.
+    void Finish()
+    {
+        if (zeroAt >= 0)
+            Out = start + zeroAt;
+        if (Out != start && Out[-1] != u'\n') {
+            Reserve(2);
+            PutLineEnd();
+        }
+        text.truncate(Out - start);
+    }
+
+    // The decoders' fast paths write here themselves, after Reserve.
+    char16_t* Out = nullptr;
+    // The last unit written was a CR: an LF now belongs to its line end.
+    bool AfterCr = false;
+
+private:
+    void PutLineEnd()
+    {
+        *Out++ = u'\r';
+        *Out++ = u'\n';
+    }
+    void Grow(qsizetype count)
+    {
+        const qsizetype used = Out - start;
+        text.resize(std::max(used + count, text.size() + text.size() / 2) + 64);
+        start = reinterpret_cast<char16_t*>(text.data());
+        Out = start + used;
+        end = start + text.size();
+    }
+
+    QString& text;
+    char16_t* start = nullptr;
+    char16_t* end = nullptr;
+    qsizetype zeroAt = -1;
+};
+
+// Decodes through iconv, a piece at a time, into text. Strict decoding fails on the
+// first invalid or incomplete sequence; otherwise each becomes U+FFFD.
+bool DecodeWithIconv(QByteArrayView bytes, const char* charset, bool strict, NormalisedText& text)
 {
-    iconv_t converter = iconv_open(NativeUtf16(), charset);
+    thread_local OpenConverters open;
+    iconv_t converter = open.Get(charset);
     if (converter == reinterpret_cast<iconv_t>(-1))
         return false;
-    // Closed on every way out, a failed allocation included.
-    const std::unique_ptr<void, int (*)(iconv_t)> closer(converter, iconv_close);
-    // None of these encodings gives more UTF-16 units than it has bytes, a U+FFFD
-    // for skipped bytes included, so the output never runs out of room.
-    text.resize(bytes.size());
-    char* const start = reinterpret_cast<char*>(text.data());
+    // Characters as they come out of the converter, in this machine's byte order.
+    char32_t piece[2048];
     char* in = const_cast<char*>(bytes.data());
     size_t inLeft = static_cast<size_t>(bytes.size());
-    char* out = start;
-    size_t outLeft = static_cast<size_t>(bytes.size()) * sizeof(char16_t);
     while (inLeft > 0) {
-        if (iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
-            continue;
-        if (strict)
-            return false;
-        const char16_t replacement = QChar::ReplacementCharacter;
-        std::memcpy(out, &replacement, sizeof replacement);
-        out += sizeof replacement;
-        outLeft -= sizeof replacement;
-        const size_t skip = UnmappableShiftJisLength(in, inLeft);
-        in += skip;
-        inLeft -= skip;
+        char* out = reinterpret_cast<char*>(piece);
+        size_t outLeft = sizeof piece;
+        const bool failed = iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<size_t>(-1);
+        const bool full = failed && errno == E2BIG;
+        if (failed && !full) {
+            if (strict)
+                return false;
+            if (outLeft >= sizeof(char32_t)) {
+                const char32_t replacement = QChar::ReplacementCharacter;
+                std::memcpy(out, &replacement, sizeof replacement);
+                out += sizeof replacement;
+                const size_t skip = UnmappableShiftJisLength(in, inLeft);
+                in += skip;
+                inLeft -= skip;
+            }
+        }
+        text.Append(piece, (out - reinterpret_cast<char*>(piece)) / static_cast<qsizetype>(sizeof(char32_t)));
     }
-    text.truncate((out - start) / static_cast<qsizetype>(sizeof(char16_t)));
     return true;
 }
 
-// Writes the ASCII bytes from pos on as UTF-16, sixteen at a time while they last, and
-// gives the position of the first byte not written.
-qsizetype WidenAscii(const std::uint8_t* in, qsizetype pos, qsizetype size, char16_t*& out)
+// Whether the byte needs more than widening: beyond ASCII, a line end or a zero.
+bool IsSpecialByte(std::uint8_t b)
 {
+    return b >= 0x80 || b == Lf || b == Cr || b == 0;
+}
+
+// Writes the plain ASCII bytes from pos on as UTF-16, sixteen at a time while they last,
+// and gives the position of the first byte not written.
+qsizetype WidenAscii(const std::uint8_t* in, qsizetype pos, qsizetype size, NormalisedText& text)
+{
+    text.Reserve(16);
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
+    const __m128i lf = _mm_set1_epi8(Lf);
+    const __m128i cr = _mm_set1_epi8(Cr);
     while (pos + 16 <= size) {
+        text.Reserve(16);
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + pos));
-        if (_mm_movemask_epi8(chunk) != 0)
-            break;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(chunk, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(chunk, zero));
-        pos += 16;
-        out += 16;
+        const __m128i special = _mm_or_si128(
+            _mm_or_si128(chunk, _mm_cmpeq_epi8(chunk, zero)), _mm_or_si128(_mm_cmpeq_epi8(chunk, lf), _mm_cmpeq_epi8(chunk, cr)));
+        // All sixteen are written; the cursor moves only past the plain ones.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text.Out), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(text.Out + 8), _mm_unpackhi_epi8(chunk, zero));
+        const int mask = _mm_movemask_epi8(special);
+        const int plain = mask == 0 ? 16 : __builtin_ctz(static_cast<unsigned>(mask));
+        if (plain > 0)
+            text.AfterCr = false;
+        pos += plain;
+        text.Out += plain;
+        if (plain < 16)
+            return pos;
     }
 #endif
-    while (pos < size && in[pos] < 0x80)
-        *out++ = in[pos++];
+    while (pos < size && !IsSpecialByte(in[pos])) {
+        text.Reserve(1);
+        *text.Out++ = in[pos++];
+        text.AfterCr = false;
+    }
     return pos;
 }
 
 // Decodes the characters of one to three bytes that every strict decoder takes alike
 // (no surrogate, no noncharacter), which is all a log holds in practice, and stops
-// before anything else. Gives the bytes consumed; out ends after the units written,
-// never more than the bytes consumed.
-qsizetype DecodePlainUtf8(const std::uint8_t* in, qsizetype size, char16_t*& out)
+// before anything else. Gives the bytes consumed.
+qsizetype DecodePlainUtf8(const std::uint8_t* in, qsizetype size, NormalisedText& text)
 {
     qsizetype pos = 0;
     for (;;) {
-        pos = WidenAscii(in, pos, size, out);
+        pos = WidenAscii(in, pos, size, text);
+        if (pos >= size)
+            return pos;
+        if (in[pos] < 0x80) {
+            text.Reserve(2);
+            text.Put(in[pos++]);
+            continue;
+        }
         // Characters beyond ASCII come in runs: stay here until the next ASCII byte.
         while (pos < size && in[pos] >= 0x80) {
+            text.Reserve(1);
+            text.AfterCr = false;
             const std::uint8_t lead = in[pos];
             if (InRange(lead, 0xC2, 0xDF) && pos + 1 < size && (in[pos + 1] & 0xC0) == 0x80) {
-                *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[pos + 1] & 0x3F));
+                *text.Out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[pos + 1] & 0x3F));
                 pos += 2;
                 continue;
             }
@@ -373,82 +521,27 @@ qsizetype DecodePlainUtf8(const std::uint8_t* in, qsizetype size, char16_t*& out
             if (c < 0x800 || InRange(static_cast<int>(c), 0xD800, 0xDFFF) || InRange(static_cast<int>(c), 0xFDD0, 0xFDEF)
                 || c >= 0xFFFE)
                 return pos;
-            *out++ = static_cast<char16_t>(c);
+            *text.Out++ = static_cast<char16_t>(c);
             pos += 3;
         }
-        if (pos >= size)
-            return pos;
     }
 }
 
 // Strict UTF-8: the common characters by hand, anything rarer or wrong from there on
 // through Qt's decoder, which judges it as it always has.
-bool DecodeUtf8(QByteArrayView bytes, QString& text)
+bool DecodeUtf8(QByteArrayView bytes, NormalisedText& text)
 {
+    const qsizetype plain = DecodePlainUtf8(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), text);
+    if (plain == bytes.size())
+        return true;
     // The mark has been removed: a second one is text.
     QStringDecoder decoder(QStringConverter::Utf8,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    // The hand-decoded part gives at most one unit per byte, so the room Qt asks for
-    // the whole stays enough for the rest.
-    text.resize(decoder.requiredSpace(bytes.size()));
-    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const qsizetype plain = DecodePlainUtf8(in, bytes.size(), out);
-    QChar* end = reinterpret_cast<QChar*>(out);
-    if (plain < bytes.size()) {
-        end = decoder.appendToBuffer(end, bytes.sliced(plain));
-        if (decoder.hasError())
-            return false;
-    }
-    text.truncate(end - text.constData());
+    const QString rest = decoder.decode(bytes.sliced(plain));
+    if (decoder.hasError())
+        return false;
+    text.Append(reinterpret_cast<const char16_t*>(rest.constData()), rest.size());
     return true;
-}
-
-// Cuts the text at its first zero character and ends every line, the last one
-// included, with CR LF: a lone CR or LF becomes CR LF. The text grows by one unit
-// per lone CR or LF, so the lines are moved back to front, in place.
-void NormaliseLineEnds(QString& text)
-{
-    const qsizetype zero = text.indexOf(QChar(0));
-    if (zero >= 0)
-        text.truncate(zero);
-    const qsizetype size = text.size();
-    if (size == 0)
-        return;
-    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
-    qsizetype growth = 0;
-    for (qsizetype pos = 0; pos < size; ++pos) {
-        if (units[pos] == u'\r')
-            growth += pos + 1 < size && units[pos + 1] == u'\n' ? 0 : 1;
-        else if (units[pos] == u'\n')
-            growth += pos > 0 && units[pos - 1] == u'\r' ? 0 : 1;
-    }
-    const bool endsLine = units[size - 1] == u'\r' || units[size - 1] == u'\n';
-    if (!endsLine)
-        growth += 2;
-    if (growth == 0)
-        return;
-    text.resize(size + growth);
-    char16_t* data = reinterpret_cast<char16_t*>(text.data());
-    qsizetype write = size + growth;
-    if (!endsLine) {
-        data[--write] = u'\n';
-        data[--write] = u'\r';
-    }
-    for (qsizetype read = size - 1; read >= 0 && write > read + 1; --read) {
-        const char16_t c = data[read];
-        if (c == u'\n') {
-            data[--write] = u'\n';
-            data[--write] = u'\r';
-            if (read > 0 && data[read - 1] == u'\r')
-                --read;
-        } else if (c == u'\r') {
-            data[--write] = u'\n';
-            data[--write] = u'\r';
-        } else {
-            data[--write] = c;
-        }
-    }
 }
 
 struct Decoder {
@@ -624,11 +717,15 @@ bool LoadXmlTextFromStream(const QByteArray& data, QString& text, int& encodingC
     if (!decoder.ByteOrderMark.isEmpty() && bytes.startsWith(decoder.ByteOrderMark))
         bytes = bytes.sliced(decoder.ByteOrderMark.size());
     QString decoded;
-    const bool good = encodingCode == XmlEncodingUtf8 ? DecodeUtf8(bytes, decoded)
-                                                      : DecodeWithIconv(bytes, decoder.Charset, decoder.Strict, decoded);
+    // Room for the usual text; only line ends that grow and scripts of one byte a
+    // character need more.
+    NormalisedText normalised(decoded, bytes.size() + bytes.size() / 16);
+    const bool good = encodingCode == XmlEncodingUtf8
+                          ? DecodeUtf8(bytes, normalised)
+                          : DecodeWithIconv(bytes, decoder.Charset, decoder.Strict, normalised);
     if (!good)
         return false;
-    NormaliseLineEnds(decoded);
+    normalised.Finish();
     text = std::move(decoded);
     return true;
 }
