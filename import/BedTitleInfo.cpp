@@ -2,12 +2,13 @@
 // document's version, agency and extended flag; and the maker's extension element.
 #include "base/QdErrorList.h"
 #include "import/BedDataFrame.h"
+#include "import/DeliveryAgency.h"
 #include "import/TitleReaders.h"
 #include "import/TitleTexts.h"
 
 namespace {
 
-constexpr std::int32_t MoA = 3;
+using DeliveryAgency::MoA;
 
 // The first section of that name or, when there is none, whatever the title cursor held before,
 // so that the section reader's own check reports the missing section.

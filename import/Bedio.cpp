@@ -12,6 +12,7 @@
 #include "import/BorXmlIo.h"
 #include "import/DeliveryXmlOpen.h"
 #include "import/IntegerText.h"
+#include "import/DeliveryAgency.h"
 #include "import/NamedFileResolver.h"
 #include "import/TAdditionalDataManager.h"
 #include "import/TBedDataReader.h"
@@ -26,8 +27,6 @@ const QString LoadFailed = QStringLiteral("ボーリング柱状図ファイル�
 const QString CoreDataFile = QStringLiteral("core_data_file");
 const QString AddOns = QStringLiteral("AddOns");
 
-constexpr std::int32_t Mlit = 2;
-constexpr std::int32_t MoA = 3;
 constexpr std::int32_t ExtendedDefaultVersion = 400;
 
 struct StandardVersion {
@@ -37,27 +36,9 @@ struct StandardVersion {
 
 // The versions a standard document may declare, and the agency each implies.
 constexpr StandardVersion StandardVersions[] = {
-    {110, 1}, {200, Mlit}, {201, Mlit}, {210, 1}, {300, 1}, {400, Mlit},
+    {110, DeliveryAgency::MlitAndMoA}, {200, DeliveryAgency::Mlit}, {201, DeliveryAgency::Mlit},
+    {210, DeliveryAgency::MlitAndMoA}, {300, DeliveryAgency::MlitAndMoA}, {400, DeliveryAgency::Mlit},
 };
-
-struct AgencyName {
-    const char16_t* Name;
-    std::int32_t Agency;
-};
-
-// The agencies an extended document names in its "agency" attribute.
-constexpr AgencyName AgencyNames[] = {
-    {u"MlitAndMoA", 1}, {u"Mlit", Mlit}, {u"MoA", MoA}, {u"Program", 9998}, {u"Other", 9999},
-};
-
-std::int32_t AgencyNamed(const QString& name)
-{
-    for (const AgencyName& entry : AgencyNames) {
-        if (name == QStringView(entry.Name))
-            return entry.Agency;
-    }
-    return -1;
-}
 
 // The version and agency of the document; nothing after the refusal's message.
 std::optional<TBoringVersion> DocumentVersion(const TQdXmlDocument& document, const TQdXmlNode& root,
@@ -78,13 +59,13 @@ std::optional<TBoringVersion> DocumentVersion(const TQdXmlDocument& document, co
         extended = true;
         version.Version = ReadIntegerText(root.Attributes.GetValue(DeliveryText::VersionAttribute))
                               .value_or(ExtendedDefaultVersion);
-        version.Agency = AgencyNamed(root.Attributes.GetValue(DeliveryText::AgencyAttribute));
+        version.Agency = DeliveryAgency::Named(root.Attributes.GetValue(DeliveryText::AgencyAttribute));
         return version;
     }
     for (const StandardVersion& known : StandardVersions) {
         if (known.Digits == *digits) {
             version.Version = known.Digits;
-            version.Agency = dtd.NVariant ? MoA : known.Agency;
+            version.Agency = dtd.NVariant ? DeliveryAgency::MoA : known.Agency;
             return version;
         }
     }

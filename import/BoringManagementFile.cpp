@@ -8,6 +8,7 @@
 #include "base/MessageSink.h"
 #include "base/QdErrorList.h"
 #include "import/BorXmlIo.h"
+#include "import/DeliveryAgency.h"
 #include "import/IndexTexts.h"
 #include "import/IntegerText.h"
 #include "import/NamedFileResolver.h"
@@ -15,10 +16,9 @@
 
 namespace {
 
-constexpr std::int32_t AgencyNotSet = -1;
-constexpr std::int32_t MlitAndMoA = 1;
-constexpr std::int32_t Mlit = 2;
-constexpr std::int32_t MoA = 3;
+using DeliveryAgency::Mlit;
+using DeliveryAgency::MlitAndMoA;
+using DeliveryAgency::MoA;
 constexpr std::int32_t ExtendedDefaultVersion = 200;
 
 // The raw versions a standard index may have, with the format code and the agency each gives.
@@ -43,15 +43,6 @@ const IndexVersion* FindIndexVersion(std::int32_t raw)
     return nullptr;
 }
 
-std::int32_t AgencyFromAttribute(const QString& text)
-{
-    const TextCode agencies[] = {
-        {QStringLiteral("MlitAndMoA"), MlitAndMoA}, {QStringLiteral("Mlit"), Mlit}, {QStringLiteral("MoA"), MoA},
-        {QStringLiteral("Program"), 9998},         {QStringLiteral("Other"), 9999},
-    };
-    return MatchWholeText(text, agencies).value_or(AgencyNotSet);
-}
-
 bool Refuse(const QString& message)
 {
     ShowErrorMessage(message);
@@ -62,7 +53,7 @@ bool Refuse(const QString& message)
 struct IndexForm {
     std::int32_t RawVersion = 0;
     bool Extended = false;
-    std::int32_t Agency = AgencyNotSet;
+    std::int32_t Agency = DeliveryAgency::NotSet;
     std::optional<std::int32_t> Format;
 };
 
@@ -87,7 +78,7 @@ std::optional<IndexForm> CheckIndexForm(const TQdXmlDocument& document, const TQ
     if (root.Attributes.GetValue(ExpandAttribute) == ExpandOn) {
         form.Extended = true;
         form.RawVersion = ReadIntegerText(root.Attributes.GetValue(VersionAttribute)).value_or(ExtendedDefaultVersion);
-        form.Agency = AgencyFromAttribute(root.Attributes.GetValue(AgencyAttribute));
+        form.Agency = DeliveryAgency::Named(root.Attributes.GetValue(AgencyAttribute));
         if (const IndexVersion* known = FindIndexVersion(form.RawVersion))
             form.Format = known->Format;
         return form;

@@ -2,6 +2,7 @@
 // geometry and staff, equipment.
 #include <limits>
 
+#include "import/DeliveryAgency.h"
 #include "import/IndexTexts.h"
 #include "import/TBoringManagementReader.h"
 
@@ -11,7 +12,7 @@ using R = TBoringManagementRecord;
 using Row = ChildSpec<R>;
 
 constexpr std::int32_t CodeAbsent = -1;
-constexpr std::int32_t MoA = 3;
+using DeliveryAgency::MoA;
 constexpr std::int32_t PurposeShift = 50;
 constexpr std::int32_t PurposeOther = 99;
 

@@ -1,12 +1,13 @@
 // Readers of the drilling equipment: machine, engine, hammer drop tool, N-value recording tool
 // and pump.
 #include "import/BedDataFrame.h"
+#include "import/DeliveryAgency.h"
 #include "import/TitleReaders.h"
 #include "import/TitleTexts.h"
 
 namespace {
 
-constexpr std::int32_t MoA = 3;
+using DeliveryAgency::MoA;
 constexpr std::int32_t CodeAbsent = -1;
 
 // The machine's method is not defined in the agriculture ministry's 2.00 and 2.01.

@@ -1,11 +1,12 @@
 // Reader of the ordering agency: its name and code under the names of the document's variant.
 #include "import/BedDataFrame.h"
+#include "import/DeliveryAgency.h"
 #include "import/TitleReaders.h"
 #include "import/TitleTexts.h"
 
 namespace {
 
-constexpr std::int32_t MoA = 3;
+using DeliveryAgency::MoA;
 
 // The agriculture ministry renamed the office in 2.00 and the code in 2.00 and 2.01.
 QString NameElement(const ReadContext& context)

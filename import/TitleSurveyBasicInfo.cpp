@@ -1,13 +1,14 @@
 // Reader of the survey basic information, and the agency rule of the survey purpose.
 #include "base/QdErrorList.h"
 #include "import/BedDataFrame.h"
+#include "import/DeliveryAgency.h"
 #include "import/TitleReaders.h"
 #include "import/TitleTexts.h"
 
 namespace {
 
-constexpr std::int32_t MoA = 3;
-constexpr std::int32_t Mlit = 2;
+using DeliveryAgency::Mlit;
+using DeliveryAgency::MoA;
 constexpr std::int32_t MoAPurposeShift = 50;
 constexpr std::int32_t OtherPurpose = 99;
 constexpr std::int32_t LastMlitPurpose = 50;
