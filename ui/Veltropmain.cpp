@@ -583,15 +583,21 @@ void TVeltropMainForm::pmPaperSetupClick()
     RunPaperSetup();
 }
 
-void TVeltropMainForm::msLabelSetupClick()
+TVeltropData* TVeltropMainForm::BottleDocumentForCommand()
 {
     if (!CurrentDocument)
-        return;
+        return nullptr;
     auto* bottle = dynamic_cast<TVeltropData*>(CurrentDocument.get());
-    if (!bottle) {
+    if (!bottle)
         ShowMessageBox(BoxModeText);
+    return bottle;
+}
+
+void TVeltropMainForm::msLabelSetupClick()
+{
+    TVeltropData* bottle = BottleDocumentForCommand();
+    if (!bottle)
         return;
-    }
     ExecuteLabelSetupDialog(this, *bottle);
     RedrawPreview();
 }
@@ -629,14 +635,8 @@ void TVeltropMainForm::FollowInDataWindows(TBasicVeltropData* document)
 
 void TVeltropMainForm::mvDataListClick()
 {
-    if (!CurrentDocument)
-        return;
-    auto* bottle = dynamic_cast<TVeltropData*>(CurrentDocument.get());
-    if (!bottle) {
-        ShowMessageBox(BoxModeText);
-        return;
-    }
-    ShowDataDialog(this, *bottle);
+    if (TVeltropData* bottle = BottleDocumentForCommand())
+        ShowDataDialog(this, *bottle);
 }
 
 void TVeltropMainForm::mvListClick()

@@ -180,6 +180,9 @@ private:
     void SetPagePrintable(bool printable);
     // The data windows follow the open document: refilled on it, closed when it is of another kind.
     void FollowInDataWindows(TBasicVeltropData* document);
+    // The open bottle document for a bottle-only command; for a box document it says why not,
+    // and it is null then and when no document is open.
+    TVeltropData* BottleDocumentForCommand();
     // The paper setup dialog of the Setup menu and the pop-up.
     void RunPaperSetup();
     // Whether the command-line file was opened; shows why not.
