@@ -138,13 +138,16 @@ void TFixFloat::FromText(const QString& source)
     std::int64_t fraction = 0;
     if (point >= 0) {
         // The fraction's first Digits characters, zeros where it is shorter, and the one
-        // after them, which rounds.
+        // after them, which rounds. Only digits count as a fraction: a sign or a blank
+        // after the point would otherwise shift the value.
         const QStringView written = text.sliced(point + 1);
-        char16_t digits[9];
-        for (qsizetype i = 0; i <= Digits; ++i)
-            digits[i] = i < written.size() ? written[i].unicode() : u'0';
-        fraction = IntegerOrThrow(QStringView(digits, Digits), source);
-        const char16_t next = digits[Digits];
+        for (qsizetype i = 0; i < Digits; ++i) {
+            const char16_t c = i < written.size() ? written[i].unicode() : u'0';
+            if (c < u'0' || c > u'9')
+                ThrowNotANumber(source);
+            fraction = fraction * 10 + (c - u'0');
+        }
+        const char16_t next = Digits < written.size() ? written[Digits].unicode() : u'0';
         if (next >= u'5' && next <= u'9')
             ++fraction;
     }

@@ -126,9 +126,13 @@ struct ChildSpec {
     // Optional rows: what an absent child makes of the record (a value of its own, a message
     // of its own), before any warning of WarnWhenAbsent.
     std::function<void(Rec& record)> Absent = {};
-    // When a present child is "not defined": warned on every occurrence, then read or skipped.
+    // When a present child is "not defined": warned on every occurrence looked up, then read
+    // or skipped.
     VersionTest UndefinedIn = nullptr;
     bool ReadWhenUndefined = true;
+    // Optional rows: an undefined child is warned once for each of its occurrences, not only
+    // for the first one read.
+    bool WarnEveryUndefined = false;
     // Nested rows: false when it dropped a part (the record is kept, the reader returns false).
     std::function<bool(TBoringXmlCursor& element, Rec& record)> ReadNested = {};
 };
@@ -183,6 +187,11 @@ ReadOutcome ReadChildren(TBoringXmlCursor& element, Rec& record,
         case ChildKind::Optional:
             if (element.FindNext(child.Name)) {
                 readFound(child);
+                if (child.WarnEveryUndefined && Holds(child.UndefinedIn, context)) {
+                    while (element.FindNext(child.Name))
+                        ReportUndefinedInVersion(element);
+                    element.Restart = true;
+                }
                 break;
             }
             if (child.Absent)

@@ -45,7 +45,7 @@ std::optional<TBoringVersion> DocumentVersion(const TQdXmlDocument& document, co
                                               bool& extended)
 {
     const TDtdVersion dtd = ReadDtdVersion(GetDocTypeDtdFileName(document));
-    const std::optional<std::int32_t> digits = ReadIntegerText(dtd.Digits);
+    const std::optional<std::int32_t> digits = ReadDecimalIntegerText(dtd.Digits);
     if (!digits) {
         ShowErrorMessage(DeliveryText::VersionUnsupported);
         return std::nullopt;
@@ -57,7 +57,7 @@ std::optional<TBoringVersion> DocumentVersion(const TQdXmlDocument& document, co
     TBoringVersion version(0);
     if (root.Attributes.GetValue(DeliveryText::ExpandAttribute) == DeliveryText::ExpandOn) {
         extended = true;
-        version.Version = ReadIntegerText(root.Attributes.GetValue(DeliveryText::VersionAttribute))
+        version.Version = ReadDecimalIntegerText(root.Attributes.GetValue(DeliveryText::VersionAttribute))
                               .value_or(ExtendedDefaultVersion);
         version.Agency = DeliveryAgency::Named(root.Attributes.GetValue(DeliveryText::AgencyAttribute));
         return version;

@@ -62,8 +62,8 @@ bool CheckDtdVersion(const QString& dtdVersion, const TDtdVersion& dtd)
     QString minorText = dtdVersion.mid(point + 1);
     if (dtd.NVariant)
         minorText.truncate(2);
-    const int major = ReadIntegerText(dtdVersion.left(point)).value_or(-1);
-    const int minor = ReadIntegerText(minorText).value_or(-1);
+    const int major = ReadDecimalIntegerText(dtdVersion.left(point)).value_or(-1);
+    const int minor = ReadDecimalIntegerText(minorText).value_or(-1);
     if (major < 1 || major > 9 || minor < 0 || minor > 99)
         return Refuse(QStringLiteral("DTD_versionが不正です"));
     const QString digits = QStringLiteral("%1%2").arg(major, 2, 10, QChar(u'0')).arg(minor, 2, 10, QChar(u'0'));

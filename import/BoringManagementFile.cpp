@@ -63,7 +63,7 @@ std::optional<IndexForm> CheckIndexForm(const TQdXmlDocument& document, const TQ
 {
     using namespace IndexText;
     const TDtdVersion dtd = ReadDtdVersion(GetDocTypeDtdFileName(document));
-    const std::optional<std::int32_t> digits = ReadIntegerText(dtd.Digits);
+    const std::optional<std::int32_t> digits = ReadDecimalIntegerText(dtd.Digits);
     if (!digits) {
         Refuse(VersionUnsupported);
         return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<IndexForm> CheckIndexForm(const TQdXmlDocument& document, const TQ
     }
     if (root.Attributes.GetValue(ExpandAttribute) == ExpandOn) {
         form.Extended = true;
-        form.RawVersion = ReadIntegerText(root.Attributes.GetValue(VersionAttribute)).value_or(ExtendedDefaultVersion);
+        form.RawVersion = ReadDecimalIntegerText(root.Attributes.GetValue(VersionAttribute)).value_or(ExtendedDefaultVersion);
         form.Agency = DeliveryAgency::Named(root.Attributes.GetValue(AgencyAttribute));
         if (const IndexVersion* known = FindIndexVersion(form.RawVersion))
             form.Format = known->Format;

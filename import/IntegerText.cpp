@@ -58,7 +58,9 @@ std::optional<std::uint64_t> ReadHexDigits(QStringView digits)
     return value;
 }
 
-std::optional<std::int32_t> ReadIntegerText(const QString& text)
+namespace {
+
+std::optional<std::int32_t> ReadInteger(const QString& text, bool hexadecimalAllowed)
 {
     qsizetype pos = 0;
     while (pos < text.size() && text[pos] == u' ')
@@ -71,7 +73,7 @@ std::optional<std::int32_t> ReadIntegerText(const QString& text)
     if (pos >= text.size())
         return std::nullopt;
 
-    if (const qsizetype prefix = HexPrefixLength(text, pos)) {
+    if (const qsizetype prefix = hexadecimalAllowed ? HexPrefixLength(text, pos) : 0) {
         const auto pattern = ReadHexDigits(QStringView(text).mid(pos + prefix));
         if (!pattern || *pattern > 0xFFFFFFFFull)
             return std::nullopt;
@@ -88,4 +90,16 @@ std::optional<std::int32_t> ReadIntegerText(const QString& text)
     if (value > INT32_MAX || value < INT32_MIN)
         return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+} // namespace
+
+std::optional<std::int32_t> ReadIntegerText(const QString& text)
+{
+    return ReadInteger(text, true);
+}
+
+std::optional<std::int32_t> ReadDecimalIntegerText(const QString& text)
+{
+    return ReadInteger(text, false);
 }

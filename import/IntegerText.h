@@ -12,6 +12,10 @@
 // sign applying after that ("$FFFFFFFF" is -1).
 std::optional<std::int32_t> ReadIntegerText(const QString& text);
 
+// The same rule with decimal digits only: version numbers of delivery documents are
+// decimal, and a hexadecimal prefix there would pass a malformed version off as a known one.
+std::optional<std::int32_t> ReadDecimalIntegerText(const QString& text);
+
 // Hexadecimal digits alone (no prefix, sign or blank) as a pattern of at most
 // 64 bits.
 std::optional<std::uint64_t> ReadHexDigits(QStringView digits);

@@ -75,6 +75,8 @@ TEST(TFixFloat, TextThatIsNoNumberOrDoesNotFitRaisesAndKeepsTheValue)
         u"1\uFF0E" u"5",   // a full-width point is no point
         u"21474.83648", u"-21474.83649", u"99999999999",
         u"21.47483648",
+        u"1.-5", u"1.+5", u"1. 5", // only digits after the point
+        u"1.$A", u"1.x1",
     };
     for (const char16_t* text : texts) {
         const std::uint16_t digits = QString::fromUtf16(text) == u"21.47483648" ? 8 : 5;

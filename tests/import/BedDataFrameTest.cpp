@@ -137,6 +137,9 @@ TEST_F(BedDataFrameTest, GettersGiveNotSetForTextsTheValueTypesRefuse)
         {"１２", NullInt, NullInt},
         {"123456789012345678901234567890", NullInt, NullInt},
         {"$10", NullInt, 16},
+        {"1.-5", NullInt, NullInt}, // a fraction is digits only
+        {"1.+5", NullInt, NullInt},
+        {"1. 5", NullInt, NullInt},
     };
     for (const Case& c : cases) {
         TBoringXmlCursor& cursor = Load(Element("V", c.text.toHtmlEscaped()), 400);

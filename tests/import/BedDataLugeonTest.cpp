@@ -61,6 +61,10 @@ TEST_F(BedDataLugeonTest, HeadLossCorrectionsAndTheWholeFamilyByVersion)
         {210, LugeonTest("1", headLoss), false, {pipeUndefined, packerUndefined}},
         {400, LugeonTest("1", headLoss) + LugeonTest("2", {headLoss[1]}), false,
          {pipeUndefined, packerUndefined, packerUndefined}},
+        // a child held twice is warned twice; where it is defined the first one is read
+        {210, LugeonTest("1", {headLoss[0], headLoss[0], headLoss[1]}), false,
+         {pipeUndefined, pipeUndefined, packerUndefined}},
+        {201, LugeonTest("1", {headLoss[0], {"損失水頭補正値_注水管", "9.9E9"}, headLoss[1]}), true, {}},
     };
     for (const Case& c : cases) {
         ClearErrorsAndWarnings();

@@ -104,9 +104,11 @@ TEST_F(BedioTest, VersionAndAgencyFromTheDocumentType)
         {"BED0100.DTD", "1.00", "", false, 0, -1, unknown},
         {"BED0500.DTD", "5.00", "", false, 0, -1, unknown},
         {"BEDAB10.DTD", "10", "", false, 0, -1, unknown},
+        {"BEDx0D2.DTD", "D2", "", false, 0, -1, unknown}, // version digits are decimal
         // extended documents name their version and agency themselves
         {"BED0110.DTD", "1.10", R"( expand="true" agency="Mlit")", true, 400, 2, ""},
         {"BED0400.DTD", "4.00", R"( expand="true" version="999")", true, 999, -1, ""},
+        {"BED0400.DTD", "4.00", R"( expand="true" version="$12C")", true, 400, -1, ""},
         {"BED0400.DTD", "4.00", R"( expand="true" version="2.10" agency="MoA")", true, 400, 3, ""},
         {"BED0400.DTD", "4.00", R"( expand="true" version="210" agency="MlitAndMoA")", true, 210, 1, ""},
         {"BED0400.DTD", "4.00", R"( expand="true" agency="Program")", true, 400, 9998, ""},

@@ -64,6 +64,8 @@ TEST(BorXmlIo, PrologueChecks)
         {"major 0", Versioned("BED0000.DTD", "0.00"), badVersion},
         {"major not a number", Versioned("BED0400.DTD", "a.00"), badVersion},
         {"minor 100", Versioned("BED0400.DTD", "4.100"), badVersion},
+        {"hexadecimal major", Versioned("BED0400.DTD", "$4.00"), badVersion},
+        {"hexadecimal minor", Versioned("BED0400.DTD", "4.x0"), badVersion},
         {"other version", Versioned("BED0300.DTD", "4.00"), mismatch},
         {"one decimal", Versioned("BED0400.DTD", "4.0"), ""},
         {"N variant", Versioned("BED0400N.DTD", "4.00"), ""},

@@ -88,6 +88,7 @@ TEST_F(BoringManagementFileTest, PrologueVersionsGiveFormatAndAgencyOrOneRefusal
         {"BRG0110.DTD", "1.10", "BORING", false, 0, 0, Unsupported},
         // The loader lets digits through that are no number when DTD_version has no point.
         {"BRGxx00.DTD", "00", "BORING", false, 0, 0, Unsupported},
+        {"BRGx096.DTD", "96", "BORING", false, 0, 0, Unsupported}, // decimal digits only
         {"BRG0200.DTD", "2.00", "INDEX", false, 0, 0, RootMissing},
     };
     for (const auto& c : cases) {
@@ -123,6 +124,7 @@ TEST_F(BoringManagementFileTest, ExpandTakesVersionAndAgencyFromTheRoot)
     } cases[] = {
         {"BRG0200.DTD", "2.00", " expand=\"true\" version=\"150\" agency=\"MoA\"", true, 210, 3, {FilesMissing}},
         {"BRG0200.DTD", "2.00", " expand=\"true\" version=\"1.50\" agency=\"Mlit\"", true, 400, 2, {FilesMissing}},
+        {"BRG0200.DTD", "2.00", " expand=\"true\" version=\"$96\" agency=\"Mlit\"", true, 400, 2, {FilesMissing}},
         {"BRG0200.DTD", "2.00", " expand=\"true\" agency=\"Program\"", true, 400, 9998, {FilesMissing}},
         {"BRG0200.DTD", "2.00", " expand=\"true\" version=\"\" agency=\"Other\"", true, 400, 9999, {FilesMissing}},
         {"BRG0200.DTD", "2.00", " expand=\"true\" version=\"300\" agency=\"MlitAndMoA\"", true, 0, 1, {FilesMissing}},
