@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <QImage>
 #include <QPainter>
 
@@ -13,19 +11,6 @@
 #include "label/TVeltropData.h"
 
 namespace {
-
-// Fonts need a GUI application; the benchmarks share one, made on first use.
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-}
 
 // A full page of 18 bottle labels with every item filled.
 void FillBottleDocument(TVeltropData& document)
@@ -65,7 +50,6 @@ void MeasurePreviewPage(benchmark::State& state, TBasicVeltropData& document)
 
 void RecordAndReplayPreviewPage(benchmark::State& state)
 {
-    EnsureGuiApplication();
     TVeltropData document;
     FillBottleDocument(document);
     MeasurePreviewPage(state, document);
@@ -95,7 +79,6 @@ void FillBoxDocument(TVeltropBoxData& document, TBoxLabelStyle style)
 // The same for a page of box labels; the argument is the style (0 box1, 2 free1).
 void RecordAndReplayBoxPreviewPage(benchmark::State& state)
 {
-    EnsureGuiApplication();
     TVeltropBoxData document;
     FillBoxDocument(document, static_cast<TBoxLabelStyle>(state.range(0)));
     MeasurePreviewPage(state, document);

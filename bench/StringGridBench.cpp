@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QApplication>
 
 #include "ui/Datadlg.h"
 #include "ui/GridClipboardText.h"
@@ -11,19 +10,6 @@ namespace {
 
 constexpr int dataRows = 10000;
 constexpr int columns = 9;
-
-// The grid needs an application object; these benchmarks run without a display.
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-    }
-}
 
 void FillGrid(StringGrid& grid)
 {
@@ -37,7 +23,6 @@ void FillGrid(StringGrid& grid)
 
 void BM_FillStringGrid(benchmark::State& state)
 {
-    EnsureApplication();
     for (auto _ : state) {
         StringGrid grid;
         FillGrid(grid);
@@ -49,7 +34,6 @@ BENCHMARK(BM_FillStringGrid)->Unit(benchmark::kMillisecond);
 // Every data cell to clipboard text and pasted back over itself.
 void BM_StringGridClipboardRoundTrip(benchmark::State& state)
 {
-    EnsureApplication();
     StringGrid grid;
     FillGrid(grid);
     for (auto _ : state) {
@@ -78,7 +62,6 @@ BENCHMARK(BM_ClipboardTextJoinAndSplit)->Unit(benchmark::kMillisecond);
 // with nothing to undo), which converts every row before it changes the document.
 void BM_SampleDataWindowFillAndReadBack(benchmark::State& state)
 {
-    EnsureApplication();
     TVeltropData document;
     for (int i = 0; i < dataRows; ++i) {
         TLabelData& row = document.labels[document.AddNewLabel()];
