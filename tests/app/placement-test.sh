@@ -8,19 +8,9 @@
 set -euo pipefail
 program=$1 shots=$2
 
-for tool in xvfb-run xdotool xwininfo import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "placement test: $tool is missing (scripts/setup installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# No placement is stored in the private settings.
+source "$(dirname "$0")/private-display.sh" "placement test" xvfb-run xdotool xwininfo import
 mkdir -p "$shots"
-# The program's settings and folders of this run only: no placement is stored.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export program shots
 
 xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
