@@ -8,13 +8,15 @@
 #include "ui/DesktopServices.h"
 #include "ui/ProgramVersion.h"
 #include "ui/Veltropmain.h"
+#include "ui/WindowCentring.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(ProgramVersion());
+    SetProgramIdentity();
     InstallJapaneseQtTexts(application);
     InstallDesktopServices();
+    FollowUserInput();
     try {
         TVeltropSetting setting;
         InstallAddOnSupport();

@@ -48,9 +48,9 @@ QString ShortVersionText(const QString& version)
     return fields[0] + QLatin1Char('.') + fields[1];
 }
 
-void ShowAboutBox(const QString& title)
+void ShowAboutBox(QWidget* owner, const QString& title)
 {
-    TAboutBox box(QApplication::activeWindow());
+    TAboutBox box(owner);
     box.Version->setText(QStringLiteral("version ") + ShortVersionText(QCoreApplication::applicationVersion()));
     box.ProductName->setText(title);
     RunDialog(box);

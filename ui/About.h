@@ -24,6 +24,6 @@ public:
 // dot is given whole, an empty one stays empty.
 QString ShortVersionText(const QString& version);
 
-// Shows the about box modally over the active window for the program's version
-// (QCoreApplication::applicationVersion) under the given title.
-void ShowAboutBox(const QString& title);
+// Shows the about box modally, owned by the window whose command asked for it, for the program's
+// version (QCoreApplication::applicationVersion) under the given title.
+void ShowAboutBox(QWidget* owner, const QString& title);

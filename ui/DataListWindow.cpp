@@ -1,7 +1,5 @@
 #include "ui/DataListWindow.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -17,6 +15,7 @@
 #include "ui/FormFont.h"
 #include "ui/Manual.h"
 #include "ui/StringGrid.h"
+#include "ui/WindowCentring.h"
 
 TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const std::vector<Column>& columns,
                                  const QString& saveAsCaption)
@@ -182,17 +181,10 @@ void TDataListWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    if (QWidget* owner = parentWidget()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(owner->frameGeometry().center());
-        // An owner near the edge of the screen would push part of the window off it.
-        if (const QScreen* screen = owner->screen()) {
-            const QRect area = screen->availableGeometry();
-            frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
-            frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-        }
-        move(frame.topLeft());
-    }
+    // An owner near the edge of the screen would push part of the window off it.
+    if (QWidget* owner = parentWidget(); owner && owner->screen())
+        move(CentredPosition(frameGeometry().size(), SeenFrameGeometry(*owner->window()),
+            owner->screen()->availableGeometry()));
     Handle([this] { Refill(); });
 }
 

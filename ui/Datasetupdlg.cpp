@@ -77,7 +77,8 @@ TDataSetupDialog::TDataSetupDialog(QWidget* owner) : QDialog(owner)
     group->addWidget(OmitDenominatorCheck);
 
     RejectAfterCheck = new QCheckBox(QStringLiteral("採取深度に後打ちを含めない"), this);
-    Label1 = MakeNote(QStringLiteral("注意: 設定ボタンをクリックすると、データは設定値に合わせて再構成されます"), this);
+    // Broken after the comma: wrapped at the dialog's width, the line would break inside a word.
+    Label1 = MakeNote(QStringLiteral("注意: 設定ボタンをクリックすると、\nデータは設定値に合わせて再構成されます"), this);
     Label2 = MakeNote(QStringLiteral("シート上での変更は全て取り消しして上書きされます"), this);
 
     OkButton = new QPushButton(QStringLiteral("設定"), this);

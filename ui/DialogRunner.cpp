@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <utility>
 
+#include "ui/WindowCentring.h"
+
 namespace {
 
 DialogRunner& InstalledRunner()
@@ -20,6 +22,7 @@ DialogRunner SetDialogRunner(DialogRunner runner)
 
 int RunDialog(QDialog& dialog)
 {
+    CentreWhenShown(dialog);
     const DialogRunner& runner = InstalledRunner();
     return runner ? runner(dialog) : dialog.exec();
 }

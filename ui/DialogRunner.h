@@ -11,5 +11,6 @@ using DialogRunner = std::function<int(QDialog& dialog)>;
 // Installs a runner and returns the previous one; an empty runner restores exec().
 DialogRunner SetDialogRunner(DialogRunner runner);
 
-// Runs the dialog modally through the installed runner; its result (QDialog::Accepted or Rejected).
+// Runs the dialog modally through the installed runner, centred on the window the user sees when
+// it is shown (WindowCentring.h); its result (QDialog::Accepted or Rejected).
 int RunDialog(QDialog& dialog);

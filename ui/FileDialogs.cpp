@@ -25,10 +25,11 @@ QStringList NameFilters(const std::vector<TFileType>& types)
 const TFileType AllFiles{QStringLiteral("全てのファイル(*.*)"), {QStringLiteral("*")}};
 
 // A dialog with one file type and every file.
-TFileDialogSpec OneTypeSpec(const char* title, const char* text, const char* pattern, const char* suffix)
+TFileDialogSpec OneTypeSpec(const char* title, const char* text, const char* pattern, const char* suffix,
+    TFolderKind folder)
 {
     return TFileDialogSpec{QString::fromUtf8(title), {{QString::fromUtf8(text), {QString::fromUtf8(pattern)}}, AllFiles},
-        QString::fromUtf8(suffix)};
+        QString::fromUtf8(suffix), folder};
 }
 
 void SetUp(QFileDialog& dialog, const TFileDialogSpec& spec)
@@ -50,20 +51,21 @@ const TFileDialogSpec& FileDialogSpec(TFileDialog dialog)
                 {QStringLiteral("標本箱データファイル(*.slb)"), {QStringLiteral("*.slb")}},
                 AllFiles,
             },
-            QStringLiteral("slm")},
-        OneTypeSpec("データの保存", "標本瓶データファイル(*.slm)", "*.slm", "slm"),
-        OneTypeSpec("データの保存", "標本箱データファイル(*.slb)", "*.slb", "slb"),
-        OneTypeSpec("設定の読み込み", "標本瓶設定ファイル(*.slms)", "*.slms", ""),
-        OneTypeSpec("設定の読み込み", "標本箱設定ファイル(*.slbs)", "*.slbs", ""),
-        OneTypeSpec("設定の保存", "標本瓶設定ファイル(*.slms)", "*.slms", "slms"),
-        OneTypeSpec("設定の保存", "標本箱設定ファイル(*.slbs)", "*.slbs", "slbs"),
-        OneTypeSpec("ボーリング管理ファイルによるインポート", "ボーリング管理ファイル(*.bmf)", "*.bmf", "bmf"),
-        OneTypeSpec("BORING.XMLによるインポート", "BORINGファイル(BORING.XML)", "BORING.XML", "xml"),
+            QStringLiteral("slm"), TFolderKind::Documents},
+        OneTypeSpec("データの保存", "標本瓶データファイル(*.slm)", "*.slm", "slm", TFolderKind::Documents),
+        OneTypeSpec("データの保存", "標本箱データファイル(*.slb)", "*.slb", "slb", TFolderKind::Documents),
+        OneTypeSpec("設定の読み込み", "標本瓶設定ファイル(*.slms)", "*.slms", "", TFolderKind::Settings),
+        OneTypeSpec("設定の読み込み", "標本箱設定ファイル(*.slbs)", "*.slbs", "", TFolderKind::Settings),
+        OneTypeSpec("設定の保存", "標本瓶設定ファイル(*.slms)", "*.slms", "slms", TFolderKind::Settings),
+        OneTypeSpec("設定の保存", "標本箱設定ファイル(*.slbs)", "*.slbs", "slbs", TFolderKind::Settings),
+        OneTypeSpec("ボーリング管理ファイルによるインポート", "ボーリング管理ファイル(*.bmf)", "*.bmf", "bmf",
+            TFolderKind::Imports),
+        OneTypeSpec("BORING.XMLによるインポート", "BORINGファイル(BORING.XML)", "BORING.XML", "xml", TFolderKind::Imports),
         // Only existing files can be chosen, so no extension is ever added to a typed name.
         {QStringLiteral("柱状図データのインポート"),
             {{QStringLiteral("柱状図データファイル(*.bdf;*.xml)"), {QStringLiteral("*.bdf"), QStringLiteral("*.xml")}}, AllFiles},
-            QString()},
-        OneTypeSpec("PDFファイルに出力", "PDFファイル(*.pdf)", "*.pdf", "pdf"),
+            QString(), TFolderKind::Imports},
+        OneTypeSpec("PDFファイルに出力", "PDFファイル(*.pdf)", "*.pdf", "pdf", TFolderKind::PdfOutput),
     };
     return specs[static_cast<int>(dialog)];
 }
@@ -76,11 +78,14 @@ QStringList ChosenExistingFiles(QWidget* owner, const TFileDialogSpec& spec, QFi
     SetUp(dialog, spec);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(mode);
+    dialog.setDirectory(StartFolder(spec.Folder));
     if (RunDialog(dialog) != QDialog::Accepted)
         return {};
     QStringList files;
     for (const QString& file : dialog.selectedFiles())
         files << QFileInfo(file).absoluteFilePath();
+    if (!files.isEmpty())
+        RememberFolder(spec.Folder, files.constFirst());
     return files;
 }
 
@@ -107,8 +112,12 @@ QString ExecuteSaveFileDialog(QWidget* owner, const TFileDialogSpec& spec, const
         const QFileInfo file(current);
         dialog.setDirectory(file.absolutePath());
         dialog.selectFile(file.fileName());
+    } else {
+        dialog.setDirectory(StartFolder(spec.Folder));
     }
     if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    const QString chosen = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    RememberFolder(spec.Folder, chosen);
+    return chosen;
 }

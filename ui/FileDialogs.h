@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "ui/RecentFolders.h"
+
 class QWidget;
 
 // One file type a file dialog offers: the text shown and its patterns.
@@ -13,11 +15,13 @@ struct TFileType {
 };
 
 // What a file dialog of the program looks like: its title, its file types (the first selected
-// when it opens) and the extension, without the dot, given to a typed name that has none.
+// when it opens), the extension, without the dot, given to a typed name that has none, and the
+// kind of file whose last folder it opens in.
 struct TFileDialogSpec {
     QString Title;
     std::vector<TFileType> Types;
     QString DefaultSuffix;
+    TFolderKind Folder = TFolderKind::Documents;
 };
 
 // The program's file dialogs.
@@ -39,7 +43,8 @@ const TFileDialogSpec& FileDialogSpec(TFileDialog dialog);
 // Patterns match names in either letter case ("*.slm" also "*.SLM", "BORING.XML" also
 // "boring.xml"): the files come from Windows.
 // Runs Qt's own open dialog (never the desktop's, so that the dialog runner can answer it) for one
-// existing file. Its absolute path, or empty text when the user cancelled.
+// existing file, in the start folder of the spec's kind (RecentFolders.h), which keeps the folder
+// of a confirmed choice. Its absolute path, or empty text when the user cancelled.
 QString ExecuteOpenFileDialog(QWidget* owner, const TFileDialogSpec& spec);
 
 // As ExecuteOpenFileDialog, for one or more existing files: their absolute paths in the order the
@@ -47,6 +52,7 @@ QString ExecuteOpenFileDialog(QWidget* owner, const TFileDialogSpec& spec);
 QStringList ExecuteOpenFilesDialog(QWidget* owner, const TFileDialogSpec& spec);
 
 // Runs Qt's own save dialog, which asks before it overwrites a file. It starts in the folder of
-// `current` with its name filled in when `current` is not empty. The absolute path chosen, the
+// `current` with its name filled in when `current` is not empty, else in the start folder of the
+// spec's kind; the folder of a confirmed choice is kept as that kind's. The absolute path chosen, the
 // default suffix added to a name without one; empty text when the user cancelled.
 QString ExecuteSaveFileDialog(QWidget* owner, const TFileDialogSpec& spec, const QString& current);

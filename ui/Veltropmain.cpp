@@ -48,6 +48,7 @@
 #include "ui/QuestionBox.h"
 #include "ui/Selectlabeltypedlg.h"
 #include "ui/WaitCursor.h"
+#include "ui/WindowCentring.h"
 
 namespace {
 
@@ -145,7 +146,9 @@ TVeltropMainForm::TVeltropMainForm(const QStringList& parameters, QWidget* paren
     PreviewImage = new TPreviewImage(client);
     layout->addWidget(PreviewImage, 1);
     setCentralWidget(client);
-    resize(640, 760);
+    // A placement stored by an earlier run replaces this at start-up.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(FirstStartGeometry(screen->availableGeometry()));
 
     connect(PreviewImage, &TPreviewImage::Resized, this, [this] { RunGuarded([this] { PaintPreview(); }); });
     connect(PreviewImage, &TPreviewImage::MouseReleased, this, &TVeltropMainForm::PreviewImageMouseUp);
@@ -184,6 +187,11 @@ void TVeltropMainForm::BuildMenus()
     mfPrint = mFile->addAction(QStringLiteral("印刷(&P)"));
     mFile->addSeparator();
     mfExit = mFile->addAction(QStringLiteral("終了(&X)"));
+    // The desktop's usual keys, beside the accelerators of the captions.
+    mfNew->setShortcut(QKeySequence::New);
+    mfLoad->setShortcut(QKeySequence::Open);
+    mfSave->setShortcut(QKeySequence::Save);
+    mfPrint->setShortcut(QKeySequence::Print);
 
     mView = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     mvDataList = mView->addAction(QStringLiteral("試験データリスト(&L)"));
@@ -663,7 +671,7 @@ void TVeltropMainForm::mhManualClick()
 
 void TVeltropMainForm::mhVersionClick()
 {
-    ShowAboutBox(QStringLiteral("QB ヴェルトロップ"));
+    ShowAboutBox(this, QStringLiteral("QB ヴェルトロップ"));
 }
 
 // --- file commands ---

@@ -5,20 +5,7 @@
 set -euo pipefail
 program=$1 check=$2 kind=$3 rows=$4 pages=$5 screenshot=$6
 
-for tool in xvfb-run xwininfo import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "window test: $tool is missing (scripts/setup installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The program's settings and folders of this run only.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data QT_QPA_PLATFORM=xcb
-# What is judged here is the picture; the X and font libraries keep caches that a sanitizer build
-# would report as leaks when a helper ends.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "$0")/private-display.sh" "window test" xvfb-run xwininfo import
 document=$work/document.$([ "$kind" = boxes ] && echo slb || echo slm)
 
 export program check document pages screenshot

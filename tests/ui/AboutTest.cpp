@@ -44,7 +44,7 @@ TEST(AboutBox, ShowsTheTitleAndTheShortVersionCentred)
             EXPECT_LT(box.Version->width(), box.AboutPanel->width() / 2);
             box.OKButton->click();
         });
-        ShowAboutBox(QStringLiteral("QB ヴェルトロップ"));
+        ShowAboutBox(nullptr, QStringLiteral("QB ヴェルトロップ"));
         EXPECT_TRUE(shown);
     }
     QCoreApplication::setApplicationVersion(programVersion);

@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QScreen>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,6 +48,96 @@ void SpaceOut(QTextDocument& manual)
     }
 }
 
+// The page a point of the laid-out document falls on.
+int PageAt(qreal y, qreal pageHeight)
+{
+    return static_cast<int>(y / pageHeight);
+}
+
+// The first block of what a heading introduces: the block after it, or for a table the first
+// row under the table's head, since a head row alone says nothing either.
+QTextBlock TextUnder(const QTextBlock& heading)
+{
+    const QTextBlock next = heading.next();
+    if (QTextTable* table = QTextCursor(next).currentTable(); table && table->rows() > 1)
+        return table->cellAt(1, 0).firstCursorPosition().block();
+    return next;
+}
+
+// The first heading that ends its page, its text starting on the next: null when there is none.
+QTextBlock LoneHeading(const QTextDocument& manual)
+{
+    QAbstractTextDocumentLayout* layout = manual.documentLayout();
+    const qreal pageHeight = manual.pageSize().height();
+    for (QTextBlock block = manual.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || !block.next().isValid())
+            continue;
+        if (PageAt(layout->blockBoundingRect(block).top(), pageHeight) <
+            PageAt(layout->blockBoundingRect(TextUnder(block)).top(), pageHeight))
+            return block;
+    }
+    return QTextBlock();
+}
+
+// Starts each heading that would stay alone at the foot of a page on the next page. A break
+// moves everything after it, so the pages are looked at again after each.
+void KeepHeadingsWithTheirText(QTextDocument& manual)
+{
+    for (QTextBlock heading = LoneHeading(manual); heading.isValid(); heading = LoneHeading(manual)) {
+        QTextBlockFormat format = heading.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(heading).setBlockFormat(format);
+        // The layout would otherwise leave what follows a table unplaced after the change.
+        manual.markContentsDirty(0, manual.characterCount());
+    }
+}
+
+// The layout takes lengths (margins, paddings) in screen pixels and scales them to the writer;
+// the page size is in the writer's own pixels.
+qreal ScreenDpi()
+{
+    return QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+}
+
+// Lays the manual out on the writer's pages with a margin of 2 cm.
+void Typeset(QTextDocument& manual, QPdfWriter& pdf)
+{
+    manual.documentLayout()->setPaintDevice(&pdf);
+    const qreal margin = 2.0 / 2.54 * ScreenDpi();
+    QTextFrameFormat frame = manual.rootFrame()->frameFormat();
+    frame.setMargin(margin);
+    manual.rootFrame()->setFrameFormat(frame);
+    manual.setPageSize(QSizeF(pdf.width(), pdf.height()));
+    KeepHeadingsWithTheirText(manual);
+}
+
+// Draws the laid-out pages, each numbered in its bottom margin on the right.
+bool Print(QTextDocument& manual, QPdfWriter& pdf)
+{
+    const QSizeF page = manual.pageSize();
+    const QFontMetricsF metrics(manual.defaultFont(), &pdf);
+    const qreal margin = manual.rootFrame()->frameFormat().bottomMargin() * pdf.resolution() / ScreenDpi();
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    for (int index = 0; index < manual.pageCount(); ++index) {
+        if (index > 0)
+            pdf.newPage();
+        painter.save();
+        painter.translate(0, -index * page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, index * page.height(), page.width(), page.height());
+        manual.documentLayout()->draw(&painter, context);
+        painter.restore();
+        const QString number = QString::number(index + 1);
+        painter.setFont(QFont(manual.defaultFont(), &pdf));
+        painter.drawText(QPointF(page.width() - margin - metrics.horizontalAdvance(number),
+                             page.height() - margin + metrics.ascent() + pdf.resolution() * 5 / 72.0),
+            number);
+    }
+    return painter.end();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -76,8 +169,8 @@ int main(int argc, char** argv)
     pdf.setResolution(300);
     pdf.setTitle(QStringLiteral("QBヴェルトロップ マニュアル"));
     pdf.setCreator(QStringLiteral("QBヴェルトロップ"));
-    manual.print(&pdf);
-    if (!QFile::exists(arguments[2])) {
+    Typeset(manual, pdf);
+    if (!Print(manual, pdf) || !QFile::exists(arguments[2])) {
         std::fprintf(stderr, "manual-pdf: cannot write %s\n", qPrintable(arguments[2]));
         return 1;
     }

@@ -1,0 +1,155 @@
+#include "ui/WindowCentring.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double FirstStartHeightShare = 0.85;
+// A4 is 210 mm wide and 297 mm high.
+constexpr double PageWidthPerHeight = 210.0 / 297.0;
+
+// The window an input event went to; a pop-up menu stands for the window it drops from.
+QWidget* WindowOfInput(QObject* receiver)
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget)
+        return nullptr;
+    QWidget* window = widget->window();
+    while (window->windowType() == Qt::Popup && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+// Keeps the window of the user's last key or mouse press, for as long as that window lives.
+// Window managers differ in which window they make active, and without one none is: the press
+// itself says where the user is looking.
+class InputWindowTracker : public QObject {
+public:
+    using QObject::QObject;
+    QPointer<QWidget> LastWindow;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        // A key that a shortcut takes reaches the window as this event only.
+        case QEvent::ShortcutOverride:
+            if (QWidget* window = WindowOfInput(watched))
+                LastWindow = window;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+InputWindowTracker* Tracker()
+{
+    static QPointer<InputWindowTracker> tracker;
+    if (!tracker && qApp) {
+        tracker = new InputWindowTracker(qApp);
+        qApp->installEventFilter(tracker);
+    }
+    return tracker;
+}
+
+void CentreOverSeenWindow(QDialog& dialog)
+{
+    QWidget* seen = WindowUserSees(dialog.parentWidget());
+    if (seen == &dialog)
+        seen = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (!seen || seen == &dialog)
+        return;
+    const QRect target = SeenFrameGeometry(*seen);
+    QScreen* screen = QGuiApplication::screenAt(target.center());
+    if (!screen)
+        screen = seen->screen();
+    if (!screen)
+        return;
+    // The dialog's frame is not known before it is mapped: it gets the decoration of the window
+    // under it.
+    const QSize decoration = seen->frameGeometry().size() - seen->geometry().size();
+    dialog.move(CentredPosition(dialog.size() + decoration, target, screen->availableGeometry()));
+}
+
+// Centres its dialog once, on the first show.
+class CentreOnFirstShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        auto& dialog = static_cast<QDialog&>(*watched);
+        dialog.removeEventFilter(this);
+        deleteLater();
+        // The dialog's own show handling settles its size (a message box fits itself to its text
+        // there), so it runs first; the move after it overrides Qt's centring on the owner.
+        static_cast<QObject&>(dialog).event(event);
+        CentreOverSeenWindow(dialog);
+        return true;
+    }
+};
+
+}  // namespace
+
+QRect FirstStartGeometry(const QRect& available)
+{
+    const int height = static_cast<int>(std::lround(available.height() * FirstStartHeightShare));
+    const int width = std::min(available.width(), static_cast<int>(std::lround(height * PageWidthPerHeight)));
+    QRect geometry(0, 0, width, height);
+    geometry.moveCenter(available.center());
+    return geometry;
+}
+
+QWidget* WindowUserSees(const QWidget* owner)
+{
+    if (InputWindowTracker* tracker = Tracker())
+        if (QWidget* last = tracker->LastWindow; last && last->isVisible())
+            return last;
+    if (owner)
+        return owner->window();
+    return QApplication::activeWindow();
+}
+
+QRect SeenFrameGeometry(const QWidget& window)
+{
+    const Qt::WindowStates state = window.windowState();
+    QScreen* screen = window.screen();
+    if (screen && (state & Qt::WindowFullScreen))
+        return screen->geometry();
+    if (screen && (state & Qt::WindowMaximized))
+        return screen->availableGeometry();
+    return window.frameGeometry();
+}
+
+QPoint CentredPosition(const QSize& frameSize, const QRect& target, const QRect& available)
+{
+    int left = target.left() + (target.width() - frameSize.width()) / 2;
+    int top = target.top() + (target.height() - frameSize.height()) / 2;
+    left = std::max(std::min(left, available.left() + available.width() - frameSize.width()), available.left());
+    top = std::max(std::min(top, available.top() + available.height() - frameSize.height()), available.top());
+    return QPoint(left, top);
+}
+
+void FollowUserInput()
+{
+    Tracker();
+}
+
+void CentreWhenShown(QDialog& dialog)
+{
+    FollowUserInput();
+    dialog.installEventFilter(new CentreOnFirstShow(&dialog));
+}
