@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QImage;
+class QRect;
 class TBasicDrawLabel;
 class TBasicVeltropData;
 class TPaperSetup;
@@ -31,3 +33,8 @@ public:
 private:
     std::unique_ptr<TBasicDrawLabel> Drawer;
 };
+
+// The page of that 0-based index as the preview shows it: drawn on the facade's preview device
+// and painted into target of the image, scaled to fit and centred. An image without pixels gets
+// nothing painted.
+void DrawPreviewPage(TQdDrawIF& drawIF, TDrawLabelIF& holder, int pageIndex, QImage& image, const QRect& target);
