@@ -25,7 +25,6 @@
 #include "base/EQdException.h"
 #include "base/MessageSink.h"
 #include "draw/Drawlabelif.h"
-#include "draw/Qddrawmetafile.h"
 #include "import/BottleLabelImport.h"
 #include "import/BoxLabelImport.h"
 #include "label/TVeltropBoxData.h"
