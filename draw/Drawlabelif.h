@@ -34,7 +34,7 @@ private:
     std::unique_ptr<TBasicDrawLabel> Drawer;
 };
 
-// The page of that 0-based index as the preview shows it: drawn on the facade's preview device
-// and painted into target of the image, scaled to fit and centred. An image without pixels gets
-// nothing painted.
+// The page of that 0-based index as the preview shows it: drawn by the facade's preview device
+// straight into target of the image, scaled to fit and centred; no page picture is recorded. An
+// image without pixels or an empty target gets nothing drawn.
 void DrawPreviewPage(TQdDrawIF& drawIF, TDrawLabelIF& holder, int pageIndex, QImage& image, const QRect& target);
