@@ -1,5 +1,8 @@
 #include "draw/Drawlabelif.h"
 
+#include <QRect>
+
+#include "draw/Qddrawif.h"
 #include "draw/TDrawBoxLabel.h"
 #include "draw/TDrawLabel.h"
 #include "label/TBasicVeltropData.h"
@@ -22,4 +25,21 @@ void TDrawLabelIF::DrawPage(int pageIndex)
 {
     if (Drawer)
         Drawer->DrawPage(pageIndex);
+}
+
+void DrawPreviewPage(TQdDrawIF& drawIF, TDrawLabelIF& holder, int pageIndex, QImage& image, const QRect& target)
+{
+    // The page goes straight into the image: nothing asks for the recorded page afterwards.
+    // However the drawing ends, the painter on the image is closed before the image can go.
+    struct DirectPage {
+        TQdDrawIF& DrawIF;
+        ~DirectPage()
+        {
+            DrawIF.EndDraw();
+            DrawIF.SetPreviewTarget(nullptr, QRect());
+        }
+    } page{drawIF};
+    drawIF.SetPreviewTarget(&image, target);
+    drawIF.BeginDraw();
+    holder.DrawPage(pageIndex);
 }

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QImage;
+class QRect;
 class TBasicDrawLabel;
 class TBasicVeltropData;
 class TPaperSetup;
@@ -31,3 +33,8 @@ public:
 private:
     std::unique_ptr<TBasicDrawLabel> Drawer;
 };
+
+// The page of that 0-based index as the preview shows it: drawn by the facade's preview device
+// straight into target of the image, scaled to fit and centred; no page picture is recorded. An
+// image without pixels or an empty target gets nothing drawn.
+void DrawPreviewPage(TQdDrawIF& drawIF, TDrawLabelIF& holder, int pageIndex, QImage& image, const QRect& target);

@@ -92,17 +92,41 @@ void TQdDrawGDI::BeginFontPass()
     if (!Canvas)
         return;
     UseClearBrush();
+    PenIsText = false;
+    PassFonts.clear();
+    SelectedFont = -1;
     SavedFont = Canvas->font();
     Font.AssignFont(*SavedFont);
-    Font.CreateHandle();
-    Canvas->setFont(*Font.Handle);
+    ApplyFont(Font);
 }
 
 void TQdDrawGDI::EndFontPass()
 {
-    if (Canvas && SavedFont)
-        Canvas->setFont(*SavedFont);
+    if (Canvas) {
+        // The painter goes on with the line pen, as it would after any text.
+        UseLinePen();
+        if (SavedFont)
+            Canvas->setFont(*SavedFont);
+    }
+    PenIsText = false;
+    SelectedFont = -1;
     SavedFont.reset();
+}
+
+void TQdDrawGDI::UseLinePen()
+{
+    if (PenIsText) {
+        Canvas->setPen(SelectedPen);
+        PenIsText = false;
+    }
+}
+
+void TQdDrawGDI::UseTextPen()
+{
+    if (!PenIsText) {
+        Canvas->setPen(QPen(TextColor));
+        PenIsText = true;
+    }
 }
 
 void TQdDrawGDI::ClearPenCache()
@@ -114,8 +138,10 @@ void TQdDrawGDI::ClearPenCache()
 void TQdDrawGDI::SelectPen(const QPen& pen)
 {
     SelectedPen = pen;
-    if (Canvas)
+    if (Canvas) {
         Canvas->setPen(pen);
+        PenIsText = false;
+    }
 }
 
 void TQdDrawGDI::UseFillBrush()
@@ -146,8 +172,10 @@ void TQdDrawGDI::MoveTo(int x, int y)
 void TQdDrawGDI::LineTo(int x, int y)
 {
     const QPoint to(x, y);
-    if (Canvas)
+    if (Canvas) {
+        UseLinePen();
         Canvas->drawLine(CurrentPoint, to);
+    }
     CurrentPoint = to;
 }
 
@@ -156,6 +184,7 @@ void TQdDrawGDI::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int
     if (!Canvas)
         return;
     const TArcSweep sweep = ArcSweep(x1, y1, x2, y2, x3, y3, x4, y4);
+    UseLinePen();
     Canvas->drawArc(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), static_cast<int>(sweep.StartDegrees * 16),
         static_cast<int>(sweep.SpanDegrees * 16));
 }
@@ -180,6 +209,7 @@ void TQdDrawGDI::DrawRectangle(int x, int y, int w, int h, bool fill)
 {
     if (!Canvas)
         return;
+    UseLinePen();
     if (fill)
         UseFillBrush();
     Canvas->drawRect(QRect(x, y, w, h));
@@ -191,6 +221,7 @@ void TQdDrawGDI::DrawEllipseBox(const QRect& box, bool fill)
 {
     if (!Canvas)
         return;
+    UseLinePen();
     if (fill)
         UseFillBrush();
     Canvas->drawEllipse(box);
@@ -202,6 +233,7 @@ void TQdDrawGDI::DrawPolygonPoints(const QPoint* points, int count, bool fill)
 {
     if (!Canvas)
         return;
+    UseLinePen();
     if (fill)
         UseFillBrush();
     Canvas->drawPolygon(points, count);

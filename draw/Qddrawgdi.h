@@ -3,6 +3,7 @@
 // The painter back-end: every operation of the device interface on a QPainter that a derived
 // back-end supplies, coordinates passed on unchanged as the painter's logical coordinates.
 
+#include <QHash>
 #include <QPen>
 #include <QPoint>
 #include <optional>
@@ -89,6 +90,10 @@ protected:
     // Extent of the text in the selected font: along and across the line for escapements 0
     // and 1800, (-height, width) for 900 and 2700, the unturned extent for any other angle.
     QSize GetTextExtent(const QString& text) const;
+    // The extent of a text of that width along its line, turned as GetTextExtent turns it.
+    QSize ExtentOfWidth(int width) const;
+    // Width of the text in the selected font; a short text is measured once per font in a pass.
+    int TextWidth(const QString& text) const;
     // Height of the text word-wrapped to width in the selected font.
     int MeasureWrappedText(const QString& text, int width) const;
     // Draws the text with its cell's top-left corner, in the text's own turned frame, at
@@ -110,8 +115,14 @@ protected:
     // The font part of a pass: the canvas's font becomes Font, the previous one is kept.
     void BeginFontPass();
     void EndFontPass();
-    // Draws the current painter state's text narrowed to widthRatio, then restores the font.
+    // Draws the text narrowed to widthRatio, then selects the current font again.
     void TextOutNarrowed(int x, int y, int align, const QString& text, int widthRatio);
+    // TextOut of a text already measured width wide in the selected font.
+    void DrawTextLine(int x, int y, int align, const QString& text, int width);
+    // The painter's pen for lines and shapes, and the one for text; each is set only when the
+    // other one is in the painter.
+    void UseLinePen();
+    void UseTextPen();
 
     TColor FillColor = 0;
     int PaperWidth = 0;
@@ -126,10 +137,35 @@ protected:
     TColor PenColor = 0;
 
 private:
+    // A device font of the pass, made once per description, with the widths of the short texts
+    // measured in it.
+    struct PassFont {
+        TQdDrawFont Description;
+        QFont Handle;
+        QHash<QString, int> Widths;
+    };
+    // How much of a text can show in a box: Length characters of Width, all of them unless no
+    // narrowed font can fit them.
+    struct ShownText {
+        qsizetype Length = 0;
+        int Width = 0;
+    };
+
     void SelectPen(const QPen& pen);
     void ClearPenCache();
     void RebuildFont(const TQdDrawFont& changed);
     void PaintVerticalRun(const QFontMetricsF& metrics, QPointF cellTopLeft, const QString& text);
+    // The pass's device font of the description, made when it is first asked for.
+    int PassFontOf(const TQdDrawFont& font);
+    void SelectPassFont(int index);
+    // Measures only as much of the text as the box can show (see ShownText); withCut: the
+    // longest beginning that fits, else the first measured beginning that does not.
+    ShownText MeasureForBox(const QString& text, int allowed, bool withCut) const;
+
+    // Fonts of the current pass and the one in the painter (-1 none).
+    mutable std::vector<PassFont> PassFonts;
+    int SelectedFont = -1;
+    bool PenIsText = false;
 
     // The painter's own solid pen, used while PenIndex is -1.
     QPen CanvasPen;

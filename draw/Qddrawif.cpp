@@ -1,5 +1,7 @@
 #include "draw/Qddrawif.h"
 
+#include <algorithm>
+
 #include "draw/QdPrintDocument.h"
 #include "draw/Qddrawdisp.h"
 #include "draw/Qddrawmetafile.h"
@@ -19,10 +21,14 @@ bool IsControlCharacter(QChar c)
 
 QString SpacedControlCharacters(const QString& text)
 {
+    // Most texts hold none and are passed on without a copy, however long.
+    const auto first = std::find_if(text.cbegin(), text.cend(), IsControlCharacter);
+    if (first == text.cend())
+        return text;
     QString spaced = text;
-    for (QChar& c : spaced) {
-        if (IsControlCharacter(c))
-            c = QLatin1Char(' ');
+    for (auto c = spaced.begin() + (first - text.cbegin()); c != spaced.end(); ++c) {
+        if (IsControlCharacter(*c))
+            *c = QLatin1Char(' ');
     }
     return spaced;
 }
@@ -234,6 +240,12 @@ QPicture* TQdDrawIF::GetMetafile() const
 {
     const auto* metafile = dynamic_cast<const TQdDrawMetafile*>(Device.get());
     return metafile ? metafile->GetPageMetafile() : nullptr;
+}
+
+void TQdDrawIF::SetPreviewTarget(QImage* image, const QRect& target)
+{
+    if (auto* metafile = dynamic_cast<TQdDrawMetafile*>(Device.get()))
+        metafile->SetDirectTarget(image, target);
 }
 
 void TQdDrawIF::BeginDoc()

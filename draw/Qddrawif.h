@@ -12,6 +12,7 @@
 class QImage;
 class QPicture;
 class QPrinter;
+class QRect;
 
 // The text as drawn on a label: every control character (U+0000-U+001F, U+007F-U+009F) a space,
 // so that a name read with a line break stays one line.
@@ -70,6 +71,9 @@ public:
     int GetDevice() const { return DeviceType; }
     // The preview's page picture, owned by the back-end; null on any other back-end.
     QPicture* GetMetafile() const;
+    // The preview draws its next pages straight into target of the image instead of recording
+    // them, until a null image is given; nothing on any other back-end.
+    void SetPreviewTarget(QImage* image, const QRect& target);
 
     // --- print jobs: only the printer back-end does anything ---
     // The printer that the next printer back-end prints on; not owned.

@@ -49,17 +49,27 @@ QSize PageSizeOnScreen(const TScreenMetrics& screen, int width, int height)
         std::max(0, TruncateToInt(static_cast<double>(screen.HeightPixels) * height / (100.0 * screen.HeightMm)))};
 }
 
+namespace {
+
+// Page units of a page with those bounds to the painter's, fitted into target and centred.
+void ScalePageInto(QPainter& painter, const QRect& bounds, const QRect& target)
+{
+    const double scale = std::min(static_cast<double>(target.width()) / bounds.width(),
+        static_cast<double>(target.height()) / bounds.height());
+    painter.translate(target.left() + (target.width() - bounds.width() * scale) / 2,
+        target.top() + (target.height() - bounds.height() * scale) / 2);
+    painter.scale(scale, scale);
+}
+
+} // namespace
+
 void PaintPageScaled(QPainter& painter, const QPicture& page, const QRect& target)
 {
     const QRect bounds = page.boundingRect();
     if (bounds.isEmpty() || target.isEmpty())
         return;
-    const double scale = std::min(static_cast<double>(target.width()) / bounds.width(),
-        static_cast<double>(target.height()) / bounds.height());
     painter.save();
-    painter.translate(target.left() + (target.width() - bounds.width() * scale) / 2,
-        target.top() + (target.height() - bounds.height() * scale) / 2);
-    painter.scale(scale, scale);
+    ScalePageInto(painter, bounds, target);
     painter.drawPicture(-bounds.topLeft(), page);
     painter.restore();
 }
@@ -76,15 +86,31 @@ TQdDrawMetafile::~TQdDrawMetafile()
     Canvas = nullptr;
 }
 
+void TQdDrawMetafile::SetDirectTarget(QImage* image, const QRect& target)
+{
+    DirectImage = image;
+    DirectTarget = target;
+}
+
 void TQdDrawMetafile::BeginDraw()
 {
     DirectRecording = NeedsDirectRecording(Screen, PaperWidth, PaperHeight);
     ScreenPageSize = PageSizeOnScreen(Screen, PaperWidth, PaperHeight);
     if (!Painter) {
-        // The picture records in the layer unit whatever the path: a QPicture has no
-        // device frame of its own that could overflow.
-        *PageMetafile = QPicture();
-        Painter = std::make_unique<QPainter>(PageMetafile.get());
+        const QRect bounds(0, 0, std::max(PaperWidth, 0), std::max(PaperHeight, 0));
+        if (DirectImage) {
+            // Nothing is drawn where the recorded page would paint nothing.
+            if (DirectImage->isNull() || bounds.isEmpty() || DirectTarget.isEmpty())
+                return;
+            Painter = std::make_unique<QPainter>(DirectImage);
+            Painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            ScalePageInto(*Painter, bounds, DirectTarget);
+        } else {
+            // The picture records in the layer unit whatever the path: a QPicture has no
+            // device frame of its own that could overflow.
+            *PageMetafile = QPicture();
+            Painter = std::make_unique<QPainter>(PageMetafile.get());
+        }
         Painter->setFont(DefaultCanvasFont());
         Canvas = Painter.get();
     }
@@ -93,10 +119,12 @@ void TQdDrawMetafile::BeginDraw()
 
 void TQdDrawMetafile::EndDraw()
 {
+    const bool recorded = !DirectImage;
     TQdDrawGDI::EndDraw();
     Painter.reset();
     Canvas = nullptr;
-    PageMetafile->setBoundingRect(QRect(0, 0, std::max(PaperWidth, 0), std::max(PaperHeight, 0)));
+    if (recorded)
+        PageMetafile->setBoundingRect(QRect(0, 0, std::max(PaperWidth, 0), std::max(PaperHeight, 0)));
 }
 
 void TQdDrawMetafile::FillRect(const TRect& rect)

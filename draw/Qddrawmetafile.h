@@ -10,6 +10,7 @@
 
 #include "draw/Qddrawgdi.h"
 
+class QImage;
 class QPainter;
 
 // A screen's size in millimetres and in pixels, the reference the preview is measured against.
@@ -50,6 +51,11 @@ public:
     void FillRect(const TRect& rect) override;
     void SetFillColor(TColor color) override;
 
+    // Draws the next pages straight into target of the image, scaled and centred as
+    // PaintPageScaled shows a recorded page, instead of recording them: the page picture is
+    // then left as it was. A null image records them again. The image must outlive the pages.
+    void SetDirectTarget(QImage* image, const QRect& target);
+
     // The page picture: the same object for the back-end's life, refilled by every pass.
     QPicture* GetPageMetafile() const { return PageMetafile.get(); }
     bool IsDirectRecording() const { return DirectRecording; }
@@ -63,4 +69,6 @@ private:
     QSize ScreenPageSize;
     TQdGDIPenStyle FillPen;
     std::unique_ptr<QPainter> Painter;
+    QImage* DirectImage = nullptr;
+    QRect DirectTarget;
 };

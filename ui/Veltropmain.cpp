@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPicture>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPushButton>
@@ -26,7 +25,6 @@
 #include "base/EQdException.h"
 #include "base/MessageSink.h"
 #include "draw/Drawlabelif.h"
-#include "draw/Qddrawmetafile.h"
 #include "import/BottleLabelImport.h"
 #include "import/BoxLabelImport.h"
 #include "label/TVeltropBoxData.h"
@@ -150,7 +148,7 @@ TVeltropMainForm::TVeltropMainForm(const QStringList& parameters, QWidget* paren
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(FirstStartGeometry(screen->availableGeometry()));
 
-    connect(PreviewImage, &TPreviewImage::Resized, this, [this] { RunGuarded([this] { PaintPreview(); }); });
+    connect(PreviewImage, &TPreviewImage::Resized, this, [this] { RunGuarded([this] { RedrawPreview(); }); });
     connect(PreviewImage, &TPreviewImage::MouseReleased, this, &TVeltropMainForm::PreviewImageMouseUp);
     connect(PreviewImage, &TPreviewImage::Clicked, this,
         [this](QPoint position) { RunGuarded([&] { PreviewImageClick(position); }); });
@@ -455,42 +453,25 @@ void TVeltropMainForm::RedrawPreview()
         return;
     const int page = PageNumberOr(-1);
     DrawIF->SetDevice(PreviewDevice);
+    const QSize size = PreviewImage->size();
+    QImage bitmap;
+    QRect target;
+    if (!size.isEmpty()) {
+        bitmap = QImage(size, QImage::Format_RGB32);
+        bitmap.fill(PreviewBackground);
+        const QSize paper = PaperSizeOf(ViewPaper);
+        target = PaintedPageRect(size, paper.width(), paper.height());
+        QPainter(&bitmap).fillRect(target, Qt::white);
+    }
     {
         TDrawLabelIF drawer;
         drawer.CreateDrawer(DrawIF.get(), CurrentDocument.get(), ViewPaper);
-        DrawIF->BeginDraw();
-        drawer.DrawPage(page - 1);
-        DrawIF->EndDraw();
+        DrawPreviewPage(*DrawIF, drawer, page - 1, bitmap, target);
     }
     if (DrawIF->GetMetafile())
-        PaintPreview();
+        PreviewImage->SetBitmap(bitmap);
     else
         ShowMessageBox(QStringLiteral("描画に失敗しました"));
-}
-
-void TVeltropMainForm::PaintPreview()
-{
-    const QPicture* page = DrawIF->GetMetafile();
-    if (!page) {
-        RedrawPreview();
-        return;
-    }
-    const QSize size = PreviewImage->size();
-    if (size.isEmpty()) {
-        PreviewImage->SetBitmap(QImage());
-        return;
-    }
-    QImage bitmap(size, QImage::Format_RGB32);
-    bitmap.fill(PreviewBackground);
-    const QRect bounds = page->boundingRect();
-    if (bounds.width() > 0) {
-        const QRect target = PaintedPageRect(size, bounds.width(), bounds.height());
-        QPainter painter(&bitmap);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        painter.fillRect(target, Qt::white);
-        PaintPageScaled(painter, *page, target);
-    }
-    PreviewImage->SetBitmap(bitmap);
 }
 
 void TVeltropMainForm::UpdatePageCount()

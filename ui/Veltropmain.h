@@ -61,10 +61,8 @@ public:
     void ApplyPaperSetup(const TPaperSetup& paper) override;
 
     // --- preview and page navigation ---
-    // Draws the page the page edit names into the preview picture and paints it.
+    // Draws the page the page edit names, scaled and centred on silver, into the preview.
     void RedrawPreview() override;
-    // Paints the present picture scaled and centred on silver, without drawing it again.
-    void PaintPreview();
     // Shows the number of pages and brings a page number below 1 to 1.
     void UpdatePageCount();
 

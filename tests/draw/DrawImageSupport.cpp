@@ -9,7 +9,6 @@
 
 #include "draw/Drawlabelif.h"
 #include "draw/Qddrawif.h"
-#include "draw/Qddrawmetafile.h"
 #include "label/TBasicVeltropData.h"
 
 namespace {
@@ -57,13 +56,9 @@ QImage PreviewPageImage(TBasicVeltropData& document)
     TQdDrawIF drawIF;
     TDrawLabelIF holder;
     holder.CreateDrawer(&drawIF, &document, document.PaperSetup);
-    drawIF.BeginDraw();
-    holder.DrawPage(0);
-    drawIF.EndDraw();
     QImage image(ReferencePageSize, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintPageScaled(painter, *drawIF.GetMetafile(), image.rect());
+    DrawPreviewPage(drawIF, holder, 0, image, image.rect());
     return image;
 }
 

@@ -27,8 +27,8 @@ int InkCount(const QImage& image, QRect within);
 
 // The size of the reference pages in testdata/draw/: an A4 page at 20 pixels per centimetre.
 inline constexpr QSize ReferencePageSize(420, 594);
-// Page 1 of the document as the preview shows it: recorded through the renderer holder and
-// replayed at the reference size.
+// Page 1 of the document as the preview shows it: drawn through the renderer holder into an
+// image of the reference size.
 QImage PreviewPageImage(TBasicVeltropData& document);
 // Page 1 of the preview kept as <name>.png beside the build, for a person to look at.
 void KeepPreviewBesideBuild(TBasicVeltropData& document, const QString& name);

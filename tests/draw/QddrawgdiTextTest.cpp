@@ -215,6 +215,32 @@ TEST_F(QddrawgdiTextTest, TooWideTextIsNarrowedForOneCallOnly)
     EXPECT_GE(fitting.width(), natural * 0.9);
 }
 
+// A text that no narrowed font fits into its box (a hostile delivery's name of millions of
+// characters) shows what the narrowest font fits, inside the box, instead of running across the
+// paper at its own width; a text that a narrowed font fits is narrowed whole, as always.
+TEST_F(QddrawgdiTextTest, TextNoNarrowedFontFitsShowsWhatFitsInsideItsBox)
+{
+    device.SetFontKind(1);
+    device.SetFontHeight(180);
+    const int allowed = 200;
+    const QString huge(2'000'000, QChar(u'調'));
+    EXPECT_EQ(device.GetFitWidthRatio(allowed, huge), 0) << "the ratio it always had";
+    device.TextOutFit(1500, 400, allowed, 0x12, huge);
+    const QString wide = Sample.repeated(20 * allowed / static_cast<int>(CellOf(Sample).width()));
+    const int wideRatio = device.GetFitWidthRatio(allowed, wide);
+    EXPECT_GE(wideRatio, 1);
+    EXPECT_LT(wideRatio, 10);
+    device.TextOutFit(1500, 1200, allowed, 0x12, wide);
+    EXPECT_EQ(device.Font.WidthRatio, 100);
+    const QImage& image = Finish();
+    for (const QRect band : {QRect(0, 0, 3000, 800), QRect(0, 800, 3000, 1200)}) {
+        const QRect ink = InkBounds(image, band);
+        EXPECT_GE(ink.left(), 1500 - allowed / 2 - 2) << ink.top();
+        EXPECT_LE(ink.right(), 1500 + allowed / 2 + 2) << ink.top();
+        EXPECT_GE(ink.width(), allowed / 2) << ink.top();
+    }
+}
+
 TEST_F(QddrawgdiTextTest, TextBoxWrapsAndIsPlacedByItsAlignment)
 {
     device.SetFontKind(1);

@@ -46,6 +46,25 @@ TEST(TDrawLabelImageTest, PreviewPageLooksLikeItsReference)
     ExpectLikeReference(PreviewPageImage(document), QStringLiteral("bottle-page-preview"));
 }
 
+// Survey names and a company of millions of characters, as a hostile delivery may carry them,
+// stay inside the labels: every text shows only what fits its box.
+TEST(TDrawLabelImageTest, HugeTextsStayInsideTheirLabels)
+{
+    TVeltropData document;
+    FillSampleDocument(document);
+    const QString huge(2'000'000, QChar(u'調'));
+    document.labels[0].survey = huge;
+    document.labels[2].survey = QStringLiteral(u"一般国道８号\\") + huge;
+    document.labels[3].company = huge;
+    const QImage image = PreviewPageImage(document);
+    const TPaperSetup& paper = document.PaperSetup;
+    const double scale = static_cast<double>(ReferencePageSize.width()) / TPaperSetup::A4Width;
+    const int gridRight = paper.margin_left + paper.horz_labels * (paper.label_width + paper.horz_space) - paper.horz_space;
+    const QRect ink = InkBounds(image);
+    EXPECT_GE(ink.left(), static_cast<int>(paper.margin_left * scale) - 1);
+    EXPECT_LE(ink.right(), static_cast<int>(gridRight * scale) + 1);
+}
+
 TEST(TDrawLabelImageTest, PrintedPageLooksLikeItsReference)
 {
     TVeltropData document;

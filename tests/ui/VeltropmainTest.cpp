@@ -1409,6 +1409,7 @@ TEST_F(MainWindow, APrintFailingOnItsSecondPageGivesUpTheJobAndDrawsThePreviewAg
     TVeltropMainForm form({}, nullptr, std::move(failing));
     StartUp(form, {Press(&Start::SelSptButton)});
     ASSERT_TRUE(form.LoadDocument(bottles));
+    form.PreviewImage->SetBitmap(QImage());
     {
         ScriptedDialogs dialogs({PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(sandbox.Path(QStringLiteral("jam.pdf")))});
         form.mfPrint->trigger();
@@ -1421,8 +1422,8 @@ TEST_F(MainWindow, APrintFailingOnItsSecondPageGivesUpTheJobAndDrawsThePreviewAg
     EXPECT_EQ(job.mid(job.size() - 2), (QStringList{QStringLiteral("AbortDoc "), QStringLiteral("destroyed")}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(form.GetDrawIF().GetDevice(), 1);
-    ASSERT_NE(form.GetDrawIF().GetMetafile(), nullptr);
-    EXPECT_GT(form.GetDrawIF().GetMetafile()->size(), 0u);
+    // The preview is drawn again.
+    EXPECT_EQ(form.PreviewImage->GetBitmap().size(), form.PreviewImage->size());
 }
 
 TEST_F(MainWindow, ALandscapeBoxDocumentPrintsLandscapeUnderItsJobName)
