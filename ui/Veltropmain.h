@@ -61,7 +61,8 @@ public:
     void ApplyPaperSetup(const TPaperSetup& paper) override;
 
     // --- preview and page navigation ---
-    // Draws the page the page edit names into the preview picture and paints it.
+    // Shows the page count, draws the page the page edit names into the preview picture and
+    // paints it.
     void RedrawPreview() override;
     // Paints the present picture scaled and centred on silver, without drawing it again.
     void PaintPreview();
@@ -95,7 +96,9 @@ public:
     void mfiBedFileClick();
     void loadSettingClick();
     void saveSettingClick();
-    // Asks for the printer, pages and copies, then prints them; cancelled, nothing.
+    // Asks for the printer, pages and copies, then prints them; cancelled, nothing. A layout that
+    // runs off the sheet is printed only when the user agrees first; pages that receive no row to
+    // print are refused with "印刷するラベルがありません", no job started.
     void mfPrintClick();
     void PrintButtonClick();
     void mfExitClick();
