@@ -1,6 +1,8 @@
 #include "draw/Qddrawif.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "draw/QdPrintDocument.h"
 #include "draw/Qddrawdisp.h"
@@ -10,6 +12,18 @@
 namespace {
 
 constexpr double HeightPerPoint = 29.6;
+
+// A coordinate or length brought into the device's range.
+int ToDeviceRange(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, -DeviceCoordinateLimit, DeviceCoordinateLimit));
+}
+
+// A difference handed back to a caller, held within int.
+int ToInt(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 bool IsControlCharacter(QChar c)
 {
@@ -98,85 +112,101 @@ void TQdDrawIF::GetOriginX(int& x) const
     x = OriginX;
 }
 
+int TQdDrawIF::MovedX(std::int64_t x) const
+{
+    return ToDeviceRange(x + OriginX);
+}
+
+int TQdDrawIF::MovedY(std::int64_t y) const
+{
+    return ToDeviceRange(y + OriginY);
+}
+
+int TQdDrawIF::Length(int length)
+{
+    return ToDeviceRange(length);
+}
+
 void TQdDrawIF::SetClipRect(const TRect& r)
 {
-    ClipRect = {r.Left + OriginX, r.Top + OriginY, r.Right + OriginX, r.Bottom + OriginY};
+    ClipRect = {MovedX(r.Left), MovedY(r.Top), MovedX(r.Right), MovedY(r.Bottom)};
 }
 
 void TQdDrawIF::GetClipRect(TRect& r) const
 {
-    r = {ClipRect.Left - OriginX, ClipRect.Top - OriginY, ClipRect.Right - OriginX, ClipRect.Bottom - OriginY};
+    const auto back = [](int edge, int origin) { return ToInt(std::int64_t{edge} - origin); };
+    r = {back(ClipRect.Left, OriginX), back(ClipRect.Top, OriginY), back(ClipRect.Right, OriginX),
+        back(ClipRect.Bottom, OriginY)};
 }
 
 void TQdDrawIF::FillRect(const TRect& r)
 {
-    Device->FillRect({r.Left + OriginX, r.Top + OriginY, r.Right + OriginX, r.Bottom + OriginY});
+    Device->FillRect({MovedX(r.Left), MovedY(r.Top), MovedX(r.Right), MovedY(r.Bottom)});
 }
 
 void TQdDrawIF::MoveTo(int x, int y)
 {
-    Device->MoveTo(x + OriginX, y + OriginY);
+    Device->MoveTo(MovedX(x), MovedY(y));
 }
 
 void TQdDrawIF::LineTo(int x, int y)
 {
-    Device->LineTo(x + OriginX, y + OriginY);
+    Device->LineTo(MovedX(x), MovedY(y));
 }
 
 void TQdDrawIF::DrawHorzLine(int x, int y, int length)
 {
     MoveTo(x, y);
-    LineTo(x + length, y);
+    Device->LineTo(MovedX(std::int64_t{x} + length), MovedY(y));
 }
 
 void TQdDrawIF::DrawVertLine(int x, int y, int length)
 {
     MoveTo(x, y);
-    LineTo(x, y + length);
+    Device->LineTo(MovedX(x), MovedY(std::int64_t{y} + length));
 }
 
 void TQdDrawIF::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
-    Device->Arc(x1 + OriginX, y1 + OriginY, x2 + OriginX, y2 + OriginY, x3 + OriginX, y3 + OriginY, x4 + OriginX,
-        y4 + OriginY);
+    Device->Arc(MovedX(x1), MovedY(y1), MovedX(x2), MovedY(y2), MovedX(x3), MovedY(y3), MovedX(x4), MovedY(y4));
 }
 
 void TQdDrawIF::DrawCircle(int cx, int cy, int r, bool fill)
 {
-    Device->DrawCircle(cx + OriginX, cy + OriginY, r, fill);
+    Device->DrawCircle(MovedX(cx), MovedY(cy), Length(r), fill);
 }
 
 void TQdDrawIF::DrawTriangle(int x, int y, int w, int h, bool fill)
 {
-    Device->DrawTriangle(x + OriginX, y + OriginY, w, h, fill);
+    Device->DrawTriangle(MovedX(x), MovedY(y), Length(w), Length(h), fill);
 }
 
 void TQdDrawIF::DrawRectangle(int x, int y, int w, int h, bool fill)
 {
-    Device->DrawRectangle(x + OriginX, y + OriginY, w, h, fill);
+    Device->DrawRectangle(MovedX(x), MovedY(y), Length(w), Length(h), fill);
 }
 
 void TQdDrawIF::TextOut(int x, int y, int align, const QString& text)
 {
     if (!text.isEmpty())
-        Device->TextOut(x + OriginX, y + OriginY, align, SpacedControlCharacters(text));
+        Device->TextOut(MovedX(x), MovedY(y), align, SpacedControlCharacters(text));
 }
 
 void TQdDrawIF::TextOutFit(int x, int y, int maxWidth, int align, const QString& text)
 {
     if (!text.isEmpty())
-        Device->TextOutFit(x + OriginX, y + OriginY, maxWidth, align, SpacedControlCharacters(text));
+        Device->TextOutFit(MovedX(x), MovedY(y), Length(maxWidth), align, SpacedControlCharacters(text));
 }
 
 void TQdDrawIF::DrawTextBox(int x, int y, int width, int align, const QString& text)
 {
     if (!text.isEmpty())
-        Device->DrawTextBox(x + OriginX, y + OriginY, width, align, text);
+        Device->DrawTextBox(MovedX(x), MovedY(y), Length(width), align, text);
 }
 
 void TQdDrawIF::DrawGraphic(int x, int y, int w, int h, const QImage* graphic, int a, int b, const QString& name)
 {
-    Device->DrawGraphic(x + OriginX, y + OriginY, w, h, graphic, a, b, name);
+    Device->DrawGraphic(MovedX(x), MovedY(y), Length(w), Length(h), graphic, a, b, name);
 }
 
 void TQdDrawIF::SetFontHeight(int height)

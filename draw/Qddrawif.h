@@ -5,6 +5,7 @@
 // would draw or measure nothing.
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 #include "draw/Qddrawbase.h"
@@ -13,6 +14,12 @@ class QImage;
 class QPicture;
 class QPrinter;
 class QRect;
+
+// The device's range, in 1/100 mm either side of the paper's corner (about 5 km): every point the
+// facade hands a back-end is moved in 64 bits and held within it, and so is every length, so
+// that a back-end's own sums (a corner plus a length, a centre less a radius) cannot overflow
+// whatever layout a file holds.
+inline constexpr std::int32_t DeviceCoordinateLimit = 1 << 29;
 
 // The text as drawn on a label: every control character (U+0000-U+001F, U+007F-U+009F) a space,
 // so that a name read with a line break stays one line.
@@ -89,6 +96,12 @@ protected:
     virtual std::unique_ptr<TQdDrawBase> MakeDevice(int type);
 
 private:
+    // A point moved by the origin and held within the device's range.
+    int MovedX(std::int64_t x) const;
+    int MovedY(std::int64_t y) const;
+    // A length held within the device's range.
+    static int Length(int length);
+
     int OriginX = 0;
     int OriginY = 0;
     std::unique_ptr<TQdDrawBase> Device;

@@ -162,6 +162,20 @@ void TBasicVeltropData::ResetSheets()
     UpdateSheets();
 }
 
+bool TBasicVeltropData::HasRowsToPrintOn(int first, int last) const
+{
+    const std::int64_t toPrint = GetPrintLabelCount();
+    std::int64_t before = 0;
+    for (std::size_t i = 0; i < Sheets.size() && before < toPrint; ++i) {
+        const int positions = Sheets[i].GetPrintableCount();
+        const auto sheet = static_cast<std::int64_t>(i);
+        if (sheet >= first && sheet <= last && positions > 0)
+            return true;
+        before += positions;
+    }
+    return false;
+}
+
 int TBasicVeltropData::GetSheetFirstLabel(int sheet) const
 {
     if (sheet < 0 || static_cast<std::size_t>(sheet) >= Sheets.size())

@@ -91,6 +91,9 @@ public:
     // The row index of the first row that the sheet receives; NullInt when there is no such
     // sheet or no row is left for it.
     int GetSheetFirstLabel(int sheet) const;
+    // Whether a row to print falls on any of the sheets first to last (0-based, both included);
+    // sheets outside the list receive none.
+    bool HasRowsToPrintOn(int first, int last) const;
 
     TPaperSetup PaperSetup;
     // One sheet per printed page, page 0 first.

@@ -1,5 +1,6 @@
 #include "label/TPaperSetup.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/QdJson.h"
@@ -40,6 +41,26 @@ bool TPaperSetup::IsValid() const
 {
     return IsValidLabelCount(horz_labels) && IsValidLabelCount(vert_labels) && IsValidPitch(label_width, horz_space)
            && IsValidPitch(label_height, vert_space);
+}
+
+std::int64_t TPaperSetup::Overrun(TPaperAxis axis) const
+{
+    const bool across = axis == TPaperAxis::Across;
+    const std::int64_t nearMargin = across ? margin_left : margin_top;
+    const std::int64_t farMargin = across ? margin_right : margin_bottom;
+    const std::int64_t size = across ? label_width : label_height;
+    const std::int64_t gap = across ? horz_space : vert_space;
+    // A count IsValid refuses is taken within its range, so that no sum can overflow.
+    const std::int64_t count = std::clamp(across ? horz_labels : vert_labels, MinLabelCount, MaxLabelCount);
+    const std::int64_t sheet = across ? SheetWidthFor(portrait) : SheetHeightFor(portrait);
+    // A negative far margin only lets the labels reach the edge, never past it.
+    const std::int64_t used = nearMargin + count * size + (count - 1) * gap + std::max<std::int64_t>(farMargin, 0);
+    return std::max({used - sheet, -nearMargin, std::int64_t{0}});
+}
+
+bool TPaperSetup::FitsSheet() const
+{
+    return Overrun(TPaperAxis::Across) <= FitTolerance && Overrun(TPaperAxis::Down) <= FitTolerance;
 }
 
 bool TPaperSetup::LoadFromJson(const TQdJsonObject& root)

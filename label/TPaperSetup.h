@@ -4,6 +4,9 @@
 
 class TQdJsonObject;
 
+// The two axes of a sheet: across (its width) and down (its height).
+enum class TPaperAxis { Across, Down };
+
 // The layout of one printed sheet of labels. Lengths are in 1/100 mm; the sheet is A4.
 class TPaperSetup {
 public:
@@ -13,10 +16,17 @@ public:
     static constexpr std::int32_t MinLabelCount = 1;
     static constexpr std::int32_t MaxLabelCount = 100;
 
+    // How far labels may run past the sheet and still count as fitting: the 1/100 mm that the
+    // page setup's arithmetic may leave over.
+    static constexpr std::int64_t FitTolerance = 1;
+
     static constexpr bool IsValidLabelCount(std::int32_t count)
     {
         return count >= MinLabelCount && count <= MaxLabelCount;
     }
+    // The A4 sheet of an orientation: 21000 x 29700 upright, turned otherwise.
+    static constexpr std::int32_t SheetWidthFor(bool portrait) { return portrait ? A4Width : A4Height; }
+    static constexpr std::int32_t SheetHeightFor(bool portrait) { return portrait ? A4Height : A4Width; }
 
     TPaperSetup() = default;
     TPaperSetup(const TPaperSetup&) = default;
@@ -27,8 +37,16 @@ public:
 
     // Whether pagination and drawing can work with this layout: counts across and down
     // within MinLabelCount to MaxLabelCount, label sizes and pitches (size plus gap) above 0.
-    // Margins and layouts that run past the paper are the user's business.
+    // Whether the labels fit the paper is FitsSheet's question: a stored layout that does not
+    // still opens.
     bool IsValid() const;
+    // How far the labels run past the sheet of the layout's own orientation along the axis, in
+    // 1/100 mm: margins, labels and gaps together less the sheet, or how far a negative near
+    // margin puts the first label off the sheet where that is more; 0 when they fit. In 64
+    // bits, so any lengths a file holds give the true figure.
+    std::int64_t Overrun(TPaperAxis axis) const;
+    // Whether the labels fit the sheet on both axes within FitTolerance.
+    bool FitsSheet() const;
 
     // Reads the member "paper_setup" of a document or settings root; keys it lacks take the
     // defaults. False, with nothing changed, when the member is missing, is no object or holds

@@ -15,8 +15,8 @@ public:
     // The given layout becomes the one the preview draws, and the preview is redrawn; the document
     // keeps its own layout.
     virtual void ApplyPaperSetup(const TPaperSetup& paper) = 0;
-    // Draws the current page of the open document afresh; windows that changed rows or print
-    // ticks call it.
+    // Shows the page count and draws the current page of the open document afresh; windows that
+    // changed rows, print ticks or sheets call it.
     virtual void RedrawPreview() = 0;
     // Runs the File command as its menu item does.
     virtual void RunFileCommand(TFileCommand command) = 0;

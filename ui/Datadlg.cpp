@@ -255,7 +255,7 @@ void TDataDialog::DataSheetCheckBoxClick(int col, int row, bool state)
         return;
     }
     Document->labels[ShownRows[k]].print = state;
-    MainFormRedraw(parentWidget());
+    FitSheetsToPrintFlags();
 }
 
 void TDataDialog::SetAllPrinted(bool print)
@@ -266,6 +266,13 @@ void TDataDialog::SetAllPrinted(bool print)
         DataSheet->CheckAll(PrintCol);
     else
         DataSheet->UnCheckAll(PrintCol);
+    FitSheetsToPrintFlags();
+}
+
+void TDataDialog::FitSheetsToPrintFlags()
+{
+    // Positions switched off stay off, as after an import.
+    Document->UpdateSheets();
     MainFormRedraw(parentWidget());
 }
 
@@ -275,7 +282,8 @@ void TDataDialog::msSetupClick()
         return;
     Document->ApplyDataSetup();
     RebuildShownRows();
-    MainFormRedraw(parentWidget());
+    // The layer treatment sets the print flags afresh.
+    FitSheetsToPrintFlags();
 }
 
 void ShowDataDialog(QWidget* owner, TVeltropData& document)

@@ -51,6 +51,8 @@ private:
     // text, the user is asked whether they change too.
     void UpdateSharedText(int col, int documentRow, const QString& newText);
     void SetAllPrinted(bool print);
+    // The sheets fitted to the rows now to print, then the main window's page count and preview.
+    void FitSheetsToPrintFlags();
     void msSetupClick();
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "base/EConvertError.h"
 #include "base/TextTrim.h"
@@ -80,9 +81,20 @@ std::int32_t CountOrOne(const QString& text)
 
 TSheetSize SheetSizeFor(bool portrait)
 {
-    if (portrait)
-        return {TPaperSetup::A4Width, TPaperSetup::A4Height};
-    return {TPaperSetup::A4Height, TPaperSetup::A4Width};
+    return {TPaperSetup::SheetWidthFor(portrait), TPaperSetup::SheetHeightFor(portrait)};
+}
+
+std::optional<QString> SheetOverrunText(const TPaperSetup& paper)
+{
+    for (const auto& [axis, name] : {std::pair{TPaperAxis::Across, u'横'}, std::pair{TPaperAxis::Down, u'縦'}}) {
+        const std::int64_t overrun = paper.Overrun(axis);
+        if (overrun <= TPaperSetup::FitTolerance)
+            continue;
+        // Beyond 32 bits when a file holds huge labels, so not through MMText.
+        const QString millimetres = QStringLiteral("%1.%2").arg(overrun / 100).arg(overrun % 100, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("ラベルが用紙から%1に %2 mm はみ出します").arg(QChar(name), millimetres);
+    }
+    return std::nullopt;
 }
 
 TLayoutLength LabelSizeFillingSheet(std::int32_t sheet, double margin1, double margin2, double spacing,

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+
+class TPaperSetup;
 
 // The arithmetic of the page-setup dialog, free of widgets: millimetre texts and the
 // recomputations that keep the labels filling the sheet along each axis. Lengths are in 1/100 mm.
@@ -24,6 +27,11 @@ struct TSheetSize {
     std::int32_t height;
 };
 TSheetSize SheetSizeFor(bool portrait);
+
+// Why the labels of the layout do not fit the sheet of its orientation: "ラベルが用紙から横に
+// 0.50 mm はみ出します" (縦 for down), the axis across first; nothing when they fit within
+// TPaperSetup::FitTolerance.
+std::optional<QString> SheetOverrunText(const TPaperSetup& paper);
 
 // The outcome of one recomputation: a length in 1/100 mm, or why there is none.
 enum class TLayoutFault { None, DivisionByZero, OutOfRange };

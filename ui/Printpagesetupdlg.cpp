@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -143,6 +144,13 @@ TPrintPageSetupDialog::TPrintPageSetupDialog(QWidget* owner) : QDialog(owner)
         connect(edit, &QLineEdit::textChanged, this, &TPrintPageSetupDialog::CalcHorzSpace);
     for (QLineEdit* edit : {VertEdit, LabelHeightEdit})
         connect(edit, &QLineEdit::textChanged, this, &TPrintPageSetupDialog::CalcVertSpace);
+    // The other sheet: both spacings refit it at once, as a change of the counts refits one.
+    connect(PaperRotationItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (!checked)
+            return;
+        CalcHorzSpace();
+        CalcVertSpace();
+    });
     for (QLineEdit* edit :
          {TopEdit, LeftEdit, RightEdit, BottomEdit, HorzSpaceEdit, VertSpaceEdit, LabelWidthEdit, LabelHeightEdit})
         edit->installEventFilter(this);
@@ -153,7 +161,11 @@ void TPrintPageSetupDialog::FillControls(const TPaperSetup& paper, bool showOrie
     // The orientation comes first, so that the recomputations that filling sets off use its sheet.
     FShowOrientation = showOrientation;
     FPortrait = paper.portrait;
-    PaperRotationItems->button(paper.portrait ? 0 : 1)->setChecked(true);
+    {
+        // The stored spacings are the filling's to recompute, not the orientation's.
+        const QSignalBlocker quiet(PaperRotationItems);
+        PaperRotationItems->button(paper.portrait ? 0 : 1)->setChecked(true);
+    }
 
     TopEdit->setText(MMText(paper.margin_top));
     LeftEdit->setText(MMText(paper.margin_left));
@@ -180,8 +192,7 @@ void TPrintPageSetupDialog::ReadControls(TPaperSetup& paper) const
     paper.vert_labels = CountOrOne(VertEdit->text());
     paper.label_width = MMTextToInt(LabelWidthEdit->text());
     paper.label_height = MMTextToInt(LabelHeightEdit->text());
-    if (FShowOrientation)
-        paper.portrait = PaperRotationItems->checkedId() == 0;
+    paper.portrait = PortraitInForce();
 }
 
 bool TPrintPageSetupDialog::ReadCheckedControls(TPaperSetup& paper) const
@@ -204,6 +215,10 @@ bool TPrintPageSetupDialog::ReadCheckedControls(TPaperSetup& paper) const
         ShowMessageBox(RefusedLayoutText);
         return false;
     }
+    if (const std::optional<QString> overrun = SheetOverrunText(read)) {
+        ShowMessageBox(*overrun);
+        return false;
+    }
     paper = read;
     return true;
 }
@@ -217,9 +232,14 @@ void TPrintPageSetupDialog::accept()
     });
 }
 
+bool TPrintPageSetupDialog::PortraitInForce() const
+{
+    return FShowOrientation ? PaperRotationItems->checkedId() == 0 : FPortrait;
+}
+
 TSheetSize TPrintPageSetupDialog::Sheet() const
 {
-    return SheetSizeFor(FShowOrientation ? PaperRotationItems->checkedId() == 0 : FPortrait);
+    return SheetSizeFor(PortraitInForce());
 }
 
 template <class Compute>
@@ -293,7 +313,6 @@ void TPrintPageSetupDialog::FormatMMEdit(QLineEdit* edit)
 void TPrintPageSetupDialog::ApplyButtonClick()
 {
     RunGuarded([this] {
-        // A hidden orientation group leaves the preview upright.
         TPaperSetup shown;
         if (ReadCheckedControls(shown))
             MainFormApplyPaperSetup(parentWidget(), shown);

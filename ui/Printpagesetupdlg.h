@@ -13,8 +13,9 @@ class QRadioButton;
 
 // "用紙の設定": margins, spacing, counts and label size of a sheet, in millimetres. Along each axis
 // the dialog keeps the labels filling the sheet: a changed margin or spacing recomputes the label
-// size, a changed count or label size recomputes the spacing. "更新" shows the typed layout in the
-// owner's preview; "設定" accepts it only when it is one the program can lay out.
+// size, a changed count or label size recomputes the spacing, and a changed orientation both
+// spacings. "更新" shows the typed layout in the owner's preview and "設定" accepts it, each only
+// when it is one the program can lay out and its labels fit the sheet in force.
 class TPrintPageSetupDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,12 +26,12 @@ public:
     // so a spacing that does not fit its axis shows the recomputed value. The orientation group is
     // shown only with showOrientation.
     void FillControls(const TPaperSetup& paper, bool showOrientation);
-    // Reads the edits into the setup; portrait only while the orientation group is shown. Raises
-    // EConvertError on a length that MMTextToInt refuses, the setup then partly written.
+    // Reads the edits and the orientation in force into the setup. Raises EConvertError on a
+    // length that MMTextToInt refuses, the setup then partly written.
     void ReadControls(TPaperSetup& paper) const;
     // Reads the edits as ReadControls does into a copy and writes it into the setup only when every
-    // length holds a number and the layout passes TPaperSetup::IsValid; otherwise shows why and
-    // leaves the setup alone.
+    // length holds a number, the layout passes TPaperSetup::IsValid and its labels fit the sheet
+    // in force (SheetOverrunText); otherwise shows why and leaves the setup alone.
     bool ReadCheckedControls(TPaperSetup& paper) const;
 
     // "設定" and every other way of accepting: the dialog closes only on a layout that
@@ -69,8 +70,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The sheet of the orientation in force: the group's choice while it is shown, else the
-    // setup's own.
+    // The orientation in force: the group's choice while it is shown, else the setup's own.
+    bool PortraitInForce() const;
+    // The sheet of that orientation.
     TSheetSize Sheet() const;
     // Runs one recomputation unless another one runs, and writes its result into the edit; a
     // failure is shown and leaves the edit as it was.

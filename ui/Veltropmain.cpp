@@ -65,6 +65,12 @@ constexpr std::int32_t ShowNormal = 1;
 constexpr std::int32_t ShowMinimized = 2;
 constexpr std::int32_t ShowMaximized = 3;
 
+// The page count as the label beside the page edit shows it: "/3".
+QString PageCountText(int pages)
+{
+    return QStringLiteral("/%1").arg(pages);
+}
+
 TLabelKind KindOfFileName(const QString& fileName)
 {
     return QFileInfo(fileName).suffix().compare(QLatin1String("slb"), Qt::CaseInsensitive) == 0 ? SpecimenBoxLabels
@@ -451,6 +457,9 @@ void TVeltropMainForm::RedrawPreview()
 {
     if (!CurrentDocument)
         return;
+    // Whatever changed the sheets before this redraw (a tick in a data window, say), the count
+    // shown is theirs.
+    TotalPagesLabel->setText(PageCountText(PageCount()));
     const int page = PageNumberOr(-1);
     DrawIF->SetDevice(PreviewDevice);
     const QSize size = PreviewImage->size();
@@ -476,7 +485,7 @@ void TVeltropMainForm::RedrawPreview()
 
 void TVeltropMainForm::UpdatePageCount()
 {
-    TotalPagesLabel->setText(QStringLiteral("/%1").arg(PageCount()));
+    TotalPagesLabel->setText(PageCountText(PageCount()));
     const int page = std::max(PageNumberOr(1), 1);
     PageEdit->setText(QString::number(page));
 }
@@ -753,12 +762,19 @@ void TVeltropMainForm::mfPrintClick()
 {
     if (!CurrentDocument)
         return;
+    // A stored layout may run off the paper; the user decides whether to spend the stock.
+    if (!ViewPaper.FitsSheet() && !AskYesNo(QStringLiteral("ラベルが用紙からはみ出します。印刷しますか?")))
+        return;
     int first = PageNumberOr(1);
     int last = PageCount();
     TPrintChoice choice = PrintChoice;
     if (!ExecuteLabelPrintDialog(this, choice, ViewPaper.portrait, first, last))
         return;
     PrintChoice = choice;
+    if (!CurrentDocument->HasRowsToPrintOn(first - 1, last - 1)) {
+        ShowMessageBox(QStringLiteral("印刷するラベルがありません"));
+        return;
+    }
     QString pdfFile;
     if (PrintChoice.Printer == PdfPrinterName) {
         pdfFile = ExecuteSaveFileDialog(this, FileDialogSpec(TFileDialog::PrintPdf), QString());

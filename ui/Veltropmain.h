@@ -61,7 +61,8 @@ public:
     void ApplyPaperSetup(const TPaperSetup& paper) override;
 
     // --- preview and page navigation ---
-    // Draws the page the page edit names, scaled and centred on silver, into the preview.
+    // Shows the page count and draws the page the page edit names, scaled and centred on silver,
+    // into the preview.
     void RedrawPreview() override;
     // Shows the number of pages and brings a page number below 1 to 1.
     void UpdatePageCount();
@@ -93,7 +94,9 @@ public:
     void mfiBedFileClick();
     void loadSettingClick();
     void saveSettingClick();
-    // Asks for the printer, pages and copies, then prints them; cancelled, nothing.
+    // Asks for the printer, pages and copies, then prints them; cancelled, nothing. A layout that
+    // runs off the sheet is printed only when the user agrees first; pages that receive no row to
+    // print are refused with "印刷するラベルがありません", no job started.
     void mfPrintClick();
     void PrintButtonClick();
     void mfExitClick();

@@ -1,5 +1,9 @@
 #include "RecordingFacade.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <vector>
+
 #include "base/EQdException.h"
 #include "draw/QdPrintDocument.h"
 
@@ -126,4 +130,41 @@ QStringList RecordingFacade::From(const QString& prefix) const
             return Log.mid(i);
     }
     return {};
+}
+
+QRect PlacedBounds(const QStringList& calls)
+{
+    static const QRegularExpression call(QStringLiteral("^(\\w+) ([-0-9,]+)"));
+    qint64 left = 0, top = 0, right = -1, bottom = -1;
+    bool any = false;
+    const auto take = [&](qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
+        left = any ? std::min({left, x1, x2}) : std::min(x1, x2);
+        top = any ? std::min({top, y1, y2}) : std::min(y1, y2);
+        right = any ? std::max({right, x1, x2}) : std::max(x1, x2);
+        bottom = any ? std::max({bottom, y1, y2}) : std::max(y1, y2);
+        any = true;
+    };
+    for (const QString& line : calls) {
+        const QRegularExpressionMatch match = call.match(line);
+        if (!match.hasMatch())
+            continue;
+        std::vector<qint64> v;
+        for (const QString& number : match.captured(2).split(QLatin1Char(',')))
+            v.push_back(number.toLongLong());
+        const QString name = match.captured(1);
+        if (name == QLatin1String("MoveTo") || name == QLatin1String("LineTo") || name.startsWith(QLatin1String("TextOut"))
+            || name == QLatin1String("DrawTextBox"))
+            take(v[0], v[1], v[0], v[1]);
+        else if (name == QLatin1String("FillRect") || name == QLatin1String("Arc"))
+            take(v[0], v[1], v[2], v[3]);
+        else if (name == QLatin1String("DrawRectangle"))
+            take(v[0], v[1], v[0] + v[2], v[1] + v[3]);
+        else if (name == QLatin1String("DrawCircle"))
+            take(v[0] - v[2], v[1] - v[2], v[0] + v[2], v[1] + v[2]);
+        else if (name == QLatin1String("DrawTriangle"))
+            take(v[0], v[1] - v[3], v[0] + v[2], v[1]);
+    }
+    if (!any)
+        return {};
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)), QPoint(static_cast<int>(right), static_cast<int>(bottom)));
 }

@@ -3,6 +3,7 @@
 // The real facade over a back-end that writes every call that reaches it as a line of text
 // ("Name a,b,..." and the text in quotes), shared by the drawing tests.
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,6 +25,11 @@ using FitRatioRule = std::function<int(int maxWidth, const QString& text)>;
 struct CallLog {
     QStringList Log;
 };
+
+// The smallest rectangle holding every point the recorded calls place on the page: line ends,
+// rectangles, circles, triangles, arcs' boxes and the anchor points of texts (1/100 mm, right
+// and bottom included); null when no call places anything.
+QRect PlacedBounds(const QStringList& calls);
 
 class RecordingFacade : public CallLog, public TQdDrawIF {
 public:

@@ -129,3 +129,35 @@ TEST(Pagination, FirstLabelSkipsRowsNotToPrint)
     document.UpdateSheets();
     EXPECT_EQ(document.GetSheetFirstLabel(0), 1);
 }
+
+TEST(Pagination, WhichSheetsReceiveRowsToPrint)
+{
+    TestLabelDocument document;
+    // 30 rows to print on an 18-position sheet, a switched-off one, one of 14 and a spare.
+    document.AddRows(45, {true, true, false});
+    document.Sheets = {SheetWithOff(0), SheetWithOff(18), SheetWithOff(4), SheetWithOff(0)};
+    const struct {
+        int first;
+        int last;
+        bool rows;
+    } cases[] = {
+        {0, 3, true},
+        {1, 1, false},   // every position switched off
+        {2, 2, true},
+        {3, 3, false},   // no row left for it
+        {3, 9, false},   // pages beyond the sheets
+        {-5, -1, false},
+        {2, 1, false},   // an empty span
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << ".." << c.last);
+        EXPECT_EQ(document.HasRowsToPrintOn(c.first, c.last), c.rows);
+    }
+
+    // No row to print: the one sheet left receives none.
+    TestLabelDocument unticked;
+    unticked.AddRows(40, {false});
+    unticked.UpdateSheets();
+    ASSERT_EQ(unticked.Sheets.size(), 1u);
+    EXPECT_FALSE(unticked.HasRowsToPrintOn(0, 0));
+}

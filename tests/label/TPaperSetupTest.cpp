@@ -130,3 +130,44 @@ TEST(PaperSetup, WritingNeverReplacesAnEarlierSection)
     ASSERT_TRUE(read.LoadFromJson(root));
     EXPECT_EQ(read, TPaperSetup());
 }
+
+TEST(PaperSetup, OverrunOfTheSheetInForce)
+{
+    // The box layout of two 85 mm labels across, six 35.5 mm labels down.
+    TPaperSetup box;
+    box.label_width = 8500;
+    box.horz_labels = 2;
+    box.horz_space = 2800;
+    const auto with = [&box](auto change) {
+        TPaperSetup setup = box;
+        change(setup);
+        return setup;
+    };
+    const struct {
+        const char* name;
+        TPaperSetup setup;
+        std::int64_t across;
+        std::int64_t down;
+        bool fits;
+    } cases[] = {
+        {"defaults fill the upright sheet", TPaperSetup(), 0, 0, true},
+        {"the box layout fills it too", box, 0, 0, true},
+        // 6 x 35.5 + 5 x 12 + 24 = 297 mm on a sheet 210 mm high; 12 + 170 + 28 = 210 of 297 across.
+        {"turned, the portrait layout runs 87 mm off the foot", with([](TPaperSetup& s) { s.portrait = false; }), 0, 8700, false},
+        {"0.01 mm over is the arithmetic's rounding", with([](TPaperSetup& s) { s.margin_right += 1; }), 1, 0, true},
+        {"0.02 mm over is not", with([](TPaperSetup& s) { s.horz_space += 2; }), 2, 0, false},
+        {"a label 0.5 mm taller", with([](TPaperSetup& s) { s.label_height += 50 / 6 + 1; }), 0, 54, false},
+        {"a negative near margin puts the first label off the sheet",
+            with([](TPaperSetup& s) { s.margin_left = -300; s.margin_right = 950; }), 300, 0, false},
+        {"a negative far margin lets the labels reach the edge",
+            with([](TPaperSetup& s) { s.margin_right = -500; s.horz_space = 3450; }), 0, 0, true},
+        {"huge labels give the true figure", with([](TPaperSetup& s) { s.label_width = 2000000000; }),
+            2LL * 2000000000 + 2800 + 1200 - 21000, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.setup.Overrun(TPaperAxis::Across), c.across);
+        EXPECT_EQ(c.setup.Overrun(TPaperAxis::Down), c.down);
+        EXPECT_EQ(c.setup.FitsSheet(), c.fits);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "base/EConvertError.h"
 #include "base/ZelvoNumUtil.h"
+#include "label/TPaperSetup.h"
 #include "ui/PageLayoutArithmetic.h"
 
 void PrintTo(const TLayoutLength& length, std::ostream* out)
@@ -136,3 +137,33 @@ TEST(SpacingFillingSheet, FillsTheAxisWithAtLeastOneGap)
 }
 
 }  // namespace
+
+TEST(SheetOverrunText, NamesTheAxisAndTheExcess)
+{
+    const auto with = [](auto change) {
+        TPaperSetup setup;
+        change(setup);
+        return setup;
+    };
+    const struct {
+        TPaperSetup setup;
+        const char* text;
+    } cases[] = {
+        {TPaperSetup(), nullptr},
+        {with([](TPaperSetup& s) { s.margin_left += 1; }), nullptr},
+        {with([](TPaperSetup& s) { s.margin_left += 50; }), "ラベルが用紙から横に 0.50 mm はみ出します"},
+        {with([](TPaperSetup& s) { s.portrait = false; }), "ラベルが用紙から縦に 87.00 mm はみ出します"},
+        // Both axes: across is named.
+        {with([](TPaperSetup& s) { s.label_width += 100; s.label_height += 100; }), "ラベルが用紙から横に 3.00 mm はみ出します"},
+        {with([](TPaperSetup& s) { s.label_width = 2000000000; }), "ラベルが用紙から横に 59999820.00 mm はみ出します"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QString> text = SheetOverrunText(c.setup);
+        if (!c.text) {
+            EXPECT_FALSE(text.has_value()) << text->toStdString();
+            continue;
+        }
+        ASSERT_TRUE(text.has_value()) << c.text;
+        EXPECT_EQ(*text, QString::fromUtf8(c.text));
+    }
+}

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QtTest>
 #include <functional>
 #include <vector>
@@ -206,6 +207,8 @@ TEST(PrintPageSetupDialog, RefusedEntriesKeepTheDialogOpenAndTheSetupUnchanged)
         QLineEdit* TPrintPageSetupDialog::*edit;
         const char* text;
         const char* message;
+        // Set without its recomputation, as a layout out of step with the sheet would be.
+        bool quiet = false;
     };
     using D = TPrintPageSetupDialog;
     const Case cases[] = {
@@ -216,6 +219,9 @@ TEST(PrintPageSetupDialog, RefusedEntriesKeepTheDialogOpenAndTheSetupUnchanged)
         {&D::LabelHeightEdit, "-5", "ラベルの配置とサイズが正しくありません"},
         {&D::LeftEdit, "30000000", "'30000000' は有効な数値ではありません"},
         {&D::BottomEdit, "1.2.3", "'2.' は整数ではありません"},
+        {&D::HorzSpaceEdit, "28.50", "ラベルが用紙から横に 0.50 mm はみ出します", true},
+        {&D::VertSpaceEdit, "12.10", "ラベルが用紙から縦に 0.50 mm はみ出します", true},
+        {&D::LeftEdit, "5.52", "ラベルが用紙から横に 0.02 mm はみ出します", true},
     };
     for (const Case& c : cases) {
         for (QPushButton* TPrintPageSetupDialog::*button : {&D::OkButton, &D::ApplyButton}) {
@@ -223,6 +229,7 @@ TEST(PrintPageSetupDialog, RefusedEntriesKeepTheDialogOpenAndTheSetupUnchanged)
             StandInMainForm mainForm;
             bool stayedOpen = false;
             Answers answers([&](TPrintPageSetupDialog& d) {
+                const QSignalBlocker quiet(c.quiet ? d.*c.edit : nullptr);
                 (d.*c.edit)->setText(QString::fromUtf8(c.text));
                 messages.Clear();
                 (d.*button)->click();
@@ -260,7 +267,10 @@ TEST(PrintPageSetupDialog, ApplyShowsTheTypedLayoutWithoutChangingTheSetup)
     shown.vert_labels = 4;
     shown.vert_space = (29700 - (4 * 3550 + 2400)) / 3;
     EXPECT_EQ(mainForm.applied[0], shown);
+    // Turned, both spacings refit the landscape sheet.
     shown.portrait = false;
+    shown.horz_space = 29700 - (2 * 8500 + 1200);
+    shown.vert_space = (21000 - (4 * 3550 + 2400)) / 3;
     EXPECT_EQ(mainForm.applied[1], shown);
 
     // With no main window above it, "更新" shows nothing and harms nothing.
@@ -293,24 +303,57 @@ TEST(PrintPageSetupDialog, OkWritesTheValuesAndTheOrientationOnlyWhereShown)
     ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, true));
     TPaperSetup expected = consistent;
     expected.portrait = false;
+    expected.horz_space = 29700 - (2 * 9000 + 1500);
+    // Five 50 mm labels and 22 mm of margin on a 210 mm sheet: they overlap by 15.50 mm.
+    expected.vert_space = (21000 - (5 * 5000 + 2200)) / 4;
     EXPECT_EQ(paper, expected);
 
     // A bottle document's orientation is neither shown nor changed, and its own sheet is filled:
-    // across a landscape one, the width 85.00 leaves a gap of 297 - 170 - 12 mm.
+    // across a landscape one, the width 85.00 leaves a gap of 297 - 170 - 12 mm, and four labels
+    // down leave three gaps of (210 - 142 - 24) / 3 mm.
     paper = BoxPaper();
     paper.portrait = false;
+    paper.vert_labels = 4;
     ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, false));
-    expected = BoxPaper();
-    expected.portrait = false;
+    expected = paper;
     expected.horz_space = 11500;
+    expected.vert_space = 1466;
     EXPECT_EQ(paper, expected);
+}
 
-    // Switching the orientation recomputes nothing by itself.
+TEST(PrintPageSetupDialog, SwitchingTheOrientationRefitsBothSpacings)
+{
+    MessageRecorder messages;
     TPrintPageSetupDialog dialog(nullptr);
-    dialog.FillControls(consistent, true);
-    const QStringList before = Texts(dialog);
+    dialog.FillControls(BoxPaper(), true);
+    QStringList expected = Texts(dialog);
     dialog.PaperRotationItems->button(1)->click();
-    EXPECT_EQ(Texts(dialog), before);
+    // 12 + 2 x 85 mm on 297 mm across, 24 + 6 x 35.5 mm on 210 mm down.
+    expected[4] = QStringLiteral("115.00");
+    expected[5] = QStringLiteral("-5.40");
+    EXPECT_EQ(Texts(dialog), expected);
+    dialog.PaperRotationItems->button(0)->click();
+    expected[4] = QStringLiteral("28.00");
+    expected[5] = QStringLiteral("12.00");
+    EXPECT_EQ(Texts(dialog), expected);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+
+    // A spacing that cannot be recomputed is named and stays; the layout is taken once it fits.
+    Answers answers([](TPrintPageSetupDialog& d) {
+        d.TopEdit->clear();
+        d.PaperRotationItems->button(1)->click();
+        d.OkButton->click();
+        d.TopEdit->setText(QStringLiteral("8.75"));
+        d.LabelHeightEdit->setText(QStringLiteral("30"));
+        d.OkButton->click();
+    });
+    TPaperSetup paper = BoxPaper();
+    ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, true));
+    EXPECT_EQ(messages.Messages(), QStringList({"'' は浮動小数点数ではありません", "'' は浮動小数点数ではありません",
+                                       "ラベルの配置とサイズが正しくありません"}));
+    EXPECT_FALSE(paper.portrait);
+    EXPECT_EQ(paper.label_height, 3000);
+    EXPECT_TRUE(paper.FitsSheet());
 }
 
 TEST(PrintPageSetupDialog, CancelChangesNothing)

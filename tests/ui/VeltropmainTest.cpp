@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include "DataWindowTesting.h"
@@ -20,6 +22,7 @@
 #include "SettingsSandbox.h"
 #include "TestSupport.h"
 #include "base/RegistryStore.h"
+#include "draw/Drawlabelif.h"
 #include "import/BottleLabelImport.h"
 #include "import/BoxLabelImport.h"
 #include "label/TVeltropBoxData.h"
@@ -36,6 +39,7 @@
 #include "ui/PreviewImage.h"
 #include "ui/Printpagesetupdlg.h"
 #include "ui/Selectlabeltypedlg.h"
+#include "ui/StringGrid.h"
 #include "ui/Veltropmain.h"
 
 namespace {
@@ -1400,6 +1404,227 @@ TEST_F(MainWindow, APrintRefusedCancelledOrFailingPrintsNothingAndKeepsThePrevie
     EXPECT_NE(form.GetDrawIF().GetMetafile(), nullptr);
 }
 
+namespace {
+
+// Every page of the document as paper receives it, recorded: what it places lies on the sheet
+// of the layout's orientation.
+void ExpectEveryLabelOnTheSheet(TBasicVeltropData& document, const TPaperSetup& paper)
+{
+    RecordingFacade drawIF(2, [](int, const QString&) { return 100; });
+    TDrawLabelIF holder;
+    holder.CreateDrawer(&drawIF, &document, paper);
+    for (int page = 0; page < static_cast<int>(document.Sheets.size()); ++page) {
+        drawIF.BeginDraw();
+        holder.DrawPage(page);
+        drawIF.EndDraw();
+    }
+    const QRect bounds = PlacedBounds(drawIF.Log);
+    const QRect sheet(0, 0, TPaperSetup::SheetWidthFor(paper.portrait) + 1, TPaperSetup::SheetHeightFor(paper.portrait) + 1);
+    EXPECT_FALSE(bounds.isNull());
+    EXPECT_TRUE(sheet.contains(bounds)) << bounds.left() << "," << bounds.top() << " - " << bounds.right() << ","
+                                        << bounds.bottom();
+}
+
+// The sites of the box fixture that a PDF shows within its pages.
+QStringList PrintedSites(const QString& pdf)
+{
+    QStringList sites;
+    const QString text = ToolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const QRegularExpressionMatch& site : QRegularExpression(QStringLiteral("B-\\d+")).globalMatch(text))
+        sites << site.captured();
+    sites.sort();
+    return sites;
+}
+
+// Page 1 of the PDF turned into <name>.png beside the build by pdftoppm, for a person to look at.
+QImage KeepFirstPdfPage(const QString& pdf, const QString& name)
+{
+    ToolOutput(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"), QStringLiteral("40"), pdf, name});
+    return QImage(name + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+// The page setup driven as a person would: turning the sheet refits both spacings, each layout
+// that the dialog accepts fits its sheet, and every label of it lands on the paper.
+TEST_F(MainWindow, TurningTheSheetRefitsTheLayoutAndEveryLabelLandsOnIt)
+{
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 16);
+    TVeltropMainForm form({boxes});
+    StartUp(form, {});
+    TBasicVeltropData& document = *form.GetCurrentDocument();
+    QStringList all;
+    for (int i = 1; i <= 16; ++i)
+        all << QStringLiteral("B-%1").arg(i);
+    all.sort();
+    const struct {
+        int item;
+        const char* name;
+        std::int32_t horzSpace;
+        std::int32_t vertSpace;
+        QSize pdfPage;
+    } turns[] = {
+        // 12 + 2 x 85 mm across 297 mm; six 35.5 mm labels and 24 mm of margin overlap on 210 mm.
+        {1, "paper-turned", 29700 - 18200, (21000 - 23700) / 5, QSize(842, 595)},
+        {0, "paper-upright", 21000 - 18200, 1200, QSize(595, 842)},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.name);
+        {
+            ScriptedDialogs dialogs({[&turn](QDialog& d) {
+                auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
+                dialog.PaperRotationItems->button(turn.item)->click();
+                dialog.OkButton->click();
+            }});
+            form.msPaperSetup->trigger();
+        }
+        EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+        const TPaperSetup& paper = document.PaperSetup;
+        EXPECT_EQ(paper.portrait, turn.item == 0);
+        EXPECT_EQ(paper.horz_space, turn.horzSpace);
+        EXPECT_EQ(paper.vert_space, turn.vertSpace);
+        EXPECT_TRUE(paper.FitsSheet());
+        EXPECT_EQ(form.GetViewPaper(), paper);
+        ExpectEveryLabelOnTheSheet(document, paper);
+
+        // On paper: no question, every site within the pages, the page turned with the layout.
+        const QString pdf = sandbox.Path(QString::fromLatin1(turn.name) + QStringLiteral(".pdf"));
+        {
+            ScriptedDialogs dialogs({PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(pdf)});
+            form.mfPrint->trigger();
+            EXPECT_EQ(dialogs.titles, (QStringList{"印刷設定", "PDFファイルに出力"}));
+        }
+        EXPECT_EQ(PrintedSites(pdf), all);
+        EXPECT_THAT(PdfInfoField(pdf, QStringLiteral("Page size")).toStdString(),
+            ::testing::HasSubstr(QStringLiteral("%1 x %2").arg(turn.pdfPage.width()).arg(turn.pdfPage.height()).toStdString()));
+        const QImage page = KeepFirstPdfPage(pdf, QString::fromLatin1(turn.name));
+        EXPECT_EQ(page.width() > page.height(), turn.item == 1);
+    }
+}
+
+// A layout typed out of step with its sheet is refused by "更新" and "設定" alike and changes
+// nothing; one stored in a file still opens, and printing it asks first.
+TEST_F(MainWindow, ALayoutOffTheSheetIsRefusedTypedAndAskedAboutStored)
+{
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "boxes" : "bottles");
+        const QString file = box ? SaveBoxes(QStringLiteral("boxes.slb"), 3) : SaveBottles(QStringLiteral("bottles.slm"), 3);
+        TVeltropMainForm form({file});
+        StartUp(form, {});
+        TBasicVeltropData& document = *form.GetCurrentDocument();
+        const TPaperSetup before = document.PaperSetup;
+        const std::vector<TLabelSheet> sheets = document.Sheets;
+        messages.Clear();
+        bool stayedOpen = true;
+        {
+            ScriptedDialogs dialogs({[&](QDialog& d) {
+                auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
+                // 0.5 mm more over the gaps across (one gap of boxes, two of bottles), set
+                // without the recomputation that would have refitted the label width.
+                const QSignalBlocker quiet(dialog.HorzSpaceEdit);
+                dialog.HorzSpaceEdit->setText(box ? QStringLiteral("28.50") : QStringLiteral("9.25"));
+                dialog.ApplyButton->click();
+                dialog.OkButton->click();
+                stayedOpen = dialog.result() != QDialog::Accepted;
+                dialog.CancelButton->click();
+            }});
+            form.msPaperSetup->trigger();
+        }
+        EXPECT_TRUE(stayedOpen);
+        const QString refused = QStringLiteral("ラベルが用紙から横に 0.50 mm はみ出します");
+        EXPECT_EQ(messages.Messages(), (QStringList{refused, refused}));
+        EXPECT_EQ(document.PaperSetup, before);
+        EXPECT_EQ(form.GetViewPaper(), before);
+        EXPECT_EQ(document.Sheets, sheets);
+    }
+
+    // Labels 61 mm wide, three across: 3 mm too wide, as a file may hold them.
+    TVeltropData wide;
+    wide.PaperSetup.label_width = 6100;
+    wide.labels.resize(2);
+    wide.labels[0].site = QStringLiteral("No.1");
+    wide.labels[1].site = QStringLiteral("No.2");
+    const QString stored = sandbox.Path(QStringLiteral("wide.slm"));
+    ASSERT_TRUE(wide.SaveToFile(stored));
+    TVeltropMainForm form({stored});
+    StartUp(form, {});
+    ASSERT_EQ(form.GetCurrentDocument()->PaperSetup.label_width, 6100);
+    const QString question = QStringLiteral("ラベルが用紙からはみ出します。印刷しますか?");
+    const QString pdf = sandbox.Path(QStringLiteral("wide.pdf"));
+    QStringList asked;
+    const auto answer = [&asked](QMessageBox::StandardButton button) {
+        return [&asked, button](QDialog& d) {
+            auto& box = dynamic_cast<QMessageBox&>(d);
+            asked << box.text();
+            box.button(button)->click();
+        };
+    };
+    {
+        ScriptedDialogs dialogs({answer(QMessageBox::No)});
+        form.mfPrint->trigger();
+        EXPECT_EQ(dialogs.titles.size(), 1);
+    }
+    EXPECT_FALSE(QFile::exists(pdf));
+    {
+        ScriptedDialogs dialogs({answer(QMessageBox::Yes), PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(pdf)});
+        form.mfPrint->trigger();
+        EXPECT_EQ(dialogs.titles.mid(1), (QStringList{"印刷設定", "PDFファイルに出力"}));
+    }
+    EXPECT_EQ(asked, (QStringList{question, question}));
+    EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+}
+
+// Ticks in the sample list fit the pages at once; chosen pages without a row to print print
+// nothing.
+TEST_F(MainWindow, TicksInTheDataListFitThePagesAndNothingBlankIsPrinted)
+{
+    // Six pages: five full, two rows on the sixth.
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 5 * LabelsPerPage + 2);
+    TVeltropMainForm form({bottles});
+    StartUp(form, {});
+    TBasicVeltropData& document = *form.GetCurrentDocument();
+    ASSERT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/6"));
+    auto& window = dynamic_cast<TDataDialog&>(ShowDataWindow(form));
+    StringGrid& grid = *window.DataSheet;
+    const auto click = [&grid](int row) {
+        grid.setFocus();
+        grid.SetCol(0);
+        grid.SetRow(row);
+        QTest::keyClick(&grid, Qt::Key_Space);
+    };
+    form.PageEdit->setText(QStringLiteral("6"));
+    const int last = grid.RowCount() - 1;
+    click(last);
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/6"));
+    click(last - 1);
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/5"));
+    EXPECT_EQ(document.Sheets.size(), 5u);
+    // The page number stays as typed, on an empty page now.
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("6"));
+
+    const QString pdf = sandbox.Path(QStringLiteral("blank.pdf"));
+    const auto printNothing = [&](std::function<void(TLabelPrintDialog&)> choose) {
+        messages.Clear();
+        ScriptedDialogs dialogs({PrintToPdf(std::move(choose))});
+        form.mfPrint->trigger();
+        EXPECT_EQ(dialogs.titles, QStringList{"印刷設定"});
+        EXPECT_EQ(messages.Messages(), QStringList{"印刷するラベルがありません"});
+        EXPECT_FALSE(QFile::exists(pdf));
+    };
+    // The page shown is beyond the pages.
+    printNothing([](TLabelPrintDialog& d) { d.PrintCurrentRadio->setChecked(true); });
+
+    click(last);
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/6"));
+    window.amUncheckAll->trigger();
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/1"));
+    EXPECT_EQ(document.Sheets.size(), 1u);
+    printNothing([](TLabelPrintDialog&) {});
+    window.amCheckAll->trigger();
+    EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/6"));
+}
+
 TEST_F(MainWindow, APrintFailingOnItsSecondPageGivesUpTheJobAndDrawsThePreviewAgain)
 {
     const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 3 * LabelsPerPage + 1);
@@ -1438,8 +1663,9 @@ TEST_F(MainWindow, ALandscapeBoxDocumentPrintsLandscapeUnderItsJobName)
     QString direction;
     const QString pdf = sandbox.Path(QStringLiteral("boxes.pdf"));
     {
-        ScriptedDialogs dialogs(
-            {PrintToPdf([&](TLabelPrintDialog& d) { direction = d.DirectionEdit->text(); }), ChooseFile(pdf)});
+        // The portrait layout turned runs off the foot of the sheet: printed only when agreed to.
+        ScriptedDialogs dialogs({Answer(QMessageBox::Yes),
+            PrintToPdf([&](TLabelPrintDialog& d) { direction = d.DirectionEdit->text(); }), ChooseFile(pdf)});
         form.mfPrint->trigger();
     }
     EXPECT_EQ(direction, QStringLiteral("横"));
