@@ -10,6 +10,7 @@
 #include "boring/TRockSoil.h"
 #include "rockname/RockSoilNameAnalysis.h"
 #include "rockname/Rockformdata.h"
+#include "rockname/Userrockformdata.h"
 #include "ShippedDictionary.h"
 
 namespace {
@@ -74,7 +75,85 @@ void AnalyzeRockSoils(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * names.size());
 }
 
+// Hostile names: a rock name followed by a long run of 層, and a long text no dictionary knows;
+// each through both analyses.
+void AnalyzeBothWays(const QString& name)
+{
+    TRockClassList out;
+    std::vector<TUnplacedNamePart> unplaced;
+    AnalyzeRockSoilName(name, out, unplaced);
+    TRockSoil stratum;
+    stratum.Name = name;
+    AnalyzeRockSoil(&stratum);
+    benchmark::DoNotOptimize(out);
+    benchmark::DoNotOptimize(stratum);
+}
+
+void AnalyzeLayeredName(benchmark::State& state)
+{
+    ShippedDictionary shipped;
+    const QString name = u"砂岩"_qs + QString(state.range(0), u'層');
+    for (auto _ : state)
+        AnalyzeBothWays(name);
+}
+
+void AnalyzeUnknownName(benchmark::State& state)
+{
+    ShippedDictionary shipped;
+    const QString name(state.range(0), u'x');
+    for (auto _ : state)
+        AnalyzeBothWays(name);
+}
+
+// User entries as a large user dictionary holds them: local names of rocks and soils of a few
+// characters each, every one of them different.
+std::vector<TUserRockFormData> MakeUserForms(int count, int first)
+{
+    const std::array endings = {u"岩", u"土", u"層", u"石", u"礫", u"砂"};
+    std::vector<TUserRockFormData> forms(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        TUserRockFormData& form = forms[static_cast<std::size_t>(i)];
+        form.Text = u"地域%1"_qs.arg(first + i, 0, 36);
+        form.Text += QStringView(endings[static_cast<std::size_t>(i) % endings.size()]);
+        form.Code = 201000000 + i;
+    }
+    return forms;
+}
+
+// The strata of a long log against a user dictionary of the given size.
+void AnalyzeWithLargeUserDictionary(benchmark::State& state)
+{
+    ShippedDictionary shipped;
+    shipped.dictionary.UserForms.SetItems(MakeUserForms(static_cast<int>(state.range(0)), 0));
+    const QStringList names = MakeStratumNames(static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        for (const QString& name : names)
+            AnalyzeBothWays(name);
+    }
+    state.SetItemsProcessed(state.iterations() * names.size());
+}
+
+// The shared copy's entries merged behind the local ones; half of the shared texts are local too.
+void MergeSharedUserForms(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<TUserRockFormData> local = MakeUserForms(count, 0);
+    const std::vector<TUserRockFormData> shared = MakeUserForms(count, count / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TUserRockFormDatas users;
+        users.SetItems(local);
+        state.ResumeTiming();
+        users.MergeEntries(shared, true);
+        benchmark::DoNotOptimize(users.GetItems().size());
+    }
+}
+
 } // namespace
 
 BENCHMARK(AnalyzeRockSoilNames)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnalyzeRockSoils)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalyzeLayeredName)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalyzeUnknownName)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalyzeWithLargeUserDictionary)->Args({250000, 5000})->Unit(benchmark::kMillisecond);
+BENCHMARK(MergeSharedUserForms)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -25,7 +25,7 @@ inline void AddSmallDictionaryUser(TRockFormDatas& dictionary, const QString& te
     entry.Text = text;
     entry.Code = code;
     entry.Enabled = enabled;
-    dictionary.UserForms.Items.push_back(entry);
+    dictionary.UserForms.AddItem(entry);
 }
 
 inline TRockFormDatas& SmallRockDictionary()

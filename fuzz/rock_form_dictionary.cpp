@@ -21,11 +21,14 @@ void CheckIndex(const TRockFormDatas& dictionary)
             if (node->Code == 0 || std::find(node->Names.begin(), node->Names.end(), name) == node->Names.end())
                 std::abort();
         }
+        // Taken code unit for code unit: a name may begin with U+FEFF, which a UTF-16 decoder
+        // would read as a byte-order mark and drop.
+        const QStringView text(name);
         TRockFormNameEntry found;
-        if (!dictionary.FindByName(QString::fromStdU16String(name), &found) || found.Nodes != entry.Nodes)
+        if (!dictionary.FindByName(text, &found) || found.Nodes != entry.Nodes)
             std::abort();
         for (const auto& group : dictionary.Children)
-            group->CollectMatches(QString::fromStdU16String(name.substr(0, 1)), found);
+            group->CollectMatches(text.first(std::min<qsizetype>(1, text.size())).toString(), found);
     }
 }
 
@@ -50,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<TUserRockFormData> list;
         if (root.LoadFromStream(text) && TUserRockFormDatas::ReadRockList(list, root, 0)) {
             TUserRockFormDatas users;
-            users.Items = list;
+            users.SetItems(list);
             TUserRockFormData out;
             for (const TUserRockFormData& entry : list) {
                 if (entry.Text.isEmpty() || entry.Code == 0 || entry.Type < 1 || entry.Type > 4 ||

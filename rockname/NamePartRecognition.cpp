@@ -1,6 +1,7 @@
 #include "rockname/NamePartRecognition.h"
 
 #include <QtGlobal>
+#include <optional>
 
 #include "base/TextTrim.h"
 #include "boring/TRockClass.h"
@@ -21,7 +22,7 @@ bool IsSoilCode(int code)
 }
 
 // The node that answers the name in the built-in dictionary: the primary one, else the first.
-bool FindBuiltIn(const TRockFormDatas& dictionary, const QString& name, int& kind, int& code)
+bool FindBuiltIn(const TRockFormDatas& dictionary, QStringView name, int& kind, int& code)
 {
     TRockFormNameEntry entry;
     if (!dictionary.FindByName(name, &entry) || entry.Nodes.empty())
@@ -32,8 +33,11 @@ bool FindBuiltIn(const TRockFormDatas& dictionary, const QString& name, int& kin
     return true;
 }
 
-// The whole text through every dictionary and the soil classification.
-bool RecognizeWhole(const QString& text, int& kind, int& code, TRockFormDatas& dictionary, bool& fromUser)
+// The whole text through every dictionary and then the soil classification, which classifySoil
+// runs on the text.
+template <typename ClassifySoil>
+bool RecognizeWhole(QStringView text, int& kind, int& code, TRockFormDatas& dictionary, bool& fromUser,
+                    ClassifySoil classifySoil)
 {
     if (MatchUserSoilForm(text, kind, code, &dictionary)) {
         fromUser = true;
@@ -48,24 +52,32 @@ bool RecognizeWhole(const QString& text, int& kind, int& code, TRockFormDatas& d
         fromUser = true;
         return true;
     }
-    return ClassifySoilName(text, kind, code);
+    return classifySoil();
 }
 
 // The tails of text, longest first, down to two characters; matchedText ends as the last tried.
-bool RecognizeTail(int& kind, int& code, const TRockFormDatas& dictionary, QString& matchedText, bool& fromUser)
+// Tails longer than every name and user text cannot match and are passed over.
+bool RecognizeTail(QStringView text, int& kind, int& code, const TRockFormDatas& dictionary, QString& matchedText,
+                   bool& fromUser)
 {
-    while (matchedText.size() >= 3) {
-        matchedText.remove(0, 1);
-        if (FindBuiltIn(dictionary, matchedText, kind, code))
-            return true;
+    if (text.size() < 3)
+        return false;
+    for (qsizetype length = qMin(text.size() - 1, dictionary.LongestText()); length >= 2; --length) {
+        const QStringView tail = text.last(length);
+        bool found = FindBuiltIn(dictionary, tail, kind, code);
         TUserRockFormData user;
-        if (dictionary.FindUserForm(matchedText, user) && !IsSoilCode(user.Code)) {
+        if (!found && dictionary.FindUserForm(tail, user) && !IsSoilCode(user.Code)) {
             kind = user.Type;
             code = user.Code;
             fromUser = true;
+            found = true;
+        }
+        if (found) {
+            matchedText = tail.toString();
             return true;
         }
     }
+    matchedText = text.last(2).toString();
     return false;
 }
 
@@ -81,18 +93,31 @@ bool RecognizeNamePart(QString part, int& kind, int& code, TRockFormDatas* dicti
                        bool& fromUser)
 {
     Q_ASSERT(dictionary != nullptr);
-    // Each trailing 層 is one more try on the text without it; a loop, as a name may hold many.
-    for (;;) {
-        fromUser = false;
-        matchedText = TrimControls(part).toString();
-        if (matchedText.isEmpty())
-            return false;
-        if (RecognizeWhole(matchedText, kind, code, *dictionary, fromUser))
+    fromUser = false;
+    const QStringView whole = TrimControls(part);
+    // Each trailing 層 is one more try on the text without it (and without the blanks before it).
+    // The tries differ only in that run of 層 and blanks, which the soil classification's rewriting
+    // and cutting pass over: the name is cut once, and each try classifies a shorter base word.
+    std::optional<SoilNameCut> layered;
+    QStringView text = whole;
+    while (text.endsWith(LayerMark)) {
+        if (!layered)
+            layered = CutSoilName(whole.toString());
+        const qsizetype baseEnd = layered->Text.size() - (whole.size() - text.size());
+        if (RecognizeWhole(text, kind, code, *dictionary, fromUser,
+                           [&] { return ClassifySoilCut(*layered, baseEnd, kind, code); })) {
+            matchedText = text.toString();
             return true;
-        if (!matchedText.endsWith(LayerMark))
-            return RecognizeTail(kind, code, *dictionary, matchedText, fromUser);
-        part = matchedText.chopped(1);
+        }
+        text = TrimControls(text.chopped(1));
     }
+    matchedText = text.toString();
+    if (text.isEmpty())
+        return false;
+    if (RecognizeWhole(text, kind, code, *dictionary, fromUser,
+                       [&] { return ClassifySoilName(matchedText, kind, code); }))
+        return true;
+    return RecognizeTail(text, kind, code, *dictionary, matchedText, fromUser);
 }
 
 RecognisedCode RecognizeCodeToPlace(const QString& part, int& kind, int& code, TRockFormDatas* dictionary,

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <utility>
@@ -167,6 +168,7 @@ void TRockFormDatas::IndexNode(TRockFormData* node, bool primary)
     if (node->Code == 0)
         return;
     for (const std::u16string& name : node->Names) {
+        LongestName = std::max(LongestName, static_cast<qsizetype>(name.size()));
         TRockFormNameEntry& entry = NameIndex[name];
         entry.Nodes.push_back(node);
         if (primary)
@@ -174,9 +176,11 @@ void TRockFormDatas::IndexNode(TRockFormData* node, bool primary)
     }
 }
 
-bool TRockFormDatas::FindByName(const QString& name, TRockFormNameEntry* entry) const
+bool TRockFormDatas::FindByName(QStringView name, TRockFormNameEntry* entry) const
 {
-    const auto found = NameIndex.find(name.toStdU16String());
+    if (name.size() > LongestName)
+        return false;
+    const auto found = NameIndex.find(std::u16string(name.utf16(), static_cast<std::size_t>(name.size())));
     if (found == NameIndex.end())
         return false;
     if (entry)
@@ -184,12 +188,12 @@ bool TRockFormDatas::FindByName(const QString& name, TRockFormNameEntry* entry) 
     return true;
 }
 
-bool TRockFormDatas::FindUserForm(const QString& text, TUserRockFormData& out) const
+bool TRockFormDatas::FindUserForm(QStringView text, TUserRockFormData& out) const
 {
     return UserForms.FindByText(text, out);
 }
 
-bool TRockFormDatas::FindUserFormBySuffix(const QString& text, TUserRockFormData& out) const
+bool TRockFormDatas::FindUserFormBySuffix(QStringView text, TUserRockFormData& out) const
 {
     return UserForms.FindBySuffix(text, out);
 }
@@ -197,8 +201,9 @@ bool TRockFormDatas::FindUserFormBySuffix(const QString& text, TUserRockFormData
 void TRockFormDatas::Clear()
 {
     NameIndex.clear();
+    LongestName = 0;
     TBasicRockFormData::Clear();
-    UserForms.Items.clear();
+    UserForms.ClearItems();
 }
 
 RockFormDictionaryOverride::RockFormDictionaryOverride(TRockFormDatas& dictionary)

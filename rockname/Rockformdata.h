@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -107,10 +109,12 @@ public:
 
     // Copies the index entry of the exact name into entry (when not null); false, entry untouched,
     // when the name is not indexed.
-    bool FindByName(const QString& name, TRockFormNameEntry* entry) const;
+    bool FindByName(QStringView name, TRockFormNameEntry* entry) const;
     // The user dictionary's FindByText and FindBySuffix.
-    bool FindUserForm(const QString& text, TUserRockFormData& out) const;
-    bool FindUserFormBySuffix(const QString& text, TUserRockFormData& out) const;
+    bool FindUserForm(QStringView text, TUserRockFormData& out) const;
+    bool FindUserFormBySuffix(QStringView text, TUserRockFormData& out) const;
+    // No name of the index and no user text is longer than this.
+    qsizetype LongestText() const { return std::max(LongestName, UserForms.LongestText()); }
 
     // Empties the index, the groups and the user entries.
     void Clear();
@@ -120,6 +124,8 @@ public:
 
 private:
     bool UnusableFilesReported = false;
+    // The length of the longest indexed name: no longer text need be looked up.
+    qsizetype LongestName = 0;
 };
 
 // Test hook: while it lives, TRockFormDatas::GetInstance returns the given dictionary and reads no

@@ -82,7 +82,8 @@ bool RefreshSharedCopy(const QString& destination, const QString& source)
         return QFileInfo(destination).isFile();
     if (QFileInfo(destination).isFile() && SameLastWriteTime(source, destination))
         return true;
+    // Refused like the user's own file of that size, not passed over in silence.
     if (sourceInfo.size() > MaxDictionaryFileBytes)
-        return false;
+        throw EDictionaryFileError(source);
     return CopyFileKeepingTime(source, destination);
 }

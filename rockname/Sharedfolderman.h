@@ -24,7 +24,8 @@ QString GetSharedCopyName();
 
 // Brings the local copy (destination) up to date with the shared file (source): copies when the two
 // last-write times differ in either direction or the copy is missing; the copy takes the source's
-// time. Only a regular source file within MaxDictionaryFileBytes is copied. True when a copy is there
-// to be read afterwards: also an earlier copy while the source is missing; false when copying fails
-// or is refused. A folder of either name counts as no file.
+// time. Only a regular source file is copied; one over MaxDictionaryFileBytes raises
+// EDictionaryFileError naming it. True when a copy is there to be read afterwards: also an earlier
+// copy while the source is missing; false when copying fails. A folder of either name counts as no
+// file.
 bool RefreshSharedCopy(const QString& destination, const QString& source);

@@ -1,6 +1,7 @@
 #include "rockname/SoilNameClassification.h"
 
 #include <QStringView>
+#include <utility>
 
 #include "rockname/SoilNameCoding.h"
 #include "rockname/Userrockformdata.h"
@@ -88,13 +89,21 @@ int StoneCode(QStringView word)
 
 } // namespace
 
-bool ClassifySoilName(QString text, int& kind, int& code)
+SoilNameCut CutSoilName(QString text)
 {
+    SoilNameCut cut;
     ShortenSpellings(text);
     RemoveGravelRoundness(text);
-    SoilWords admixtures;
-    SoilWords qualities;
-    const QString base = CutSoilWords(text, admixtures, qualities);
+    const qsizetype baseLength = CutSoilWords(text, cut.Admixtures, cut.Qualities).size();
+    cut.Text = std::move(text);
+    cut.BaseStart = cut.Text.size() - baseLength;
+    cut.BoulderAdmixture = RemoveWordWithEnding(BoulderWord, cut.Admixtures, false);
+    return cut;
+}
+
+bool ClassifySoilCut(const SoilNameCut& cut, qsizetype baseEnd, int& kind, int& code)
+{
+    const QStringView base = QStringView(cut.Text).sliced(cut.BaseStart, baseEnd - cut.BaseStart);
     if (base.isEmpty())
         return false;
     kind = RockFormRock;
@@ -108,5 +117,19 @@ bool ClassifySoilName(QString text, int& kind, int& code)
         return false;
     if (code == VolcanicAshCode)
         return true;
+    // A refused code is known without copying the words, however many there are.
+    if (!RefinesSoilGroup(code)) {
+        if (cut.BoulderAdmixture)
+            code = LowerForBoulders(code);
+        return false;
+    }
+    SoilWords admixtures = cut.Admixtures;
+    SoilWords qualities = cut.Qualities;
     return RefineSoilCode(code, admixtures, qualities);
+}
+
+bool ClassifySoilName(QString text, int& kind, int& code)
+{
+    const SoilNameCut cut = CutSoilName(std::move(text));
+    return ClassifySoilCut(cut, cut.Text.size(), kind, code);
 }

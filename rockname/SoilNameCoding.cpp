@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace {
@@ -12,6 +13,20 @@ namespace {
 int AddToCode(int code, int amount)
 {
     return static_cast<int>(static_cast<unsigned>(code) + static_cast<unsigned>(amount));
+}
+
+// The word of a silt or clay that repeats the base soil; none for the bare 粘性土, which names
+// no soil to code.
+std::optional<QStringView> CohesiveSoilOwnWord(int code)
+{
+    switch ((code / 10000) % 10) {
+    case 1:
+        return u"シルト";
+    case 2:
+        return u"粘土";
+    default:
+        return std::nullopt;
+    }
 }
 
 // --- base words ---
@@ -26,25 +41,25 @@ bool HasNoteAt(QStringView word, qsizetype length, qsizetype at, QStringView not
 }
 
 // Drops a grain-size prefix (粗, 中, 細) in the forms 細, 細砂 and 細粒…; false for any other form.
-bool RemoveGrainSizePrefix(QString& word)
+bool RemoveGrainSizePrefix(QStringView& word)
 {
     if (word.size() == 1)
         return true;
     if (word.size() == 2) {
         if (word[1] != u'礫' && word[1] != u'砂')
             return false;
-        word.remove(0, 1);
+        word = word.sliced(1);
         return true;
     }
     if (word[1] != u'粒')
         return false;
-    word.remove(0, 2);
+    word = word.sliced(2);
     return true;
 }
 
 // The grain-size weight of the word's prefix (0 for none); the 微 or 極 in front of 細 is
 // dropped. False for 微 or 極 before anything but 細.
-bool TakeGrainSizeWeight(QString& word, int& weight)
+bool TakeGrainSizeWeight(QStringView& word, int& weight)
 {
     weight = 0;
     switch (word.front().unicode()) {
@@ -63,7 +78,7 @@ bool TakeGrainSizeWeight(QString& word, int& weight)
         if (word.size() >= 3) {
             if (word[1] != u'細')
                 return false;
-            word.remove(0, 1);
+            word = word.sliced(1);
             weight = 300;
         }
         break;
@@ -233,7 +248,7 @@ QString CutSoilWords(QStringView text, SoilWords& admixtures, SoilWords& qualiti
 
 // --- coding ---
 
-bool ClassifySoilBase(QString word, int& code)
+bool ClassifySoilBase(QStringView word, int& code)
 {
     Q_ASSERT_X(!word.isEmpty(), "ClassifySoilBase", "callers refuse an empty base word first");
     if (word.isEmpty())
@@ -246,12 +261,33 @@ bool ClassifySoilBase(QString word, int& code)
     return CodeBaseWord(word, weight, code);
 }
 
+bool RefinesSoilGroup(int code)
+{
+    switch (code / 100000) {
+    case 5311:
+    case 5312:
+    case 5322:
+    case 5323:
+    case 5331:
+        return true;
+    case 5321:
+        return CohesiveSoilOwnWord(code).has_value();
+    default:
+        return false;
+    }
+}
+
+int LowerForBoulders(int code)
+{
+    return AddToCode(code, -10000000);
+}
+
 bool RefineSoilCode(int& code, SoilWords& admixtures, SoilWords& qualities)
 {
     const int group = code / 100000;
     // Boulders among the admixtures lower the second digit (53… becomes 52…).
-    if (RemoveWordWithEnding(u"玉石", admixtures, true))
-        code = AddToCode(code, -10000000);
+    if (RemoveWordWithEnding(BoulderWord, admixtures, true))
+        code = LowerForBoulders(code);
     switch (group) {
     case 5311:
         return RefineGravelCode(code, admixtures, qualities);
@@ -307,20 +343,12 @@ bool RefineCoarseSoilCode(QStringView key, int& code, SoilWords& admixtures, Soi
 
 bool RefineCohesiveSoilCode(int& code, SoilWords& admixtures, SoilWords& qualities)
 {
-    QStringView own;
-    switch ((code / 10000) % 10) {
-    case 1:
-        own = u"シルト";
-        break;
-    case 2:
-        own = u"粘土";
-        break;
-    default:
-        return false;  // the bare 粘性土 names no soil to code
-    }
+    const std::optional<QStringView> own = CohesiveSoilOwnWord(code);
+    if (!own)
+        return false;
     // A word repeating the base soil adds nothing.
-    RemoveWordWithEnding(own, qualities, true);
-    RemoveWordWithEnding(own, admixtures, true);
+    RemoveWordWithEnding(*own, qualities, true);
+    RemoveWordWithEnding(*own, admixtures, true);
     TakeQualityComponent(code, qualities, 0);
     TakeAdmixtureComponent(code, admixtures, 0);
     return true;

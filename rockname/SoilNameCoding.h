@@ -36,11 +36,16 @@ QString CutSoilWords(QStringView text, SoilWords& admixtures, SoilWords& qualiti
 // Codes a base word: its grain-size prefix and its group and class. A word whose first
 // character is no soil character keeps the code it is given, plus the grain-size weight.
 // False for a word that starts like a soil name but is none. The word must not be empty.
-bool ClassifySoilBase(QString word, int& code);
+bool ClassifySoilBase(QStringView word, int& code);
 // Adds the class and component digits that the word lists give to a code of a soil
 // group; false for any other group and for a bare cohesive soil (粘性土). On false the
 // lists and the code may already have changed.
 bool RefineSoilCode(int& code, SoilWords& admixtures, SoilWords& qualities);
+// Whether RefineSoilCode can accept the code: it refuses every other code whatever the words,
+// having lowered it (LowerForBoulders) when an admixture word ends with BoulderWord.
+bool RefinesSoilGroup(int code);
+inline constexpr QStringView BoulderWord = u"玉石";
+int LowerForBoulders(int code);
 
 // --- steps of RefineSoilCode ---
 

@@ -6,7 +6,7 @@
 #include "rockname/SoilNameCoding.h"
 #include "rockname/Userrockformdata.h"
 
-bool MatchUserSoilForm(const QString& text, int& kind, int& code, TRockFormDatas* dictionary)
+bool MatchUserSoilForm(QStringView text, int& kind, int& code, TRockFormDatas* dictionary)
 {
     Q_ASSERT(dictionary != nullptr);
     TUserRockFormData form;
@@ -17,7 +17,7 @@ bool MatchUserSoilForm(const QString& text, int& kind, int& code, TRockFormDatas
     if (form.Text == text)
         return true;
 
-    QString head = text.first(text.size() - qMin(form.Text.size(), text.size()));
+    QString head = text.first(text.size() - qMin(form.Text.size(), text.size())).toString();
     ShortenAdmixtureMarks(head);
     SoilWords admixtures;
     SoilWords qualities;

@@ -9,4 +9,4 @@ class TRockFormDatas;
 // admixture and quality words of a soil name and refine the form's code. False when no
 // enabled form ends the text, or when the refinement refuses the code (a form outside the
 // soil groups with words in front); kind and code then may hold the form's values already.
-bool MatchUserSoilForm(const QString& text, int& kind, int& code, TRockFormDatas* dictionary);
+bool MatchUserSoilForm(QStringView text, int& kind, int& code, TRockFormDatas* dictionary);

@@ -7,6 +7,17 @@
 #include "base/QdJson.h"
 #include "rockname/DictionaryFile.h"
 
+namespace {
+
+void InsertLength(std::vector<qsizetype>& lengths, qsizetype length)
+{
+    const auto at = std::lower_bound(lengths.begin(), lengths.end(), length);
+    if (at == lengths.end() || *at != length)
+        lengths.insert(at, length);
+}
+
+} // namespace
+
 std::int32_t RockFormTypeFromText(const QString& text)
 {
     static const QString Texts[] = {QStringLiteral("rock"), QStringLiteral("form"), QStringLiteral("mrock"),
@@ -71,7 +82,7 @@ bool TUserRockFormDatas::Load(bool shared)
     std::vector<TUserRockFormData> list;
     if (!ReadFile(list, path, shared ? 1 : 0))
         return false;
-    Items = std::move(list);
+    SetItems(std::move(list));
     return true;
 }
 
@@ -83,37 +94,86 @@ bool TUserRockFormDatas::MergeShared(bool skipDuplicates)
     std::vector<TUserRockFormData> shared;
     if (!ReadFile(shared, copyPath, 1))
         return false;
-    const std::size_t before = Items.size();
-    for (const TUserRockFormData& entry : shared) {
-        const auto known = Items.begin() + static_cast<std::ptrdiff_t>(before);
-        if (skipDuplicates &&
-            std::any_of(Items.begin(), known, [&](const TUserRockFormData& old) { return old.Text == entry.Text; }))
-            continue;
-        Items.push_back(entry);
-    }
+    MergeEntries(shared, skipDuplicates);
     return true;
 }
 
-bool TUserRockFormDatas::FindByText(const QString& text, TUserRockFormData& out) const
+void TUserRockFormDatas::MergeEntries(const std::vector<TUserRockFormData>& shared, bool skipDuplicates)
 {
-    if (text.isEmpty())
-        return false;
-    for (const TUserRockFormData& entry : Items) {
-        if (entry.Text == text) {
-            out = entry;
-            return true;
-        }
+    const std::size_t before = Items.size();
+    for (const TUserRockFormData& entry : shared) {
+        // A text first placed at or behind `before` came with this merge.
+        const TextPlaces* known = skipDuplicates ? PlacesOf(entry.Text) : nullptr;
+        if (known != nullptr && known->First < before)
+            continue;
+        AddItem(entry);
     }
-    return false;
 }
 
-bool TUserRockFormDatas::FindBySuffix(const QString& text, TUserRockFormData& out) const
+bool TUserRockFormDatas::FindByText(QStringView text, TUserRockFormData& out) const
 {
-    for (const TUserRockFormData& entry : Items) {
-        if (entry.Enabled && text.endsWith(entry.Text, Qt::CaseSensitive)) {
-            out = entry;
-            return true;
-        }
+    const bool lengthKnown = std::binary_search(Lengths.begin(), Lengths.end(), text.size());
+    const TextPlaces* places = text.isEmpty() || !lengthKnown ? nullptr : PlacesOf(text);
+    if (places == nullptr || places->First == NoPlace)
+        return false;
+    out = Items[places->First];
+    return true;
+}
+
+bool TUserRockFormDatas::FindBySuffix(QStringView text, TUserRockFormData& out) const
+{
+    std::size_t best = NoPlace;
+    for (const qsizetype length : EnabledLengths) {
+        if (length > text.size())
+            break;
+        const TextPlaces* places = PlacesOf(text.last(length));
+        if (places != nullptr && places->FirstEnabled < best)
+            best = places->FirstEnabled;
     }
-    return false;
+    if (best == NoPlace)
+        return false;
+    out = Items[best];
+    return true;
+}
+
+void TUserRockFormDatas::SetItems(std::vector<TUserRockFormData> items)
+{
+    ClearItems();
+    Items = std::move(items);
+    for (std::size_t place = 0; place < Items.size(); ++place)
+        IndexItem(place);
+}
+
+void TUserRockFormDatas::AddItem(const TUserRockFormData& item)
+{
+    Items.push_back(item);
+    IndexItem(Items.size() - 1);
+}
+
+void TUserRockFormDatas::ClearItems()
+{
+    Items.clear();
+    Places.clear();
+    Lengths.clear();
+    EnabledLengths.clear();
+}
+
+void TUserRockFormDatas::IndexItem(std::size_t place)
+{
+    const TUserRockFormData& item = Items[place];
+    TextPlaces& places = Places[item.Text];
+    if (places.First == NoPlace) {
+        places.First = place;
+        InsertLength(Lengths, item.Text.size());
+    }
+    if (item.Enabled && places.FirstEnabled == NoPlace) {
+        places.FirstEnabled = place;
+        InsertLength(EnabledLengths, item.Text.size());
+    }
+}
+
+const TUserRockFormDatas::TextPlaces* TUserRockFormDatas::PlacesOf(QStringView text) const
+{
+    const auto found = Places.constFind(text.toString());
+    return found == Places.cend() ? nullptr : &found.value();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <vector>
 
@@ -31,7 +33,8 @@ public:
 };
 
 // The user rock-form dictionary "UserRockForm.json": the entries of the local file in file order,
-// then those merged from the shared copy. Only read, never written.
+// then those merged from the shared copy. Only read, never written. The entries are indexed by
+// their texts, so that a lookup costs the length of the text looked up, not the number of entries.
 class TUserRockFormDatas : public TBasicAccessoryDatas {
 public:
     QString GetFilePath(bool shared) const override;
@@ -42,25 +45,51 @@ public:
     // JSON tree's error.
     static bool ReadRockList(std::vector<TUserRockFormData>& list, const TQdJsonObject& root, std::int32_t source);
 
-    // Replaces Items by the entries of the local (or shared) file. True, Items unchanged, when there
-    // is no such file; false, Items unchanged, when its root is no object or it has no "rocks" array.
-    // A file that cannot be read raises EDictionaryFileError, Items unchanged.
+    // Replaces the entries by those of the local (or shared) file. True, entries unchanged, when
+    // there is no such file; false, entries unchanged, when its root is no object or it has no
+    // "rocks" array. A file that cannot be read raises EDictionaryFileError, entries unchanged.
     bool Load(bool shared);
     // Appends the entries of the shared copy, after refreshing it; with skipDuplicates only those
     // whose text no entry held before the merge. False, nothing merged, without a shared data folder,
-    // without a copy to read, or when the copy has no "rocks" array. A copy that cannot be read raises
-    // EDictionaryFileError, Items unchanged.
+    // without a copy to read, or when the copy has no "rocks" array. A shared file over
+    // MaxDictionaryFileBytes or a copy that cannot be read raises EDictionaryFileError, entries
+    // unchanged.
     bool MergeShared(bool skipDuplicates);
+    // The merge of MergeShared: appends the entries, with skipDuplicates only those whose text no
+    // entry held before.
+    void MergeEntries(const std::vector<TUserRockFormData>& shared, bool skipDuplicates);
 
     // The first entry whose text equals text exactly, enabled or not; false for the empty text.
-    bool FindByText(const QString& text, TUserRockFormData& out) const;
+    bool FindByText(QStringView text, TUserRockFormData& out) const;
     // The first enabled entry whose text ends text (the whole text included): the first in list
     // order, not the longest.
-    bool FindBySuffix(const QString& text, TUserRockFormData& out) const;
+    bool FindBySuffix(QStringView text, TUserRockFormData& out) const;
 
-    std::vector<TUserRockFormData> Items;
+    const std::vector<TUserRockFormData>& GetItems() const { return Items; }
+    void SetItems(std::vector<TUserRockFormData> items);
+    void AddItem(const TUserRockFormData& item);
+    void ClearItems();
+    // The length of the longest text: no longer text need be looked up.
+    qsizetype LongestText() const { return Lengths.empty() ? 0 : Lengths.back(); }
 
 private:
+    // Where a text stands first in Items, and first among the enabled entries.
+    struct TextPlaces {
+        std::size_t First = NoPlace;
+        std::size_t FirstEnabled = NoPlace;
+    };
+    static constexpr std::size_t NoPlace = static_cast<std::size_t>(-1);
+
     // Reads the file's "rocks" into list; false when it holds no usable list.
     static bool ReadFile(std::vector<TUserRockFormData>& list, const QString& path, std::int32_t source);
+    // Enters Items[place] into the index.
+    void IndexItem(std::size_t place);
+    const TextPlaces* PlacesOf(QStringView text) const;
+
+    std::vector<TUserRockFormData> Items;
+    QHash<QString, TextPlaces> Places;
+    // The distinct lengths of all texts and of the enabled entries' texts, in increasing order:
+    // the only lengths worth looking up.
+    std::vector<qsizetype> Lengths;
+    std::vector<qsizetype> EnabledLengths;
 };

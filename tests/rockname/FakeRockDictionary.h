@@ -38,12 +38,12 @@ public:
         Node(rocks, u"頁岩"_qs, ShaleSecond, false);
         Node(Group(RockFormForm), u"縞"_qs, Banded, false);
         Node(Group(RockFormMRock), u"片岩"_qs, Schist, false);
-        dictionary.UserForms.Items = {
+        dictionary.UserForms.SetItems({
             User(u"礫岩"_qs, Conglomerate, true),
             User(u"チャート"_qs, Chert, false),
             User(u"マサ"_qs, Masa, false),
             User(u"盛土"_qs, Fill, true),
-        };
+        });
     }
 
     TRockFormDatas dictionary;

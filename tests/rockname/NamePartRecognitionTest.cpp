@@ -81,6 +81,45 @@ TEST_F(NamePartRecognition, PartsAreTriedWholeThenWithoutLayerMarksThenByTheirTa
     }
 }
 
+TEST_F(NamePartRecognition, EachTrailingLayerMarkIsOneTryThatLeavesItsCodeForTheNext)
+{
+    // Every try without one more 層 sees the kind and code the try before it left, and the last
+    // try (without any 層) is the only one whose final 礫 may lose its roundness.
+    const struct {
+        QString part;
+        int startCode;
+        std::optional<Recognised> result;
+        int codeLeft; // the code after a refusal
+        QString matchedText;
+    } cases[] = {
+        {u"砂岩"_qs + QString(3000, u'層'), 0, Recognised{RockFormRock, D::Sandstone, false}, 0, u"砂岩"_qs},
+        {QString(20000, u'x'), 0, std::nullopt, 0, u"xx"_qs},
+        {u"砂円礫層"_qs, 0, Recognised{RockFormRock, 531120000, false}, 0, u"砂円礫"_qs},
+        {u"礫混じり粘土 層"_qs, 0, Recognised{RockFormRock, 532120001, false}, 0, u"礫混じり粘土"_qs},
+        {u"有土層 層"_qs, 0, Recognised{RockFormRock, 532200000, false}, 0, u"有土層 層"_qs},
+        // The base word 泥層層 keeps the code it is given: no soil group is refused, and the
+        // boulders lower it once for every try.
+        {u"玉石混じり泥層層"_qs, 0, std::nullopt, -30000000, u"り泥"_qs},
+        {u"玉石混じり泥層層"_qs, 531100000, Recognised{RockFormRock, 521111000, false}, 0, u"玉石混じり泥層層"_qs},
+        {u"砂質盛土層層"_qs, 0, std::nullopt, D::Fill, u"盛土"_qs},
+    };
+    for (const auto& c : cases) {
+        int kind = 0;
+        int code = c.startCode;
+        QString matched;
+        bool fromUser = true;
+        const bool ok = RecognizeNamePart(c.part, kind, code, TRockFormDatas::GetInstance(), matched, fromUser);
+        const std::optional<Recognised> result =
+            ok ? std::optional<Recognised>(Recognised{kind, code, fromUser}) : std::nullopt;
+        const std::string what = c.part.left(12).toStdString();
+        EXPECT_EQ(result, c.result) << what;
+        if (!ok) {
+            EXPECT_EQ(code, c.codeLeft) << what;
+        }
+        EXPECT_EQ(matched, c.matchedText) << what;
+    }
+}
+
 TEST_F(NamePartRecognition, AUserSoilFormThatIsRefusedLeavesItsCodeBehind)
 {
     // 盛土 ends the part but its code is no soil group the words in front could refine.

@@ -211,13 +211,13 @@ TEST_F(RockFormFileTest, ADictionaryWithoutGroupsLoadsAgainAndOneWithGroupsNever
     ASSERT_TRUE(WriteDictionary(Groups(R"({"type": "form", "text": "now", "childs": []})")));
     dictionary.LoadWhileEmpty();
     EXPECT_EQ(Tree(dictionary), QStringList{"now:0:2"});
-    EXPECT_EQ(dictionary.UserForms.Items.size(), 1u);
+    EXPECT_EQ(dictionary.UserForms.GetItems().size(), 1u);
 
     ASSERT_TRUE(WriteDictionary(Groups(R"({"type": "mrock", "text": "later", "childs": []})")));
     ASSERT_TRUE(DictionarySandbox::Write(files.SettingFile(QStringLiteral("UserRockForm.json")), "{\"rocks\": []}"));
     dictionary.LoadWhileEmpty();
     EXPECT_EQ(Tree(dictionary), QStringList{"now:0:2"});
-    EXPECT_EQ(dictionary.UserForms.Items.size(), 1u);
+    EXPECT_EQ(dictionary.UserForms.GetItems().size(), 1u);
 }
 
 TEST_F(RockFormFileTest, UnusableFilesLeaveAUsableDictionaryAndOneMessageNamingThem)

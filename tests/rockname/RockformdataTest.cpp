@@ -116,8 +116,8 @@ TEST(RockFormIndex, CollectMatchesFindsCodedNodesWhoseNamesHoldTheText)
 TEST(RockFormUserLookups, DisabledEntriesAreFoundByTextButNotBySuffix)
 {
     TRockFormDatas dictionary;
-    dictionary.UserForms.Items = {UserEntry(QStringLiteral("風化岩"), 501, RockFormForm, false),
-                                  UserEntry(QStringLiteral("岩"), 502, RockFormRock, true)};
+    dictionary.UserForms.SetItems({UserEntry(QStringLiteral("風化岩"), 501, RockFormForm, false),
+                                   UserEntry(QStringLiteral("岩"), 502, RockFormRock, true)});
     TUserRockFormData found;
     ASSERT_TRUE(dictionary.FindUserForm(QStringLiteral("風化岩"), found));
     EXPECT_EQ(found.Code, 501);
@@ -142,7 +142,7 @@ TEST(RockFormInstance, AnInstalledDictionaryIsReturnedUntilItsOverrideEnds)
     }
     // Nothing read: the dictionaries stay as they were made.
     EXPECT_TRUE(outer.Children.empty());
-    EXPECT_TRUE(inner.UserForms.Items.empty());
+    EXPECT_TRUE(inner.UserForms.GetItems().empty());
 }
 
 } // namespace

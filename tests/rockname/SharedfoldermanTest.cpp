@@ -139,13 +139,18 @@ TEST_F(SharedFolderTest, AFreshCopyIsNotCopiedAgain)
     EXPECT_EQ(ReadFileBytes(copy), "edited");
 }
 
-TEST_F(SharedFolderTest, AnOversizedSharedFileIsNotCopied)
+TEST_F(SharedFolderTest, AnOversizedSharedFileIsRefusedByNameAndNotCopied)
 {
     const QString source = files.Path(QStringLiteral("shared/UserRockForm.json"));
     const QString copy = files.Path(QStringLiteral("UserRockForm.json.shared"));
     ASSERT_TRUE(DictionarySandbox::Write(source, ""));
     ASSERT_TRUE(QFile::resize(source, MaxDictionaryFileBytes + 1));
-    EXPECT_FALSE(RefreshSharedCopy(copy, source));
+    try {
+        RefreshSharedCopy(copy, source);
+        ADD_FAILURE() << "an oversized shared file was not refused";
+    } catch (const EDictionaryFileError& error) {
+        EXPECT_EQ(error.Path, source);
+    }
     EXPECT_FALSE(QFileInfo::exists(copy));
 }
 

@@ -33,14 +33,14 @@ class UserSoilFormMatch : public ::testing::Test {
 protected:
     UserSoilFormMatch()
     {
-        dictionary.UserForms.Items = {
+        dictionary.UserForms.SetItems({
             UserForm(u"泥"_qs, RockFormRock, 532120000, false),
             UserForm(u"マサ"_qs, RockFormRock, 531200000),
             UserForm(u"ローム"_qs, RockFormRock, 532110000),
             UserForm(u"関東ローム"_qs, RockFormForm, 532110009),
             UserForm(u"凝灰岩"_qs, RockFormRock, 311000000),
             UserForm(u"片麻状"_qs, RockFormMForm, 640000001),
-        };
+        });
     }
 
     std::optional<Answer> Match(const QString& text)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QList>
+
 #include "DictionarySandbox.h"
 #include "base/QdJson.h"
 #include "rockname/DictionaryFile.h"
@@ -118,17 +121,53 @@ TEST(UserRockLookups, BySuffixTakesTheFirstEnabledEntryThatEndsTheText)
     };
     for (const auto& c : cases) {
         TUserRockFormDatas users;
-        users.Items = c.items;
+        users.SetItems(c.items);
         TUserRockFormData out = Entry(QStringLiteral("untouched"), -1);
         EXPECT_EQ(users.FindBySuffix(c.query, out), c.code != 0) << c.what;
         EXPECT_EQ(out.Code, c.code != 0 ? c.code : -1) << c.what;
     }
 }
 
+TEST(UserRockLookups, EntriesAddedOrMergedLaterAreFoundInListOrder)
+{
+    TUserRockFormDatas users;
+    users.SetItems({Entry("岩", 1, false), Entry("砂岩", 2)});
+    users.AddItem(Entry("岩", 3));
+    users.MergeEntries({Entry("砂岩", 4), Entry("泥岩", 5), Entry("泥岩", 6), Entry("岩", 7)}, true);
+    QList<std::int32_t> codes;
+    for (const TUserRockFormData& entry : users.GetItems())
+        codes.append(entry.Code);
+    // Only texts held before the merge are skipped; two new entries of one text both come in.
+    EXPECT_EQ(codes, (QList<std::int32_t>{1, 2, 3, 5, 6}));
+
+    const struct {
+        QString query;
+        std::int32_t byText;   // 0: nothing found
+        std::int32_t bySuffix; // 0: nothing found
+    } cases[] = {
+        {QStringLiteral("岩"), 1, 3},
+        {QStringLiteral("砂岩"), 2, 2},
+        {QStringLiteral("細砂岩"), 0, 2},
+        {QStringLiteral("泥岩"), 5, 3},
+        {QStringLiteral("泥"), 0, 0},
+    };
+    for (const auto& c : cases) {
+        TUserRockFormData out;
+        EXPECT_EQ(users.FindByText(c.query, out) ? out.Code : 0, c.byText) << c.query.toStdString();
+        EXPECT_EQ(users.FindBySuffix(c.query, out) ? out.Code : 0, c.bySuffix) << c.query.toStdString();
+    }
+
+    users.ClearItems();
+    TUserRockFormData out;
+    EXPECT_FALSE(users.FindByText(QStringLiteral("岩"), out));
+    EXPECT_FALSE(users.FindBySuffix(QStringLiteral("岩"), out));
+    EXPECT_EQ(users.LongestText(), 0);
+}
+
 TEST(UserRockLookups, ByTextTakesTheFirstExactEntryEnabledOrNot)
 {
     TUserRockFormDatas users;
-    users.Items = {Entry("砂岩", 1, false), Entry("砂岩", 2), Entry("岩", 3)};
+    users.SetItems({Entry("砂岩", 1, false), Entry("砂岩", 2), Entry("岩", 3)});
     TUserRockFormData out;
     ASSERT_TRUE(users.FindByText(QStringLiteral("砂岩"), out));
     EXPECT_EQ(out.Code, 1);
@@ -156,7 +195,7 @@ protected:
     static QStringList Texts(const TUserRockFormDatas& users)
     {
         QStringList texts;
-        for (const TUserRockFormData& entry : users.Items)
+        for (const TUserRockFormData& entry : users.GetItems())
             texts.append(entry.Text + QLatin1Char('/') + QString::number(entry.Source));
         return texts;
     }
@@ -170,9 +209,9 @@ TEST_F(UserRockFilesTest, WithoutFilesTheLoadSucceedsEmptyAndTheMergeFails)
     EXPECT_EQ(users.GetFilePath(false), LocalFile());
     EXPECT_EQ(users.GetFilePath(true), QString());
     EXPECT_TRUE(users.Load(false));
-    EXPECT_TRUE(users.Items.empty());
+    EXPECT_TRUE(users.GetItems().empty());
     EXPECT_FALSE(users.MergeShared(true));
-    EXPECT_TRUE(users.Items.empty());
+    EXPECT_TRUE(users.GetItems().empty());
 }
 
 TEST_F(UserRockFilesTest, SharedEntriesWithNewTextsFollowTheLocalOnes)
@@ -189,12 +228,12 @@ TEST_F(UserRockFilesTest, SharedEntriesWithNewTextsFollowTheLocalOnes)
     ASSERT_TRUE(users.Load(false));
     ASSERT_TRUE(users.MergeShared(true));
     EXPECT_EQ(Texts(users), (QStringList{"A/0", "B/0", "C/1", "C/1"}));
-    EXPECT_EQ(users.Items[3].Code, 13);
+    EXPECT_EQ(users.GetItems()[3].Code, 13);
     EXPECT_TRUE(QFileInfo(LocalFile() + QStringLiteral(".shared")).isFile());
 
     TUserRockFormDatas all;
     ASSERT_TRUE(all.MergeShared(false));
-    EXPECT_EQ(all.Items.size(), 4u);
+    EXPECT_EQ(all.GetItems().size(), 4u);
 }
 
 TEST_F(UserRockFilesTest, AListThatIsNoArrayKeepsThePreviousEntriesAndTheMergeStillAdds)
@@ -202,7 +241,7 @@ TEST_F(UserRockFilesTest, AListThatIsNoArrayKeepsThePreviousEntriesAndTheMergeSt
     UseSharedFolder();
     ASSERT_TRUE(DictionarySandbox::Write(SharedFile(), Rocks(R"({"type": "rock", "text": "S", "code": 5})")));
     TUserRockFormDatas users;
-    users.Items = {Entry("kept", 1)};
+    users.SetItems({Entry("kept", 1)});
     ASSERT_TRUE(DictionarySandbox::Write(LocalFile(), R"({"rocks": {"type": "rock"}})"));
     EXPECT_FALSE(users.Load(false));
     ASSERT_TRUE(DictionarySandbox::Write(LocalFile(), R"(["rocks"])"));
@@ -215,7 +254,7 @@ TEST_F(UserRockFilesTest, AMalformedFileRaisesAnErrorNamingItAndChangesNothing)
 {
     UseSharedFolder();
     TUserRockFormDatas users;
-    users.Items = {Entry("kept", 1)};
+    users.SetItems({Entry("kept", 1)});
     for (const QByteArray& text : {QByteArray("{\"rocks\": ["), Rocks(R"({"type": "rock", "text": "x", "code": "1x"})")}) {
         ASSERT_TRUE(DictionarySandbox::Write(LocalFile(), text));
         ASSERT_TRUE(DictionarySandbox::Write(SharedFile(), text));
@@ -234,6 +273,22 @@ TEST_F(UserRockFilesTest, AMalformedFileRaisesAnErrorNamingItAndChangesNothing)
         }
         EXPECT_EQ(Texts(users), QStringList{"kept/0"});
     }
+}
+
+TEST_F(UserRockFilesTest, ASharedFileOverTheCapRaisesAnErrorNamingItAndChangesNothing)
+{
+    UseSharedFolder();
+    ASSERT_TRUE(DictionarySandbox::Write(SharedFile(), Rocks(R"({"type": "rock", "text": "S", "code": 5})")));
+    ASSERT_TRUE(QFile::resize(SharedFile(), MaxDictionaryFileBytes + 1));
+    TUserRockFormDatas users;
+    users.SetItems({Entry("kept", 1)});
+    try {
+        users.MergeShared(true);
+        ADD_FAILURE() << "an oversized shared file was merged or passed over";
+    } catch (const EDictionaryFileError& error) {
+        EXPECT_EQ(error.Path, SharedFile());
+    }
+    EXPECT_EQ(Texts(users), QStringList{"kept/0"});
 }
 
 } // namespace
