@@ -307,9 +307,12 @@ void TVeltropMainForm::FormShow()
         close();
         return;
     }
-    TakeViewPaper();
     DrawIF->SetDevice(PreviewDevice);
     DrawIF->SetDrawMode(PreviewDrawMode);
+    // A document read from a file had its first page drawn as it was loaded.
+    if (!CurrentFileName.isEmpty())
+        return;
+    TakeViewPaper();
     CurrentDocument->UpdateSheets();
     // A new sheet shows its count too, not the form's "/ 1".
     UpdatePageCount();
@@ -462,6 +465,9 @@ void TVeltropMainForm::RedrawPreview()
 
 void TVeltropMainForm::PaintPreview()
 {
+    // Before there is a document the widget shows its background; no image is made for it.
+    if (!CurrentDocument)
+        return;
     const QPicture* page = DrawIF->GetMetafile();
     if (!page) {
         RedrawPreview();
