@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "base/MessageSink.h"
+#include "base/QdClock.h"
 #include "base/Zelvodatacheck.h"
 #include "ui/Cnveltropmain.h"
 #include "ui/Datasetupdlg.h"
@@ -103,11 +104,13 @@ void TDataDialog::FillGrid()
 {
     const int fixed = DataSheet->FixedRows();
     DataSheet->SetRowCount(fixed + std::max<int>(1, int(ShownRows.size())));
-    DataSheet->ClearNormalCells();
     if (ShownRows.empty()) {
+        DataSheet->ClearNormalCells();
         DataSheet->AddCheckBox(PrintCol, fixed, true);
         return;
     }
+    // Every cell of a listed row is set below, so none is cleared first: a cell whose text
+    // stays the same then does not change at all.
     for (int i = 0; i < int(ShownRows.size()); ++i) {
         const TLabelData& row = Document->labels[ShownRows[i]];
         const int r = fixed + i;
@@ -130,6 +133,7 @@ void TDataDialog::ReadGrid()
 {
     // Every row is converted before the first one changes.
     std::vector<std::pair<int, TLabelData>> changed;
+    const FixedToday today;
     const int fixed = DataSheet->FixedRows();
     for (int i = 0; i < int(ShownRows.size()) && fixed + i < DataSheet->RowCount(); ++i) {
         const int r = fixed + i;
