@@ -1,9 +1,12 @@
 // A bottle-label document of 10,000 rows saved and loaded side by side with
-// nlohmann::json dumping and parsing the same document's text, each from and to a file.
+// nlohmann::json dumping and parsing the same document's text, each from and to a file,
+// and loaded beside QJsonDocument parsing it.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include "PeerTiming.h"
@@ -111,5 +114,31 @@ void BottleDocumentLoad(benchmark::State& state)
     timing.Report(state, "nlohmann");
 }
 BENCHMARK(BottleDocumentLoad)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same load beside Qt's own JSON reader making its document of the file.
+void BottleDocumentLoadAgainstQt(benchmark::State& state)
+{
+    BottleDocumentOnDisk disk;
+    bool loaded = disk.document.SaveToFile(disk.ours);
+    const auto loadOurs = [&] {
+        TVeltropData read;
+        loaded = read.LoadFromFile(disk.ours) && read.labels.size() == 10000 && loaded;
+    };
+    const auto loadPeer = [&] {
+        const QJsonDocument tree = QJsonDocument::fromJson(ReadAll(disk.ours));
+        loaded = tree[QStringLiteral("labels")].toArray().size() == 10000 && loaded;
+    };
+    loadOurs();
+    loadPeer();
+    PeerTiming timing;
+    for (auto _ : state) {
+        timing.TimeOurs(loadOurs);
+        timing.TimePeer(loadPeer);
+    }
+    if (!loaded)
+        state.SkipWithError("load failed");
+    timing.Report(state, "QJsonDocument");
+}
+BENCHMARK(BottleDocumentLoadAgainstQt)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
