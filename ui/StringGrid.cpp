@@ -356,7 +356,9 @@ void StringGrid::AddCheckBox(int col, int row, bool state)
     if (!IsDataCell(col, row))
         return;
     QTableWidgetItem* cell = DataItem(col, row);
-    cell->setFlags(cell->flags() | Qt::ItemIsUserCheckable);
+    // Setting flags tells the view of a change even when they stay the same.
+    if (!(cell->flags() & Qt::ItemIsUserCheckable))
+        cell->setFlags(cell->flags() | Qt::ItemIsUserCheckable);
     cell->setCheckState(state ? Qt::Checked : Qt::Unchecked);
     cell->setText(QString());
 }
