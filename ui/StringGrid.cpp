@@ -435,6 +435,27 @@ QColor StringGrid::CommentColor(int col, int row) const
     return color.isValid() ? color.value<QColor>() : DefaultCommentColor();
 }
 
+StringGrid::TCellContent StringGrid::CellContent(int col, int row) const
+{
+    TCellContent content;
+    if (!IsDataCell(col, row)) {
+        content.Text = Cells(col, row);
+        return content;
+    }
+    const QTableWidgetItem* cell = item(row - fixedRows, col - fixedCols);
+    if (!cell)
+        return content;
+    content.Text = cell->text();
+    content.Comment = cell->toolTip();
+    const QVariant color = cell->data(CommentColorRole);
+    if (color.isValid())
+        content.CommentColor = color.value<QColor>();
+    const QVariant check = cell->data(Qt::CheckStateRole);
+    if (check.isValid())
+        content.CheckState = cell->checkState() == Qt::Checked ? 2 : 1;
+    return content;
+}
+
 // --- merged cells ---
 
 void StringGrid::MergeCells(int col, int row, int colSpan, int rowSpan)
