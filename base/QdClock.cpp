@@ -10,6 +10,9 @@ ReplaceableFunction<QDate()>& Source()
     return source;
 }
 
+// The date of the innermost FixedToday on this thread.
+thread_local std::optional<QDate> fixedToday;
+
 } // namespace
 
 DateSource SetDateSource(DateSource source)
@@ -19,5 +22,15 @@ DateSource SetDateSource(DateSource source)
 
 QDate CurrentDate()
 {
-    return Source()();
+    return fixedToday ? *fixedToday : Source()();
+}
+
+FixedToday::FixedToday() : outer(fixedToday)
+{
+    fixedToday = CurrentDate();
+}
+
+FixedToday::~FixedToday()
+{
+    fixedToday = outer;
 }

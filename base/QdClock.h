@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <functional>
+#include <optional>
 
 // Today's date as the program sees it: the system's local date, or whatever a test has set.
 using DateSource = std::function<QDate()>;
@@ -11,3 +12,16 @@ using DateSource = std::function<QDate()>;
 DateSource SetDateSource(DateSource source);
 
 QDate CurrentDate();
+
+// While one lives, CurrentDate on its thread gives the date it read when it began: a pass over
+// thousands of date texts reads the clock once, and each text of the pass sees the same day.
+class FixedToday {
+public:
+    FixedToday();
+    FixedToday(const FixedToday&) = delete;
+    FixedToday& operator=(const FixedToday&) = delete;
+    ~FixedToday();
+
+private:
+    std::optional<QDate> outer;
+};

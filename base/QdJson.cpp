@@ -4,6 +4,7 @@
 #include "base/MessageSink.h"
 
 #include <limits>
+#include <string>
 
 std::int32_t JsonTextToInteger(const QString& text)
 {
@@ -107,8 +108,14 @@ TQdJsonObject* TQdBasicJsonArray::GetObject(int index) const
 
 TQdBasicJsonObject* TQdBasicJsonArray::Find(const QString& key) const
 {
+    // Rows are read by many lookups among members of other names, most of another length:
+    // the lengths first, then the code units, with no general comparison per member.
+    const QStringView wanted(key);
+    const auto length = static_cast<std::size_t>(wanted.size());
     for (const auto& child : Children) {
-        if (child->Key == key)
+        const QStringView name(child->Key);
+        if (name.size() == wanted.size()
+            && std::char_traits<char16_t>::compare(name.utf16(), wanted.utf16(), length) == 0)
             return child.get();
     }
     return nullptr;

@@ -34,6 +34,7 @@ public:
 
 class TQdJsonObject;
 class TQdJsonArray;
+class TQdJsonElementReader;
 
 // A node of a JSON tree. The conversions of containers throw false.
 class TQdBasicJsonObject {
@@ -82,9 +83,11 @@ public:
     // no such file or the text does not begin with an object; a file that cannot be
     // read raises EFOpenError, malformed text EJsonReaderException, an integer beyond
     // 32 bits EConvertError. Memory running out is shown and gives false.
-    bool LoadFromFile(const QString& fileName);
+    // With a reader, the elements of the array it names go to it instead (see
+    // TQdJsonElementReader).
+    bool LoadFromFile(const QString& fileName, TQdJsonElementReader* elements = nullptr);
     // The same for bytes in UTF-8, or UTF-8 / UTF-16 with a byte-order mark.
-    bool LoadFromStream(const QByteArray& stream);
+    bool LoadFromStream(const QByteArray& stream, TQdJsonElementReader* elements = nullptr);
     // Replaces the bytes with the tree as indented JSON text; always true.
     // A tree that cannot form valid JSON raises EJsonWriterException.
     bool SaveToStream(QByteArray& stream) const;
@@ -168,10 +171,28 @@ std::unique_ptr<TQdJsonString> NewJsonString(const QString& key, const QString& 
 std::unique_ptr<TQdJsonInteger> NewJsonInteger(const QString& key, std::int32_t value);
 std::unique_ptr<TQdJsonBoolean> NewJsonBoolean(const QString& key, bool value);
 
-// While one lives, the value nodes MakeJsonValue makes on its thread come from one
-// pool of pages instead of one allocation each: a document of thousands of rows builds
-// and frees its tree at a fraction of the cost. A node outliving the scope keeps its
-// pages alive.
+// Takes the elements of one array of a text while the text is read, instead of their
+// staying in the tree: the array that is the first member named Key of the root object.
+// Each element is handed over whole, as the node it would have been, and goes once
+// ReadElement returns; the array stays in the tree, empty. A document of thousands of
+// rows so never holds them all as nodes, and reads each row while its nodes are at hand.
+// What ReadElement raises ends the read and reaches the caller of the load.
+class TQdJsonElementReader {
+public:
+    explicit TQdJsonElementReader(const QString& key) : Key(key) {}
+    TQdJsonElementReader(const TQdJsonElementReader&) = delete;
+    TQdJsonElementReader& operator=(const TQdJsonElementReader&) = delete;
+    virtual ~TQdJsonElementReader() = default;
+
+    virtual void ReadElement(const TQdBasicJsonObject& element) = 0;
+
+    const QString Key;
+};
+
+// While one lives, the nodes MakeJsonNode and MakeJsonValue make on its thread come from
+// one pool of pages instead of one allocation each: a document of thousands of rows
+// builds and frees its tree at a fraction of the cost. A node outliving the scope keeps
+// its pages alive.
 class JsonNodePoolScope {
 public:
     JsonNodePoolScope();
@@ -187,14 +208,20 @@ private:
     PagedPool* outer;
 };
 
-// A value node ready for Add, made together with its shared count in one block:
-// what documents of thousands of rows build their trees with.
+// A node ready for Add, made together with its shared count in one block: what
+// documents of thousands of rows build their trees with.
+template <typename Node>
+std::shared_ptr<Node> MakeJsonNode(QString key)
+{
+    PagedPool* pool = JsonNodePoolScope::Current();
+    return pool ? std::allocate_shared<Node>(PoolAllocator<Node>(*pool), std::move(key))
+                : std::make_shared<Node>(std::move(key));
+}
+
 template <typename Node, typename Value>
 std::shared_ptr<Node> MakeJsonValue(QString key, Value&& value)
 {
-    PagedPool* pool = JsonNodePoolScope::Current();
-    auto node = pool ? std::allocate_shared<Node>(PoolAllocator<Node>(*pool), std::move(key))
-                     : std::make_shared<Node>(std::move(key));
+    auto node = MakeJsonNode<Node>(std::move(key));
     node->Value = std::forward<Value>(value);
     return node;
 }

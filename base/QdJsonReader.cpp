@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -349,9 +350,117 @@ QString DecodeText(const QByteArray& bytes)
     return decoder.decode(QByteArrayView(bytes).sliced(skip));
 }
 
+// The tree of the tokens after the root's "{", built under this node; the elements of a
+// streamed array go to its reader as each is complete.
+class TreeBuilder {
+public:
+    TreeBuilder(TQdBasicJsonArray& root, TQdJsonElementReader* elements) : containers{&root}, elements(elements)
+    {
+        // Only an object's members have names.
+        if (root.Type != TQdJsonType::Object)
+            this->elements = nullptr;
+    }
+
+    void Take(Token& token);
+
+private:
+    void Open(std::shared_ptr<TQdBasicJsonArray> node);
+    void Close();
+    void AddValue(std::shared_ptr<TQdBasicJsonObject> node);
+    bool InStreamed() const { return streamed && containers.back() == streamed; }
+    void HandOver();
+
+    // The whole tree in one pool; each streamed element in a pool of its own, whose pages the
+    // next element takes again.
+    JsonNodePoolScope treeNodes;
+    std::optional<JsonNodePoolScope> elementNodes;
+    std::vector<TQdBasicJsonArray*> containers;
+    QString pendingName;
+    TQdJsonElementReader* elements;
+    TQdBasicJsonArray* streamed = nullptr;
+};
+
+void TreeBuilder::Take(Token& token)
+{
+    // Inside the streamed array each token but its end begins an element.
+    const bool element = InStreamed() && token.Kind != TokenKind::EndArray;
+    if (element)
+        elementNodes.emplace();
+    switch (token.Kind) {
+    case TokenKind::StartObject:
+        Open(MakeJsonNode<TQdJsonObject>(std::exchange(pendingName, QString())));
+        break;
+    case TokenKind::StartArray: {
+        auto node = MakeJsonNode<TQdJsonArray>(std::exchange(pendingName, QString()));
+        if (elements && !streamed && containers.size() == 1 && node->Key == elements->Key
+            && !containers.front()->Find(node->Key))
+            streamed = node.get();
+        Open(std::move(node));
+        break;
+    }
+    case TokenKind::EndObject:
+    case TokenKind::EndArray:
+        Close();
+        break;
+    case TokenKind::PropertyName:
+        pendingName = token.Text;
+        break;
+    case TokenKind::Integer: {
+        const std::int32_t value = JsonTextToInteger(token.Text);
+        AddValue(MakeJsonValue<TQdJsonInteger>(std::exchange(pendingName, QString()), value));
+        break;
+    }
+    case TokenKind::String:
+        AddValue(MakeJsonValue<TQdJsonString>(std::exchange(pendingName, QString()), std::move(token.Text)));
+        break;
+    case TokenKind::Boolean:
+        AddValue(MakeJsonValue<TQdJsonBoolean>(std::exchange(pendingName, QString()), token.Boolean));
+        break;
+    case TokenKind::Float:
+    case TokenKind::Null:
+        // Not kept, not even as an element; the name goes with the value so that no later
+        // node takes it.
+        pendingName.clear();
+        if (element)
+            elementNodes.reset();
+        break;
+    }
+}
+
+void TreeBuilder::Open(std::shared_ptr<TQdBasicJsonArray> node)
+{
+    TQdBasicJsonArray* container = node.get();
+    containers.back()->Add(std::move(node));
+    containers.push_back(container);
+}
+
+void TreeBuilder::Close()
+{
+    if (containers.size() == 1)
+        return;
+    const TQdBasicJsonArray* closed = containers.back();
+    containers.pop_back();
+    if (streamed && closed->Parent == streamed)
+        HandOver();
+}
+
+void TreeBuilder::AddValue(std::shared_ptr<TQdBasicJsonObject> node)
+{
+    containers.back()->Add(std::move(node));
+    if (InStreamed())
+        HandOver();
+}
+
+void TreeBuilder::HandOver()
+{
+    elements->ReadElement(*streamed->Children.back());
+    streamed->Children.pop_back();
+    elementNodes.reset();
+}
+
 } // namespace
 
-bool TQdBasicJsonArray::LoadFromFile(const QString& fileName)
+bool TQdBasicJsonArray::LoadFromFile(const QString& fileName, TQdJsonElementReader* elements)
 {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return false;
@@ -364,59 +473,20 @@ bool TQdBasicJsonArray::LoadFromFile(const QString& fileName)
         if (file.error() != QFileDevice::NoError)
             throw EFOpenError(QStringLiteral("ファイル \"%1\" を読み込めません。%2")
                                   .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-        return LoadFromStream(bytes);
+        return LoadFromStream(bytes, elements);
     });
 }
 
-bool TQdBasicJsonArray::LoadFromStream(const QByteArray& stream)
+bool TQdBasicJsonArray::LoadFromStream(const QByteArray& stream, TQdJsonElementReader* elements)
 {
     const QString text = DecodeText(stream);
     JsonTokenizer tokenizer(text);
     Token token;
     if (!tokenizer.Next(token) || token.Kind != TokenKind::StartObject)
         return false;
-
     // This node stands for the text's root object; its own key stays.
-    std::vector<TQdBasicJsonArray*> containers{this};
-    QString pendingName;
-    while (tokenizer.Next(token)) {
-        switch (token.Kind) {
-        case TokenKind::StartObject:
-        case TokenKind::StartArray: {
-            std::shared_ptr<TQdBasicJsonArray> node;
-            if (token.Kind == TokenKind::StartObject)
-                node = std::make_shared<TQdJsonObject>(std::exchange(pendingName, QString()));
-            else
-                node = std::make_shared<TQdJsonArray>(std::exchange(pendingName, QString()));
-            containers.back()->Add(node);
-            containers.push_back(node.get());
-            break;
-        }
-        case TokenKind::EndObject:
-        case TokenKind::EndArray:
-            if (containers.size() > 1)
-                containers.pop_back();
-            break;
-        case TokenKind::PropertyName:
-            pendingName = token.Text;
-            break;
-        case TokenKind::Integer: {
-            const std::int32_t value = JsonTextToInteger(token.Text);
-            containers.back()->Add(MakeJsonValue<TQdJsonInteger>(std::exchange(pendingName, QString()), value));
-            break;
-        }
-        case TokenKind::String:
-            containers.back()->Add(MakeJsonValue<TQdJsonString>(std::exchange(pendingName, QString()), std::move(token.Text)));
-            break;
-        case TokenKind::Boolean:
-            containers.back()->Add(MakeJsonValue<TQdJsonBoolean>(std::exchange(pendingName, QString()), token.Boolean));
-            break;
-        case TokenKind::Float:
-        case TokenKind::Null:
-            // Not kept; the name goes with the value so that no later node takes it.
-            pendingName.clear();
-            break;
-        }
-    }
+    TreeBuilder builder(*this, elements);
+    while (tokenizer.Next(token))
+        builder.Take(token);
     return true;
 }

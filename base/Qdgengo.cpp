@@ -156,11 +156,14 @@ std::optional<TDateTime> ConvertShortDate(const QString& text)
     const auto second = scanNumber();
     if (!second)
         return std::nullopt;
-    const int currentYear = CurrentDate().year();
-    int year = currentYear;
+    // The clock is read only for a text that needs the year: it costs more than the rest.
+    const auto currentYear = [] { return CurrentDate().year(); };
+    int year = 0;
     int month = first->first;
     int day = second->first;
-    if (scanSeparator()) {
+    if (!scanSeparator()) {
+        year = currentYear();
+    } else {
         const auto third = scanNumber();
         if (!third)
             return std::nullopt;
@@ -168,7 +171,7 @@ std::optional<TDateTime> ConvertShortDate(const QString& text)
         month = second->first;
         day = third->first;
         if (first->second <= 2) {
-            const int centuryBase = currentYear - TwoDigitYearWindow;
+            const int centuryBase = currentYear() - TwoDigitYearWindow;
             year += centuryBase / 100 * 100;
             if (year < centuryBase)
                 year += 100;

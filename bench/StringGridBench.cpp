@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "peers/PeerTiming.h"
 #include "ui/Datadlg.h"
 #include "ui/GridClipboardText.h"
 #include "ui/StringGrid.h"
@@ -59,7 +60,8 @@ void BM_ClipboardTextJoinAndSplit(benchmark::State& state)
 BENCHMARK(BM_ClipboardTextJoinAndSplit)->Unit(benchmark::kMillisecond);
 
 // The sample data window listing 10,000 rows, and its read-back of the whole grid (run by an Undo
-// with nothing to undo), which converts every row before it changes the document.
+// with nothing to undo), which converts every row before it changes the document; beside it the
+// floor, a new grid filled with the same texts.
 void BM_SampleDataWindowFillAndReadBack(benchmark::State& state)
 {
     TVeltropData document;
@@ -74,10 +76,31 @@ void BM_SampleDataWindowFillAndReadBack(benchmark::State& state)
         row.date = 45000 + i % 30;
     }
     TDataDialog window(nullptr, document);
-    for (auto _ : state) {
-        window.RebuildShownRows();
-        window.amUndo->trigger();
+    window.RebuildShownRows();
+    std::vector<QString> texts;
+    for (int r = 1; r <= dataRows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            texts.push_back(window.DataSheet->Cells(c, r));
     }
+    PeerTiming timing;
+    for (auto _ : state) {
+        timing.TimeOurs([&] {
+            window.RebuildShownRows();
+            window.amUndo->trigger();
+        });
+        timing.TimePeer([&] {
+            StringGrid grid;
+            grid.SetColCount(columns);
+            grid.SetRowCount(dataRows + 1);
+            auto text = texts.begin();
+            for (int r = 1; r <= dataRows; ++r) {
+                for (int c = 0; c < columns; ++c)
+                    grid.SetCells(c, r, *text++);
+            }
+            benchmark::DoNotOptimize(grid.Cells(columns - 1, dataRows));
+        });
+    }
+    timing.Report(state, "grid_fill");
     benchmark::DoNotOptimize(document.labels.back().survey);
 }
 BENCHMARK(BM_SampleDataWindowFillAndReadBack)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "label/TBasicVeltropData.h"
 
+#include <exception>
 #include <optional>
 
 #include "base/LoadLimits.h"
@@ -33,10 +34,48 @@ std::optional<std::vector<TLabelSheet>> ReadSheets(const TQdJsonArray& array)
 }
 
 // A label document or settings file larger than the cap is refused before it is read.
-bool LoadLabelFile(TQdJsonObject& root, const QString& fileName)
+bool LoadLabelFile(TQdJsonObject& root, const QString& fileName, TQdJsonElementReader* labels = nullptr)
 {
-    return CheckFileSize(fileName, LabelFileLimit()) && root.LoadFromFile(fileName);
+    return CheckFileSize(fileName, LabelFileLimit()) && root.LoadFromFile(fileName, labels);
 }
+
+// The rows of "labels", read as the file is parsed. What becomes of them is decided where a
+// whole array would have been read, after the setup and the sheets: an element that is no
+// object refuses the rows wherever it stands, else the first row that fails decides.
+class LabelRowsReader : public TQdJsonElementReader {
+public:
+    explicit LabelRowsReader(TBasicVeltropData& document) : TQdJsonElementReader(LabelsKey), document(document) {}
+
+    void ReadElement(const TQdBasicJsonObject& element) override
+    {
+        const auto* row = dynamic_cast<const TQdJsonObject*>(&element);
+        if (!row)
+            notAllObjects = true;
+        if (notAllObjects || failure || refused)
+            return;
+        try {
+            refused = !document.ReadLabel(*row);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+
+    // Raises what the failed row raised.
+    bool Result() const
+    {
+        if (notAllObjects)
+            return false;
+        if (failure)
+            std::rethrow_exception(failure);
+        return !refused;
+    }
+
+private:
+    TBasicVeltropData& document;
+    bool notAllObjects = false;
+    bool refused = false;
+    std::exception_ptr failure;
+};
 
 } // namespace
 
@@ -64,7 +103,8 @@ bool TBasicVeltropData::LoadFromFile(const QString& fileName)
     Clear(true);
     return FailingOnMemoryExhaustion([&] {
         TQdJsonObject root;
-        if (!LoadLabelFile(root, fileName) || !ReadSetup(root))
+        LabelRowsReader rows(*this);
+        if (!LoadLabelFile(root, fileName, &rows) || !ReadSetup(root))
             return false;
         // A "sheets" member that is no array leaves the document without sheets.
         if (const TQdJsonArray* sheetArray = root.GetArray(SheetsKey)) {
@@ -73,10 +113,10 @@ bool TBasicVeltropData::LoadFromFile(const QString& fileName)
                 return false;
             Sheets = std::move(*sheets);
         }
-        const TQdJsonArray* labels = root.GetArray(LabelsKey);
-        if (!labels)
+        // The array the rows were read from, when the first "labels" member is one.
+        if (!root.GetArray(LabelsKey))
             return true;
-        return HoldsOnlyObjects(*labels) && ReadLabels(*labels);
+        return rows.Result();
     });
 }
 

@@ -27,7 +27,8 @@ inline constexpr TLabelKind SpecimenBoxLabels = 1;
 // - ReadSetup and WriteSetup begin with the base operation, so that the paper setup comes first;
 //   what ReadSetup reads must not depend on the setup held before (a member the file lacks
 //   takes its default), because a settings file is tried on a new document first.
-// - ReadLabels replaces all rows; the base has checked that every element is an object.
+// - ReadLabel appends the row of one element of "labels" to the rows, which LoadFromFile has
+//   emptied; it is given the elements in order while the file is read.
 // - GetPrintLabelCount and GetPrintLabelIndex count only rows whose print flag is set, in row
 //   order: pagination and drawing place exactly those rows on the printable positions.
 class TBasicVeltropData {
@@ -36,7 +37,7 @@ public:
     TBasicVeltropData(const TBasicVeltropData&) = delete;
     TBasicVeltropData& operator=(const TBasicVeltropData&) = delete;
 
-    virtual bool ReadLabels(const TQdJsonArray& labels) = 0;
+    virtual bool ReadLabel(const TQdJsonObject& label) = 0;
     // Appends one object per row that is not empty, in row order.
     virtual bool WriteLabels(TQdJsonArray& labels) const = 0;
     // False when "paper_setup" is missing, is no object or holds an unusable layout.
@@ -102,9 +103,9 @@ public:
 protected:
     // What the concrete documents do with their rows (derived from TBasicLabelData, kept by
     // value in row order).
-    // Replaces the rows by those of the array; false when an element is no object.
+    // Appends the row that the object holds.
     template <class Row>
-    static bool ReadRows(const TQdJsonArray& array, std::vector<Row>& rows);
+    static bool ReadRow(const TQdJsonObject& object, std::vector<Row>& rows);
     // Appends the rows that are not empty.
     template <class Row>
     static bool WriteRows(const std::vector<Row>& rows, TQdJsonArray& array);
@@ -118,17 +119,12 @@ private:
 };
 
 template <class Row>
-bool TBasicVeltropData::ReadRows(const TQdJsonArray& array, std::vector<Row>& rows)
+bool TBasicVeltropData::ReadRow(const TQdJsonObject& object, std::vector<Row>& rows)
 {
-    rows.clear();
-    rows.reserve(static_cast<std::size_t>(array.GetCount()));
-    for (int i = 0; i < array.GetCount(); ++i) {
-        const TQdJsonObject* object = array.GetObject(i);
-        Row row;
-        if (!object || !row.LoadFromJson(*object))
-            return false;
-        rows.push_back(row);
-    }
+    Row row;
+    if (!row.LoadFromJson(object))
+        return false;
+    rows.push_back(row);
     return true;
 }
 

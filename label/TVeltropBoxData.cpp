@@ -22,9 +22,9 @@ std::unique_ptr<TBasicVeltropData> TVeltropBoxData::NewDocument() const
     return std::make_unique<TVeltropBoxData>();
 }
 
-bool TVeltropBoxData::ReadLabels(const TQdJsonArray& array)
+bool TVeltropBoxData::ReadLabel(const TQdJsonObject& label)
 {
-    return ReadRows(array, Labels);
+    return ReadRow(label, Labels);
 }
 
 bool TVeltropBoxData::WriteLabels(TQdJsonArray& array) const

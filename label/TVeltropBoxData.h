@@ -31,9 +31,9 @@ class TVeltropBoxData : public TBasicVeltropData {
 public:
     TVeltropBoxData();
 
-    // Replaces the rows by those of the "labels" array. A date text that is no date raises
+    // Appends the row of one element of the "labels" array. A date text that is no date raises
     // EConvertError (see TBoxLabelData).
-    bool ReadLabels(const TQdJsonArray& labels) override;
+    bool ReadLabel(const TQdJsonObject& label) override;
     // Appends one object per row that is not empty (TBoxLabelData::IsEmpty), in row order; the
     // empty rows stay in the document.
     bool WriteLabels(TQdJsonArray& labels) const override;

@@ -114,9 +114,9 @@ std::unique_ptr<TQdJsonString> TVeltropData::DisplayNValueToJson(const QString& 
     return DisplayNValueTexts.ToJson(key, value);
 }
 
-bool TVeltropData::ReadLabels(const TQdJsonArray& array)
+bool TVeltropData::ReadLabel(const TQdJsonObject& label)
 {
-    return ReadRows(array, labels);
+    return ReadRow(label, labels);
 }
 
 bool TVeltropData::WriteLabels(TQdJsonArray& array) const

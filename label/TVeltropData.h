@@ -29,8 +29,8 @@ class TVeltropData : public TBasicVeltropData {
 public:
     TVeltropData();
 
-    // Replaces the rows by those of the "labels" array.
-    bool ReadLabels(const TQdJsonArray& labels) override;
+    // Appends the row of one element of the "labels" array.
+    bool ReadLabel(const TQdJsonObject& label) override;
     bool WriteLabels(TQdJsonArray& labels) const override;
     // The paper setup, the seven options (a missing one takes its default) and "label_setup".
     // False when the paper setup or "label_setup" is missing or unusable (a point size of 0 or

@@ -1,6 +1,9 @@
 #include "ui/Datadlg.h"
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 #include <QAction>
 #include <QMenu>
@@ -8,6 +11,7 @@
 #include <QPointer>
 
 #include "base/MessageSink.h"
+#include "base/QdClock.h"
 #include "base/Zelvodatacheck.h"
 #include "ui/Cnveltropmain.h"
 #include "ui/Datasetupdlg.h"
@@ -49,6 +53,24 @@ QString& SharedField(TLabelData& row, int col)
 {
     return col == SurveyCol ? row.survey : col == SiteCol ? row.site : row.company;
 }
+
+// A conversion that remembers its last value: the rows of one test or borehole mostly share
+// their date, which is then written or read once.
+template <typename From, typename To>
+class LastConversion {
+public:
+    explicit LastConversion(To (*convert)(From)) : convert(convert) {}
+    const To& operator()(const std::remove_cvref_t<From>& value)
+    {
+        if (!last || last->first != value)
+            last.emplace(value, convert(value));
+        return last->second;
+    }
+
+private:
+    To (*convert)(From);
+    std::optional<std::pair<std::remove_cvref_t<From>, To>> last;
+};
 
 bool IsListed(const TLabelData& row, TProcMultiLayer treatment)
 {
@@ -103,11 +125,14 @@ void TDataDialog::FillGrid()
 {
     const int fixed = DataSheet->FixedRows();
     DataSheet->SetRowCount(fixed + std::max<int>(1, int(ShownRows.size())));
-    DataSheet->ClearNormalCells();
     if (ShownRows.empty()) {
+        DataSheet->ClearNormalCells();
         DataSheet->AddCheckBox(PrintCol, fixed, true);
         return;
     }
+    // Every cell of a listed row is set below, so none is cleared first: a cell whose text
+    // stays the same then does not change at all.
+    LastConversion dateText(&TDataListWindow::DateCellText);
     for (int i = 0; i < int(ShownRows.size()); ++i) {
         const TLabelData& row = Document->labels[ShownRows[i]];
         const int r = fixed + i;
@@ -119,7 +144,7 @@ void TDataDialog::FillGrid()
                                                   row.show_ed_depth.ToText(),
                                                   row.layer,
                                                   row.show_n_text,
-                                                  DateCellText(row.date),
+                                                  dateText(row.date),
                                                   row.company};
         for (int col = SurveyCol; col < SampleColumnCount; ++col)
             DataSheet->SetCells(col, r, cells[col]);
@@ -130,6 +155,8 @@ void TDataDialog::ReadGrid()
 {
     // Every row is converted before the first one changes.
     std::vector<std::pair<int, TLabelData>> changed;
+    const FixedToday today;
+    LastConversion date(&TextToDate);
     const int fixed = DataSheet->FixedRows();
     for (int i = 0; i < int(ShownRows.size()) && fixed + i < DataSheet->RowCount(); ++i) {
         const int r = fixed + i;
@@ -146,7 +173,7 @@ void TDataDialog::ReadGrid()
         row.show_ed_depth = DataSheet->Cells(EdDepthCol, r);
         row.layer = DataSheet->Cells(LayerCol, r);
         row.show_n_text = DataSheet->Cells(NValueCol, r);
-        row.date = TextToDate(DataSheet->Cells(DateCol, r));
+        row.date = date(DataSheet->Cells(DateCol, r));
         row.company = DataSheet->Cells(CompanyCol, r);
         changed.emplace_back(ShownRows[i], std::move(row));
     }

@@ -27,15 +27,14 @@ QStringList LabelPrinterNames()
     return names;
 }
 
-TPrintChoice TPrintChoice::Initial()
-{
-    TPrintChoice choice;
-    const QString system = QPrinterInfo::defaultPrinterName();
-    choice.Printer = system.isEmpty() ? PdfPrinterName : system;
-    return choice;
-}
-
 namespace {
+
+// The printer a first print offers: the system's default, else the PDF entry.
+QString FirstOfferedPrinter()
+{
+    const QString system = QPrinterInfo::defaultPrinterName();
+    return system.isEmpty() ? PdfPrinterName : system;
+}
 
 QLineEdit* PageNumberEdit(QWidget* parent)
 {
@@ -66,7 +65,8 @@ TLabelPrintDialog::TLabelPrintDialog(QWidget* owner, const TPrintChoice& choice,
     // The list shows the last printer first; the combo index and the printer index mirror.
     for (qsizetype i = Printers.size() - 1; i >= 0; --i)
         PrinterNameCombo->addItem(Printers[i]);
-    const qsizetype printerIndex = std::max<qsizetype>(0, Printers.indexOf(choice.Printer));
+    const QString printer = choice.Printer.isEmpty() ? FirstOfferedPrinter() : choice.Printer;
+    const qsizetype printerIndex = std::max<qsizetype>(0, Printers.indexOf(printer));
     PrinterNameCombo->setCurrentIndex(static_cast<int>(Printers.size() - 1 - printerIndex));
     PaperSizeEdit = new QLabel(QStringLiteral("A4"), printerGroup);
     DirectionEdit = new QLabel(portrait ? QStringLiteral("縦") : QStringLiteral("横"), printerGroup);

@@ -21,12 +21,11 @@ QStringList LabelPrinterNames();
 
 // What the main window keeps between prints of one run of the program.
 struct TPrintChoice {
-    // A name of LabelPrinterNames(): at first the system's default printer, else the PDF entry.
+    // A name of LabelPrinterNames(). Empty until the first print dialog, which shows the system's
+    // default printer, else the PDF entry: nothing waits for the print system before then.
     QString Printer;
     int Copies = 1;
     bool Collate = false;
-
-    static TPrintChoice Initial();
 };
 
 // The dialog "印刷設定": the printer, the pages and the copies of one print.

@@ -356,7 +356,9 @@ void StringGrid::AddCheckBox(int col, int row, bool state)
     if (!IsDataCell(col, row))
         return;
     QTableWidgetItem* cell = DataItem(col, row);
-    cell->setFlags(cell->flags() | Qt::ItemIsUserCheckable);
+    // Setting flags tells the view of a change even when they stay the same.
+    if (!(cell->flags() & Qt::ItemIsUserCheckable))
+        cell->setFlags(cell->flags() | Qt::ItemIsUserCheckable);
     cell->setCheckState(state ? Qt::Checked : Qt::Unchecked);
     cell->setText(QString());
 }
@@ -431,6 +433,27 @@ QColor StringGrid::CommentColor(int col, int row) const
     const QTableWidgetItem* cell = ConstDataItem(col, row);
     const QVariant color = cell ? cell->data(CommentColorRole) : QVariant();
     return color.isValid() ? color.value<QColor>() : DefaultCommentColor();
+}
+
+StringGrid::TCellContent StringGrid::CellContent(int col, int row) const
+{
+    TCellContent content;
+    if (!IsDataCell(col, row)) {
+        content.Text = Cells(col, row);
+        return content;
+    }
+    const QTableWidgetItem* cell = item(row - fixedRows, col - fixedCols);
+    if (!cell)
+        return content;
+    content.Text = cell->text();
+    content.Comment = cell->toolTip();
+    const QVariant color = cell->data(CommentColorRole);
+    if (color.isValid())
+        content.CommentColor = color.value<QColor>();
+    const QVariant check = cell->data(Qt::CheckStateRole);
+    if (check.isValid())
+        content.CheckState = cell->checkState() == Qt::Checked ? 2 : 1;
+    return content;
 }
 
 // --- merged cells ---

@@ -101,6 +101,17 @@ public:
     QString Comments(int col, int row) const;  // empty for none
     QColor CommentColor(int col, int row) const;  // gray for a cell without one
 
+    // What Cells, Comments, CommentColor and the check box give of one cell, read at once: what a
+    // snapshot of the whole grid asks of every cell.
+    struct TCellContent {
+        QString Text;
+        QString Comment;
+        QColor CommentColor = DefaultCommentColor();
+        // 0 no check box, 1 not ticked, 2 ticked.
+        int CheckState = 0;
+    };
+    TCellContent CellContent(int col, int row) const;
+
     // --- merged cells ---
     // Merges the block of colSpan x rowSpan data cells from (col, row); merges it overlaps go.
     void MergeCells(int col, int row, int colSpan, int rowSpan);

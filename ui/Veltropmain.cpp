@@ -319,9 +319,12 @@ void TVeltropMainForm::FormShow()
         close();
         return;
     }
-    TakeViewPaper();
     DrawIF->SetDevice(PreviewDevice);
     DrawIF->SetDrawMode(PreviewDrawMode);
+    // A document read from a file had its first page drawn as it was loaded.
+    if (!CurrentFileName.isEmpty())
+        return;
+    TakeViewPaper();
     CurrentDocument->UpdateSheets();
     // A new sheet shows its count too, not the form's "/ 1".
     UpdatePageCount();

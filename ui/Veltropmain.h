@@ -214,5 +214,5 @@ private:
     int LastPreviewX = 0;
     int LastPreviewY = 0;
     QString CurrentFileName;
-    TPrintChoice PrintChoice = TPrintChoice::Initial();
+    TPrintChoice PrintChoice;
 };

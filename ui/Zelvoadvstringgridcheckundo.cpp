@@ -12,11 +12,12 @@ void TZelvoAdvStringCheckGridUndoObject::TakeSnapshot(const StringGrid& grid)
         std::vector<TGridCellState> cells;
         cells.reserve(static_cast<std::size_t>(grid.ColCount()));
         for (int c = 0; c < grid.ColCount(); ++c) {
+            StringGrid::TCellContent content = grid.CellContent(c, r);
             TGridCellState cell;
-            cell.Text = grid.Cells(c, r);
-            cell.Comment = grid.Comments(c, r);
-            cell.CheckState = !grid.HasCheckBox(c, r) ? 0 : grid.GetCheckBoxState(c, r) ? 2 : 1;
-            cell.CommentColor = grid.CommentColor(c, r);
+            cell.Text = std::move(content.Text);
+            cell.Comment = std::move(content.Comment);
+            cell.CheckState = content.CheckState;
+            cell.CommentColor = content.CommentColor;
             if (grid.IsBaseCell(c, r)) {
                 cell.MergeKind = 1;
                 cell.ColSpan = grid.CellSpan(c, r).x() + 1;

@@ -1,9 +1,12 @@
 // A bottle-label document of 10,000 rows saved and loaded side by side with
-// nlohmann::json dumping and parsing the same document's text, each from and to a file.
+// nlohmann::json dumping and parsing the same document's text, each from and to a file,
+// and loaded beside QJsonDocument parsing it.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include "PeerTiming.h"
@@ -87,7 +90,10 @@ void BottleDocumentSave(benchmark::State& state)
 }
 BENCHMARK(BottleDocumentSave)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-void BottleDocumentLoad(benchmark::State& state)
+// Our load of the saved document into rows beside a peer that parses the file's text;
+// peerCount gives the number of rows the peer's tree holds.
+template <typename PeerCount>
+void CompareBottleDocumentLoad(benchmark::State& state, const char* peerName, PeerCount peerCount)
 {
     BottleDocumentOnDisk disk;
     bool loaded = disk.document.SaveToFile(disk.ours);
@@ -95,10 +101,7 @@ void BottleDocumentLoad(benchmark::State& state)
         TVeltropData read;
         loaded = read.LoadFromFile(disk.ours) && read.labels.size() == 10000 && loaded;
     };
-    const auto loadPeer = [&] {
-        const nlohmann::json tree = nlohmann::json::parse(ReadAll(disk.ours).toStdString());
-        loaded = tree["labels"].size() == 10000 && loaded;
-    };
+    const auto loadPeer = [&] { loaded = peerCount(ReadAll(disk.ours)) == 10000 && loaded; };
     loadOurs();
     loadPeer();
     PeerTiming timing;
@@ -108,8 +111,26 @@ void BottleDocumentLoad(benchmark::State& state)
     }
     if (!loaded)
         state.SkipWithError("load failed");
-    timing.Report(state, "nlohmann");
+    timing.Report(state, peerName);
+}
+
+void BottleDocumentLoad(benchmark::State& state)
+{
+    CompareBottleDocumentLoad(state, "nlohmann", [](const QByteArray& text) {
+        const nlohmann::json tree = nlohmann::json::parse(text.toStdString());
+        return tree["labels"].size();
+    });
 }
 BENCHMARK(BottleDocumentLoad)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The same load beside Qt's own JSON reader making its document of the file.
+void BottleDocumentLoadAgainstQt(benchmark::State& state)
+{
+    CompareBottleDocumentLoad(state, "QJsonDocument", [](const QByteArray& text) {
+        const QJsonDocument tree = QJsonDocument::fromJson(text);
+        return static_cast<std::size_t>(tree[QStringLiteral("labels")].toArray().size());
+    });
+}
+BENCHMARK(BottleDocumentLoadAgainstQt)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace

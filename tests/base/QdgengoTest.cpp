@@ -157,3 +157,34 @@ TEST(TextToNumber, PlainDecimalNumbersOnly)
     EXPECT_EQ(TextToNumber(QStringLiteral("x"), 42.0), 42.0);
     EXPECT_EQ(TextToNumber(QString(400, QLatin1Char('9')), 42.0), 42.0);
 }
+
+// The clock is read only for a date text that needs the year, and once under a FixedToday,
+// which keeps the day it read.
+TEST_F(DateTextTest, TheClockIsReadOnlyWhenTheYearIsNeeded)
+{
+    int reads = 0;
+    int year = 2026;
+    SetDateSource([&] {
+        ++reads;
+        return QDate(year, 7, 15);
+    });
+    const struct {
+        const char* text;
+        int reads;
+    } cases[] = {{"2024/05/06", 0}, {"5/6", 1}, {"24/5/6", 1}, {"令和6年5月6日", 0}};
+    for (const auto& c : cases) {
+        reads = 0;
+        TextToDate(QString::fromUtf8(c.text));
+        EXPECT_EQ(reads, c.reads) << c.text;
+    }
+
+    reads = 0;
+    {
+        const FixedToday today;
+        year = 2031;
+        EXPECT_EQ(TextToDate(QStringLiteral("5/6")), Day(2026, 5, 6));
+        EXPECT_EQ(TextToDate(QStringLiteral("24/5/6")), Day(2024, 5, 6));
+    }
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(TextToDate(QStringLiteral("5/6")), Day(2031, 5, 6));
+}

@@ -16,7 +16,7 @@ namespace {
 class UnknownKindDocument : public TBasicVeltropData {
 public:
     UnknownKindDocument() : TBasicVeltropData(7) {}
-    bool ReadLabels(const TQdJsonArray&) override { return false; }
+    bool ReadLabel(const TQdJsonObject&) override { return false; }
     bool WriteLabels(TQdJsonArray&) const override { return false; }
     int GetPrintLabelCount() const override { return 0; }
     int GetPrintLabelIndex(int) const override { return NullInt; }

@@ -365,6 +365,7 @@ TEST_F(BottleDocumentFiles, UnusableSetupsAndRowsFailToLoad)
         R"({"paper_setup": {}, "unit_type": [], "label_setup": {}})",
         R"({"paper_setup": {}, "label_setup": {}, "labels": [{"count1": "x"}]})",
         R"({"paper_setup": {}, "label_setup": {}, "labels": [{"date": "2019/02/29"}]})",
+        R"({"paper_setup": {}, "label_setup": {}, "labels": [{}, 1]})",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
@@ -375,5 +376,49 @@ TEST_F(BottleDocumentFiles, UnusableSetupsAndRowsFailToLoad)
     TVeltropData document;
     ASSERT_TRUE(document.LoadFromFile(WriteFile("empty.slm", R"({"paper_setup": {}, "label_setup": {}, "labels": []})")));
     EXPECT_TRUE(document.labels.empty());
-    EXPECT_FALSE(document.ReadLabels(*ParseJson(R"({"labels": [{}, 1]})").GetArray(QStringLiteral("labels"))));
+}
+
+// The rows are read while the file is parsed; what becomes of them is still decided in the order
+// of a whole document: the text itself, the setup, the sheets, every element an object, then the
+// first row that fails.
+TEST_F(BottleDocumentFiles, RowsReadWhileParsingGiveTheOutcomeOfTheWholeDocument)
+{
+    const auto outcome = [this](const char* text) -> QString {
+        TVeltropData document;
+        try {
+            if (!document.LoadFromFile(WriteFile("case.slm", text)))
+                return QStringLiteral("false");
+        } catch (const EJsonReaderException&) {
+            return QStringLiteral("malformed");
+        } catch (const EQdException& error) {
+            return error.Message;
+        }
+        QStringList sites;
+        for (const TLabelData& row : document.labels)
+            sites << row.site;
+        return QStringLiteral("true ") + sites.join(u'|');
+    };
+    const QString badDate = QStringLiteral("'2019/02/29' は有効な日付ではありません");
+    struct Case {
+        const char* text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {R"({"labels": [{"date": "2019/02/29"}], "paper_setup": {}, "label_setup": {}, })", "malformed"},
+        {R"({"paper_setup": {}, "label_setup": {}, "labels": [{"date": "2019/02/29"}], "n": 99999999999})",
+            QStringLiteral("'99999999999' は有効な整数値ではありません")},
+        {R"({"labels": [{"date": "2019/02/29"}], "paper_setup": {}})", "false"},
+        {R"({"paper_setup": {}, "label_setup": {}, "labels": [{"date": "2019/02/29"}], "sheets": [1]})", "false"},
+        {R"({"paper_setup": {}, "label_setup": {}, "labels": [{"date": "2019/02/29"}, 1]})", "false"},
+        {R"({"paper_setup": {}, "label_setup": {}, "labels": [{"site": "a"}, {"date": "2019/02/29"}, {"date": "x"}]})",
+            badDate},
+        {R"({"paper_setup": {}, "label_setup": {}, "labels": "none", "labels": [{"date": "2019/02/29"}]})", "true "},
+        {R"({"paper_setup": {}, "label_setup": {}, "labels": [{"site": "a"}], "labels": [{"date": "2019/02/29"}]})",
+            "true a"},
+        {R"({"labels": [{"site": "a"}, null, 2.5, {"site": "b", "site": "c"}], "paper_setup": {}, "label_setup": {}})",
+            "true a|b"},
+        {R"({"paper_setup": {}, "label_setup": {}, "x": {"labels": [1]}, "labels": [{"site": "a"}]})", "true a"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(outcome(c.text), c.expected) << c.text;
 }

@@ -76,14 +76,11 @@ public:
     {
     }
 
-    bool ReadLabels(const TQdJsonArray& labels) override
+    bool ReadLabel(const TQdJsonObject& label) override
     {
-        Rows.clear();
-        for (int i = 0; i < labels.GetCount(); ++i) {
-            TestLabelRow row;
-            row.LoadFromJson(*labels.GetObject(i));
-            Rows.push_back(row);
-        }
+        TestLabelRow row;
+        row.LoadFromJson(label);
+        Rows.push_back(row);
         return true;
     }
     bool WriteLabels(TQdJsonArray& labels) const override

@@ -225,9 +225,10 @@ TEST_F(MainWindow, StartUp)
             QFile::remove(SettingFile(name));
         TVeltropMainForm form(c.parameters);
         if (QString(c.name) == QLatin1String("text file")) {
-            // No document is made before the start dialog.
+            // No document is made before the start dialog, and no preview image for it.
             StartUp(form, {[&](QDialog& d) {
                 EXPECT_EQ(form.GetCurrentDocument(), nullptr);
+                EXPECT_TRUE(form.PreviewImage->GetBitmap().isNull());
                 Press(&Start::SelSptButton)(d);
             }});
         } else {
