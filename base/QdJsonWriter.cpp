@@ -264,12 +264,14 @@ bool TQdBasicJsonArray::SaveToStream(QByteArray& stream) const
     return true;
 }
 
-bool TQdBasicJsonArray::SaveToFile(const QString& fileName) const
+bool TQdBasicJsonArray::SaveToFile(const QString& fileName, std::int64_t sizeLimit) const
 {
     // Built whole before any file is touched, so that a failed build changes nothing.
     QByteArray text;
     if (!FailingOnMemoryExhaustion([&] { return SaveToStream(text); }))
         return false;
+    if (text.size() > sizeLimit)
+        return RefuseOversizedSave(fileName, sizeLimit);
     TSaveByTempFile save;
     if (!FailingOnMemoryExhaustion([&] { return save.Begin(fileName, false) && WriteExistingFile(save.TempFileName, text); })) {
         save.Discard();

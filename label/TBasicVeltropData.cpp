@@ -95,7 +95,7 @@ bool TBasicVeltropData::SaveToFile(const QString& fileName) const
         if (!WriteLabels(*labels))
             return false;
         root.Add(std::move(labels));
-        return root.SaveToFile(fileName);
+        return root.SaveToFile(fileName, LabelFileLimit());
     });
 }
 
@@ -118,7 +118,7 @@ bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName) const
 {
     return FailingOnMemoryExhaustion([&] {
         TQdJsonObject root;
-        return WriteSetup(root) && root.SaveToFile(fileName);
+        return WriteSetup(root) && root.SaveToFile(fileName, LabelFileLimit());
     });
 }
 
