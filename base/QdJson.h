@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -91,9 +90,8 @@ public:
     bool SaveToStream(QByteArray& stream) const;
     // Writes the text through a temporary file; the previous file stays as ".bak".
     // False when the file could not be written or put in place, or memory ran out
-    // (which is shown). A text longer than sizeLimit bytes is not written: that is
-    // shown (RefuseOversizedSave) and the file stays as it was.
-    bool SaveToFile(const QString& fileName, std::int64_t sizeLimit = std::numeric_limits<std::int64_t>::max()) const;
+    // (which is shown).
+    bool SaveToFile(const QString& fileName) const;
 
     std::vector<std::shared_ptr<TQdBasicJsonObject>> Children;
 

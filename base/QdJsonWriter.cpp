@@ -241,18 +241,6 @@ void WriteNode(JsonTextWriter& writer, const TQdBasicJsonArray& node)
     writer.WriteEnd();
 }
 
-// Truncates the existing file and writes the bytes; false on any failure.
-bool WriteExistingFile(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-    file.close();
-    return file.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 bool TQdBasicJsonArray::SaveToStream(QByteArray& stream) const
@@ -264,18 +252,11 @@ bool TQdBasicJsonArray::SaveToStream(QByteArray& stream) const
     return true;
 }
 
-bool TQdBasicJsonArray::SaveToFile(const QString& fileName, std::int64_t sizeLimit) const
+bool TQdBasicJsonArray::SaveToFile(const QString& fileName) const
 {
     // Built whole before any file is touched, so that a failed build changes nothing.
     QByteArray text;
     if (!FailingOnMemoryExhaustion([&] { return SaveToStream(text); }))
         return false;
-    if (text.size() > sizeLimit)
-        return RefuseOversizedSave(fileName, sizeLimit);
-    TSaveByTempFile save;
-    if (!FailingOnMemoryExhaustion([&] { return save.Begin(fileName, false) && WriteExistingFile(save.TempFileName, text); })) {
-        save.Discard();
-        return false;
-    }
-    return save.Commit(true);
+    return SaveBytesByTempFile(fileName, text);
 }

@@ -4,6 +4,7 @@
 
 #include "base/LoadLimits.h"
 #include "base/QdJson.h"
+#include "base/Zelvosaveutil.h"
 
 namespace {
 
@@ -36,6 +37,17 @@ std::optional<std::vector<TLabelSheet>> ReadSheets(const TQdJsonArray& array)
 bool LoadLabelFile(TQdJsonObject& root, const QString& fileName)
 {
     return CheckFileSize(fileName, LabelFileLimit()) && root.LoadFromFile(fileName);
+}
+
+// The text is built whole first: one that opening would refuse is not written.
+bool SaveLabelFile(const TQdJsonObject& root, const QString& fileName)
+{
+    QByteArray text;
+    root.SaveToStream(text);
+    const std::int64_t limit = LabelFileLimit();
+    if (text.size() > limit)
+        return RefuseOversizedSave(fileName, limit);
+    return SaveBytesByTempFile(fileName, text);
 }
 
 } // namespace
@@ -95,7 +107,7 @@ bool TBasicVeltropData::SaveToFile(const QString& fileName) const
         if (!WriteLabels(*labels))
             return false;
         root.Add(std::move(labels));
-        return root.SaveToFile(fileName, LabelFileLimit());
+        return SaveLabelFile(root, fileName);
     });
 }
 
@@ -118,7 +130,7 @@ bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName) const
 {
     return FailingOnMemoryExhaustion([&] {
         TQdJsonObject root;
-        return WriteSetup(root) && root.SaveToFile(fileName, LabelFileLimit());
+        return WriteSetup(root) && SaveLabelFile(root, fileName);
     });
 }
 
