@@ -49,6 +49,21 @@ bool RefuseOversizedFile(const QString& fileName, std::int64_t limit, bool entry
     return false;
 }
 
+bool RefuseOversizedSave(const QString& fileName, std::int64_t limit)
+{
+    ShowErrorMessage(QStringLiteral("ファイル \"%1\" は大きすぎて開けなくなるため、保存しませんでした（上限 %2）。")
+                         .arg(QDir::toNativeSeparators(fileName), LimitText(limit)));
+    return false;
+}
+
+bool RefuseTooManyElements(const QString& fileName)
+{
+    ShowErrorMessage(QStringLiteral("ファイル \"%1\" は要素が多すぎるため、読み込めません（上限 %2 個）。")
+                         .arg(QDir::toNativeSeparators(fileName))
+                         .arg(XmlElementLimit));
+    return false;
+}
+
 bool CheckFileSize(const QString& fileName, std::int64_t limit)
 {
     const QFileInfo info(fileName);

@@ -16,12 +16,23 @@ std::int64_t ContainerInflateLimit();
 // A label document or settings file: "LabelFileLimitMiB".
 std::int64_t LabelFileLimit();
 
+// The most nodes (elements, the XML declaration and the DOCTYPE) one parsed document may hold:
+// over 1,200 times the largest real log (813 elements), so that a file of empty elements under
+// the byte cap cannot build a tree of gigabytes.
+inline constexpr std::int64_t XmlElementLimit = 1'000'000;
+
 // Shows that the file (or, with entry set, a snapshot inside it once inflated) is
 // over the limit; always false.
 bool RefuseOversizedFile(const QString& fileName, std::int64_t limit, bool entry = false);
+// Shows that the file is not saved because its text would be over the limit that opening
+// it again accepts; always false.
+bool RefuseOversizedSave(const QString& fileName, std::int64_t limit);
 // True when the file is no larger than the limit; otherwise the refusal above.
 // A file whose size cannot be told passes: opening it reports that.
 bool CheckFileSize(const QString& fileName, std::int64_t limit);
+
+// Shows that the file holds more than XmlElementLimit nodes; always false.
+bool RefuseTooManyElements(const QString& fileName);
 
 // Shows "メモリが不足しています"; always false.
 bool RefuseOutOfMemory();

@@ -241,18 +241,6 @@ void WriteNode(JsonTextWriter& writer, const TQdBasicJsonArray& node)
     writer.WriteEnd();
 }
 
-// Truncates the existing file and writes the bytes; false on any failure.
-bool WriteExistingFile(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-    file.close();
-    return file.error() == QFileDevice::NoError;
-}
-
 } // namespace
 
 bool TQdBasicJsonArray::SaveToStream(QByteArray& stream) const
@@ -270,10 +258,5 @@ bool TQdBasicJsonArray::SaveToFile(const QString& fileName) const
     QByteArray text;
     if (!FailingOnMemoryExhaustion([&] { return SaveToStream(text); }))
         return false;
-    TSaveByTempFile save;
-    if (!FailingOnMemoryExhaustion([&] { return save.Begin(fileName, false) && WriteExistingFile(save.TempFileName, text); })) {
-        save.Discard();
-        return false;
-    }
-    return save.Commit(true);
+    return SaveBytesByTempFile(fileName, text);
 }

@@ -1,5 +1,6 @@
 #include "base/QdXmlDocument.h"
 
+#include "base/LoadLimits.h"
 #include "base/PagedPool.h"
 #include "base/QdErrorList.h"
 #include "base/QdXmlChars.h"
@@ -130,6 +131,7 @@ public:
     XmlParser(QStringView text, TQdXmlNode& root) : text(text), current(&root) { openStarts.push_back(0); }
     XmlParser(const XmlParser&) = delete;
     XmlParser& operator=(const XmlParser&) = delete;
+    bool OverElementLimit() const { return overElementLimit; }
     // Whatever way the parse ended, the elements still open get the children made so
     // far. A child list that cannot be had is freed with its nodes instead.
     ~XmlParser()
@@ -205,6 +207,10 @@ private:
         } else {
             opens = true;
         }
+        if (++nodes > XmlElementLimit) {
+            overElementLimit = true;
+            return false;
+        }
         TQdXmlNode* node = openChildren
                                .emplace_back(std::allocate_shared<TQdXmlNode>(
                                    PoolAllocator<TQdXmlNode>(*pool.Pool), current))
@@ -246,6 +252,8 @@ private:
 
     QStringView text;
     TQdXmlNode* current;
+    std::int64_t nodes = 0;
+    bool overElementLimit = false;
     // The children of the open elements, outermost first, each element's from its start
     // in openStarts on: a child list is made once, at its full size, when it is complete.
     std::vector<std::shared_ptr<TQdXmlNode>> openChildren;
@@ -274,7 +282,11 @@ bool TQdXmlDocument::Parse(const QString& text, int encodingCode) noexcept
         Root.Children.clear();
         Root.ResetCursor();
         EncodingCode = encodingCode;
-        return XmlParser(text, Root).Run();
+        OverElementLimit = false;
+        XmlParser parser(text, Root);
+        const bool parsed = parser.Run();
+        OverElementLimit = parser.OverElementLimit();
+        return parsed;
     } catch (...) {
         return false;
     }

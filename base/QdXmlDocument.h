@@ -26,8 +26,12 @@ public:
     TQdXmlNode Root;
     int EncodingCode = XmlEncodingUtf16LE;
 
+    // Set by Parse when the text holds more nodes than XmlElementLimit (LoadLimits.h).
+    bool OverElementLimit = false;
+
     // Builds the tree from the decoded text and stores the file's encoding code.
-    // False after a syntax error (its message goes to the error list) or any other
-    // failure; the nodes built up to that point stay in the tree.
+    // False after a syntax error (its message goes to the error list), past the
+    // element cap (no message) or after any other failure; the nodes built up to
+    // that point stay in the tree.
     bool Parse(const QString& text, int encodingCode) noexcept;
 };

@@ -1,5 +1,7 @@
 #include "base/Zelvosaveutil.h"
 
+#include "base/LoadLimits.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -310,4 +312,30 @@ void TSaveByTempFile::Discard() noexcept
 {
     if (!TempFileName.isEmpty() && TempFileName != FileName)
         RemoveQuietly(TempFileName);
+}
+
+namespace {
+
+// Truncates the existing file and writes the bytes; false on any failure.
+bool WriteExistingFile(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly))
+        return false;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+bool SaveBytesByTempFile(const QString& fileName, const QByteArray& bytes)
+{
+    TSaveByTempFile save;
+    if (!FailingOnMemoryExhaustion([&] { return save.Begin(fileName, false) && WriteExistingFile(save.TempFileName, bytes); })) {
+        save.Discard();
+        return false;
+    }
+    return save.Commit(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Replaces a file so that its name always holds either the old or the whole new
@@ -34,3 +35,7 @@ public:
     // Files here have no hidden attribute: the backup stays as it is whatever this says.
     bool HideBackup = false;
 };
+
+// Replaces the file with the bytes through a TSaveByTempFile, the previous file kept as
+// ".bak". False when it cannot, the file then as it was; memory running out is shown.
+bool SaveBytesByTempFile(const QString& fileName, const QByteArray& bytes);

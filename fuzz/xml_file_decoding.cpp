@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)silenced;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     TQdXmlDocument document;
-    LoadBoringXmlFromStream(bytes, document);
+    LoadBoringXmlFromStream(bytes, document, QStringLiteral("fuzz.xml"));
     ClearErrorsAndWarnings();
     return 0;
 }

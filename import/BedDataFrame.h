@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -292,23 +293,26 @@ std::optional<std::int32_t> MatchWholeText(const QString& text, std::span<const 
 // given its depth and filled by takeFirst; then each entry of `second` is given to the first
 // record of `merged` with the same raw depth (two not-set depths are the same), or to a new
 // record of its depth appended at the end, through takeSecond. Then `merged` is ordered by depth;
-// equal depths keep their order.
+// equal depths keep their order. The first record of each depth is kept by its raw value (what
+// TDepth equality compares), so that a hostile log of many entries costs n log n, not n x m.
 template <typename Merged, typename Entry>
 void MergeByDepth(std::vector<Merged>& merged, const std::vector<Entry>& first, const std::vector<Entry>& second,
                   void (*takeFirst)(Merged&, const Entry&), void (*takeSecond)(Merged&, const Entry&))
 {
     merged.clear();
+    std::map<std::int32_t, std::size_t> firstOfDepth;
     const auto append = [&merged](const Entry& entry) -> Merged& {
         Merged& record = merged.emplace_back();
         record.Depth = entry.Depth;
         return record;
     };
-    for (const Entry& entry : first)
+    for (const Entry& entry : first) {
+        firstOfDepth.try_emplace(entry.Depth.Value, merged.size());
         takeFirst(append(entry), entry);
+    }
     for (const Entry& entry : second) {
-        const auto same = std::find_if(merged.begin(), merged.end(),
-                                       [&entry](const Merged& record) { return record.Depth == entry.Depth; });
-        takeSecond(same != merged.end() ? *same : append(entry), entry);
+        const auto [known, fresh] = firstOfDepth.try_emplace(entry.Depth.Value, merged.size());
+        takeSecond(fresh ? append(entry) : merged[known->second], entry);
     }
     std::stable_sort(merged.begin(), merged.end());
 }

@@ -133,14 +133,14 @@ bool LoadBoringXmlFromFile(const QString& fileName, TQdXmlDocument& document)
             const QByteArray bytes = file.readAll();
             if (file.error() != QFileDevice::NoError)
                 return false;
-            return LoadBoringXmlFromStream(bytes, document);
+            return LoadBoringXmlFromStream(bytes, document, fileName);
         },
         RefuseForMemory);
 }
 
 namespace {
 
-bool LoadDecodedXml(const QByteArray& stream, TQdXmlDocument& document)
+bool LoadDecodedXml(const QByteArray& stream, TQdXmlDocument& document, const QString& fileName)
 {
     QString text;
     int encodingCode = 0;
@@ -151,13 +151,13 @@ bool LoadDecodedXml(const QByteArray& stream, TQdXmlDocument& document)
         return Refuse(ParseFailedMessage);
     }
     if (!document.Parse(text, encodingCode))
-        return Refuse(ParseFailedMessage);
+        return document.OverElementLimit ? RefuseTooManyElements(fileName) : Refuse(ParseFailedMessage);
     return CheckPrologue(document);
 }
 
 } // namespace
 
-bool LoadBoringXmlFromStream(const QByteArray& stream, TQdXmlDocument& document)
+bool LoadBoringXmlFromStream(const QByteArray& stream, TQdXmlDocument& document, const QString& fileName)
 {
-    return FailingOnMemoryExhaustion([&] { return LoadDecodedXml(stream, document); }, RefuseForMemory);
+    return FailingOnMemoryExhaustion([&] { return LoadDecodedXml(stream, document, fileName); }, RefuseForMemory);
 }

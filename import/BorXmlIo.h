@@ -30,5 +30,6 @@ QString GetDocTypeDtdFileName(const TQdXmlDocument& document);
 // than ContainerInflateLimit.
 bool LoadBoringXmlFromFile(const QString& fileName, TQdXmlDocument& document);
 // True when the bytes were decoded and parsed into the document and the prologue
-// checks passed. Memory running out is reported as a failed parse.
-bool LoadBoringXmlFromStream(const QByteArray& stream, TQdXmlDocument& document);
+// checks passed. Memory running out is reported as a failed parse; more nodes than
+// XmlElementLimit are refused naming fileName, the file the bytes came from.
+bool LoadBoringXmlFromStream(const QByteArray& stream, TQdXmlDocument& document, const QString& fileName);

@@ -13,6 +13,7 @@ namespace {
 const QString DataFolderName = QStringLiteral("DATA");
 const QString NotFoundText = QStringLiteral("が見つかりませんでした");
 const QString FailedText = QStringLiteral("の読み込みに失敗しました");
+const QString OutsideLinkText = QStringLiteral("は索引ファイルのフォルダの外を指すリンクのため、読み込みませんでした");
 
 // What follows the last "\", "/" or ":" of the name.
 QString BareName(const QString& name)
@@ -21,22 +22,40 @@ QString BareName(const QString& name)
     return name.mid(name.lastIndexOf(separator) + 1);
 }
 
-std::optional<QString> FindListedLog(const QString& indexFolder, const QString& name)
+std::optional<QString> FindListedLog(NamedFileResolver& resolver, const QString& indexFolder, const QString& name)
 {
-    if (std::optional<QString> found = ResolveNamedFile(indexFolder, name))
+    if (std::optional<QString> found = resolver.Resolve(indexFolder, name))
         return found;
     const QString bare = BareName(name);
     if (bare.isEmpty())
         return std::nullopt;
-    return ResolveNamedFile(indexFolder, DataFolderName + u'/' + bare);
+    return resolver.Resolve(indexFolder, DataFolderName + u'/' + bare);
 }
 
-void ImportListedLog(const QString& indexFolder, const TBoringManagementRecord& entry, const LogFileImport& importLog)
+// Whether the file, once its links (and those of the folders on the way) are followed, lies
+// outside the folder. A file that vanished meanwhile is left to the import to fail on.
+bool LeadsOutOf(const QString& folder, const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    QString inside = QFileInfo(folder).canonicalFilePath();
+    if (target.isEmpty() || inside.isEmpty())
+        return false;
+    if (!inside.endsWith(u'/'))
+        inside += u'/';
+    return !target.startsWith(inside);
+}
+
+void ImportListedLog(NamedFileResolver& resolver, const QString& indexFolder, const TBoringManagementRecord& entry,
+                     const LogFileImport& importLog)
 {
     const QString& name = entry.FileName.isEmpty() ? entry.ExchangeDataFileName : entry.FileName;
-    const std::optional<QString> path = FindListedLog(indexFolder, name);
+    const std::optional<QString> path = FindListedLog(resolver, indexFolder, name);
     if (!path) {
         ShowMessageBox(name + NotFoundText);
+        return;
+    }
+    if (LeadsOutOf(indexFolder, *path)) {
+        ShowMessageBox(*path + OutsideLinkText);
         return;
     }
     if (!importLog(*path))
@@ -67,8 +86,9 @@ bool ImportLogsOfBoringIndex(const QString& indexFile, const LogFileImport& impo
             return false;
         walking = true;
         const QString indexFolder = QFileInfo(indexFile).absolutePath();
+        NamedFileResolver resolver;
         for (const TBoringManagementRecord& entry : index.Borings)
-            ImportListedLog(indexFolder, entry, importLog);
+            ImportListedLog(resolver, indexFolder, entry, importLog);
         return true;
     } catch (...) {
         // Rows of the logs imported so far stay; the document is brought up to date for them.

@@ -1,6 +1,8 @@
 // Opening and checking a boring-information index.
 #include "import/BoringManagementFile.h"
 
+#include <QFileInfo>
+
 #include <exception>
 #include <optional>
 
@@ -98,9 +100,11 @@ std::optional<IndexForm> CheckIndexForm(const TQdXmlDocument& document, const TQ
 // included), whose names stay as written.
 void CheckLogFiles(const QString& indexFileName, TBoringManagementData& data)
 {
+    const QString indexFolder = QFileInfo(indexFileName).absolutePath();
+    NamedFileResolver resolver;
     bool anyMissing = false;
     for (TBoringManagementRecord& record : data.Borings) {
-        if (const std::optional<QString> found = ResolveFileNamedBy(indexFileName, record.FileName))
+        if (const std::optional<QString> found = resolver.Resolve(indexFolder, record.FileName))
             record.FileName = *found;
         else
             anyMissing = true;

@@ -26,7 +26,7 @@ bool OpenNewestSnapshot(const QString& fileName, TQdXmlDocument& document)
         if (!container.ReadEntry(container.Newest, stream))
             return false;
     }
-    return LoadBoringXmlFromStream(stream, document);
+    return LoadBoringXmlFromStream(stream, document, fileName);
 }
 
 } // namespace

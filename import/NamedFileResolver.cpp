@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 bool HasDrive(const QString& name)
@@ -27,9 +29,30 @@ QStringList NameParts(const QString& name)
     return parts;
 }
 
+bool BeforeIgnoringCase(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
+const std::vector<NamedFileResolver::Entry>& NamedFileResolver::Listing(const QString& folder)
+{
+    const auto known = listings.constFind(folder);
+    if (known != listings.cend())
+        return *known;
+    const QDir::Filters kinds = QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    std::vector<Entry> entries;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(kinds, QDir::Name))
+        entries.push_back({info.fileName(), info});
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return BeforeIgnoringCase(a.Name, b.Name); });
+    return *listings.insert(folder, std::move(entries));
+}
+
 // The entry of folder called part, in that letter case when it exists, else the first
 // (in name order) that differs only in case; wantFolder chooses folders over files.
-std::optional<QString> FindEntry(const QString& folder, const QString& part, bool wantFolder)
+std::optional<QString> NamedFileResolver::FindEntry(const QString& folder, const QString& part, bool wantFolder)
 {
     const auto fits = [wantFolder](const QFileInfo& entry) {
         return wantFolder ? entry.isDir() : entry.isFile();
@@ -37,17 +60,17 @@ std::optional<QString> FindEntry(const QString& folder, const QString& part, boo
     const QFileInfo exact(QDir(folder).filePath(part));
     if (fits(exact))
         return exact.filePath();
-    const QDir::Filters kind = (wantFolder ? QDir::Dirs : QDir::Files) | QDir::Hidden | QDir::System
-                               | QDir::NoDotAndDotDot;
-    const QFileInfoList entries = QDir(folder).entryInfoList(kind, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        if (entry.fileName().compare(part, Qt::CaseInsensitive) == 0 && fits(entry))
-            return entry.filePath();
+    const std::vector<Entry>& entries = Listing(folder);
+    auto entry = std::lower_bound(entries.cbegin(), entries.cend(), part,
+                                  [](const Entry& e, const QString& name) { return BeforeIgnoringCase(e.Name, name); });
+    for (; entry != entries.cend() && entry->Name.compare(part, Qt::CaseInsensitive) == 0; ++entry) {
+        if (fits(entry->Info))
+            return entry->Info.filePath();
     }
     return std::nullopt;
 }
 
-std::optional<QString> FindBelow(const QString& folder, const QStringList& parts)
+std::optional<QString> NamedFileResolver::FindBelow(const QString& folder, const QStringList& parts)
 {
     QString current = folder;
     for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -60,9 +83,7 @@ std::optional<QString> FindBelow(const QString& folder, const QStringList& parts
     return current;
 }
 
-} // namespace
-
-std::optional<QString> ResolveNamedFile(const QString& folder, const QString& name)
+std::optional<QString> NamedFileResolver::Resolve(const QString& folder, const QString& name)
 {
     const bool absolute = IsAbsoluteName(name);
     QStringList parts = NameParts(HasDrive(name) ? name.mid(2) : name);
@@ -77,6 +98,11 @@ std::optional<QString> ResolveNamedFile(const QString& folder, const QString& na
     if (parts.size() > 1)
         return FindBelow(folder, QStringList{parts.constLast()});
     return std::nullopt;
+}
+
+std::optional<QString> ResolveNamedFile(const QString& folder, const QString& name)
+{
+    return NamedFileResolver().Resolve(folder, name);
 }
 
 std::optional<QString> ResolveFileNamedBy(const QString& namingFile, const QString& name)

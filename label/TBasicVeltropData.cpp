@@ -5,6 +5,7 @@
 
 #include "base/LoadLimits.h"
 #include "base/QdJson.h"
+#include "base/Zelvosaveutil.h"
 
 namespace {
 
@@ -77,6 +78,17 @@ private:
     std::exception_ptr failure;
 };
 
+// The text is built whole first: one that opening would refuse is not written.
+bool SaveLabelFile(const TQdJsonObject& root, const QString& fileName)
+{
+    QByteArray text;
+    root.SaveToStream(text);
+    const std::int64_t limit = LabelFileLimit();
+    if (text.size() > limit)
+        return RefuseOversizedSave(fileName, limit);
+    return SaveBytesByTempFile(fileName, text);
+}
+
 } // namespace
 
 TBasicVeltropData::TBasicVeltropData(TLabelKind kind) : Kind(kind) {}
@@ -135,7 +147,7 @@ bool TBasicVeltropData::SaveToFile(const QString& fileName) const
         if (!WriteLabels(*labels))
             return false;
         root.Add(std::move(labels));
-        return root.SaveToFile(fileName);
+        return SaveLabelFile(root, fileName);
     });
 }
 
@@ -158,7 +170,7 @@ bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName) const
 {
     return FailingOnMemoryExhaustion([&] {
         TQdJsonObject root;
-        return WriteSetup(root) && root.SaveToFile(fileName);
+        return WriteSetup(root) && SaveLabelFile(root, fileName);
     });
 }
 

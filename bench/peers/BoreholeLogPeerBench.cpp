@@ -47,7 +47,7 @@ struct LogSet {
 bool LoadOurs(const QByteArray& bytes)
 {
     TQdXmlDocument document;
-    const bool loaded = LoadBoringXmlFromStream(bytes, document);
+    const bool loaded = LoadBoringXmlFromStream(bytes, document, QStringLiteral("BED0001.XML"));
     ClearErrorsAndWarnings();
     return loaded;
 }

@@ -1,5 +1,7 @@
 #include "BedDataHarness.h"
 
+#include <random>
+
 namespace {
 
 // A record with one member per kind of row.
@@ -212,6 +214,61 @@ TEST(BedDataRulesTest, MergeByDepthPairsEntriesOfEqualRawDepth)
     const std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> expected = {
         {NullInt, 4, 40}, {100, 2, 10}, {100, 3, NullInt}, {200, NullInt, 21}, {300, 1, NullInt}};
     EXPECT_EQ(rows, expected);
+}
+
+// The join as plainly stated, each entry of the second list looking through every record made
+// so far: what the indexed join must give, ties and not-set depths included.
+std::vector<TCoreLengthInfo> JoinByWalking(const std::vector<TDepthIntObject>& lengths,
+                                           const std::vector<TDepthIntObject>& rqds)
+{
+    std::vector<TCoreLengthInfo> merged;
+    for (const TDepthIntObject& e : lengths) {
+        merged.emplace_back().Depth = e.Depth;
+        merged.back().MaxCoreLength = TTaggedInt(e.Number, 1);
+    }
+    for (const TDepthIntObject& e : rqds) {
+        auto same = std::find_if(merged.begin(), merged.end(), [&e](const TCoreLengthInfo& r) { return r.Depth == e.Depth; });
+        if (same == merged.end()) {
+            merged.emplace_back().Depth = e.Depth;
+            same = merged.end() - 1;
+        }
+        same->RQD = TTaggedInt(e.Number, 1);
+    }
+    std::stable_sort(merged.begin(), merged.end());
+    return merged;
+}
+
+TEST(BedDataRulesTest, MergeByDepthGivesWhatTheWalkingJoinGives)
+{
+    std::mt19937 random(52);
+    // Few distinct depths, so that most entries tie; a not-set depth now and then.
+    const auto randomList = [&random](std::size_t size) {
+        std::vector<TDepthIntObject> list(size);
+        for (TDepthIntObject& e : list) {
+            const std::uint32_t pick = random() % 12;
+            e.Depth = TDepth(pick == 0 ? NullInt : static_cast<std::int32_t>(pick) * 50000 - 200000);
+            e.Number = static_cast<std::int32_t>(random() % 1000);
+        }
+        return list;
+    };
+    for (int round = 0; round < 500; ++round) {
+        const std::vector<TDepthIntObject> lengths = randomList(random() % 30);
+        const std::vector<TDepthIntObject> rqds = randomList(random() % 30);
+        std::vector<TCoreLengthInfo> merged;
+        MergeByDepth<TCoreLengthInfo, TDepthIntObject>(
+            merged, lengths, rqds, [](TCoreLengthInfo& r, const TDepthIntObject& e) { r.MaxCoreLength = TTaggedInt(e.Number, 1); },
+            [](TCoreLengthInfo& r, const TDepthIntObject& e) { r.RQD = TTaggedInt(e.Number, 1); });
+        const std::vector<TCoreLengthInfo> expected = JoinByWalking(lengths, rqds);
+        ASSERT_EQ(merged.size(), expected.size()) << "round " << round;
+        for (std::size_t i = 0; i < merged.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " record " << i);
+            EXPECT_EQ(merged[i].Depth.Value, expected[i].Depth.Value);
+            EXPECT_EQ(merged[i].MaxCoreLength.Value, expected[i].MaxCoreLength.Value);
+            EXPECT_EQ(merged[i].MaxCoreLength.Tag, expected[i].MaxCoreLength.Tag);
+            EXPECT_EQ(merged[i].RQD.Value, expected[i].RQD.Value);
+            EXPECT_EQ(merged[i].RQD.Tag, expected[i].RQD.Tag);
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "SettingsSandbox.h"
 #include "TestSupport.h"
+#include "base/LoadLimits.h"
 #include "base/QdErrorList.h"
 #include "import/BorXmlIo.h"
 
@@ -80,7 +81,7 @@ TEST(BorXmlIo, PrologueChecks)
     for (const PrologueCase& c : cases) {
         MessageRecorder recorder;
         TQdXmlDocument document;
-        EXPECT_EQ(LoadBoringXmlFromStream(c.Bytes, document), c.Message.isEmpty()) << c.What;
+        EXPECT_EQ(LoadBoringXmlFromStream(c.Bytes, document, "a.xml"), c.Message.isEmpty()) << c.What;
         EXPECT_EQ(recorder.Messages(), c.Message.isEmpty() ? QStringList() : QStringList{c.Message}) << c.What;
     }
 }
@@ -90,7 +91,7 @@ TEST(BorXmlIo, ParserErrorIsListedBeforeTheMessage)
     ClearErrorsAndWarnings();
     MessageRecorder recorder;
     TQdXmlDocument document;
-    EXPECT_FALSE(LoadBoringXmlFromStream(Document("R SYSTEM \"BED0400.DTD\"", "<R></S>"), document));
+    EXPECT_FALSE(LoadBoringXmlFromStream(Document("R SYSTEM \"BED0400.DTD\"", "<R></S>"), document, "a.xml"));
     ASSERT_EQ(ErrorList.size(), 1u);
     EXPECT_EQ(ErrorList[0].Message, QString("終了タグが一致しません(S)"));
     ClearErrorsAndWarnings();
@@ -100,7 +101,7 @@ TEST(BorXmlIo, SilentFailures)
 {
     MessageRecorder recorder;
     TQdXmlDocument document;
-    EXPECT_FALSE(LoadBoringXmlFromStream("\n" + Versioned("BED0400.DTD", "4.00"), document));
+    EXPECT_FALSE(LoadBoringXmlFromStream("\n" + Versioned("BED0400.DTD", "4.00"), document, "a.xml"));
     EXPECT_TRUE(document.Root.Children.empty());
 
     QTemporaryDir dir;
@@ -125,7 +126,7 @@ TEST(BorXmlIo, DeclaredUtf8ThatIsAlsoValidShiftJisReadsAsUtf8)
     const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE BORING SYSTEM \"BRG0150.DTD\">\n"
         + QStringLiteral("<BORING DTD_version=\"1.50\"><a>ボーリングx</a></BORING>").toUtf8();
     TQdXmlDocument document;
-    ASSERT_TRUE(LoadBoringXmlFromStream(bytes, document));
+    ASSERT_TRUE(LoadBoringXmlFromStream(bytes, document, "a.xml"));
     EXPECT_EQ(document.EncodingCode, XmlEncodingUtf8);
     TQdXmlNode* root = document.Root.FindFirstChild(QStringLiteral("BORING"));
     ASSERT_NE(root, nullptr);
@@ -225,7 +226,7 @@ TEST(BorXmlIo, RunningOutOfMemoryIsAFailedParse)
     if (!AddressSpaceLimitWorks())
         GTEST_SKIP() << "an address-space limit cannot be set beside the sanitizers' shadow memory";
     QByteArray root = "<R DTD_version=\"4.00\">";
-    for (int i = 0; i < 1'000'000; ++i)
+    for (int i = 0; i < 500'000; ++i)
         root.append("<a/>");
     root.append("</R>");
     QTemporaryDir dir;
@@ -245,4 +246,31 @@ TEST(BorXmlIo, RunningOutOfMemoryIsAFailedParse)
         return recorder.Messages() == QStringList{QStringLiteral("XMLファイルの解析に失敗しました")} ? 0 : 4;
     });
     EXPECT_EQ(result, 0);
+}
+
+TEST(BorXmlIo, DocumentsOverTheElementCapAreRefusedNamingTheFile)
+{
+    // The declaration, the DOCTYPE and the root count with the empty elements.
+    const auto withNodes = [](std::int64_t nodes) {
+        QByteArray root = "<R DTD_version=\"4.00\">";
+        root.reserve(nodes * 4 + 64);
+        for (std::int64_t i = 3; i < nodes; ++i)
+            root.append("<a/>");
+        return Document("R SYSTEM \"BED0400.DTD\"", root + "</R>");
+    };
+    QTemporaryDir dir;
+    const QString over = dir.filePath("BED0001.XML");
+    ASSERT_TRUE(WriteFileBytes(over, withNodes(XmlElementLimit + 1)));
+    MessageRecorder recorder;
+    {
+        TQdXmlDocument document;
+        EXPECT_FALSE(LoadBoringXmlFromFile(over, document));
+        EXPECT_TRUE(document.OverElementLimit);
+    }
+    EXPECT_EQ(recorder.Messages(), QStringList{QStringLiteral("ファイル \"%1\" は要素が多すぎるため、読み込めません（上限 1000000 個）。").arg(over)});
+    recorder.Clear();
+    TQdXmlDocument atTheCap;
+    EXPECT_TRUE(LoadBoringXmlFromStream(withNodes(XmlElementLimit), atTheCap, "a.xml"));
+    EXPECT_FALSE(atTheCap.OverElementLimit);
+    EXPECT_TRUE(recorder.Messages().isEmpty());
 }

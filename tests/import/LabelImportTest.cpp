@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <stdexcept>
@@ -251,6 +252,50 @@ TEST(LabelLogImport, AppendsAfterTheRowsThereOrNothingWhenTheLogFails)
         EXPECT_EQ(boxes.Labels.back().site, readable ? QStringLiteral("B01.XML") : QString());
     }
     EXPECT_TRUE(survey.messages.Messages().isEmpty());
+}
+
+TEST(LabelIndexImport, RefusesALinkThatLeadsOutOfTheIndexFolder)
+{
+    FakeSurvey survey;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("B.XML"));
+    ASSERT_TRUE(WriteFileBytes(outside, QByteArray()));
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("DATA")));
+    ASSERT_TRUE(WriteFileBytes(elsewhere.filePath(QStringLiteral("DATA/B04.XML")), QByteArray()));
+    survey.AddFile(QStringLiteral("other/B.XML"));
+    const QString leaving = survey.dir.filePath(QStringLiteral("DATA/B01.XML"));
+    const QString staying = survey.dir.filePath(QStringLiteral("DATA/B02.XML"));
+    survey.AddFile(QStringLiteral("DATA/B03.XML"));
+    ASSERT_TRUE(QFile::link(outside, leaving));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../other/B.XML"), staying));
+    // A folder on the way that is a link out counts as well.
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("DATA")), survey.dir.filePath(QStringLiteral("sub"))));
+    survey.entries = {{{}, QStringLiteral("B01.XML")}, {{}, QStringLiteral("B02.XML")}, {{}, QStringLiteral("B03.XML")},
+                      {QStringLiteral("sub/B04.XML"), {}}};
+    const Imported imported = ImportBothKinds(survey);
+    EXPECT_TRUE(imported.result);
+    EXPECT_EQ(imported.sites, QStringList({QStringLiteral("B02.XML"), QStringLiteral("B03.XML")}));
+    const QString outsideLink = QStringLiteral("は索引ファイルのフォルダの外を指すリンクのため、読み込みませんでした");
+    EXPECT_EQ(imported.messages,
+              QStringList({leaving + outsideLink, survey.dir.filePath(QStringLiteral("sub/B04.XML")) + outsideLink}));
+}
+
+TEST(LabelIndexImport, FindsEveryLogOfALargeDeliveryInTheWrongLetterCase)
+{
+    FakeSurvey survey;
+    QStringList expected;
+    for (int i = 0; i < 2000; ++i) {
+        const QString name = QStringLiteral("BED%1.XML").arg(i, 4, 10, QChar(u'0'));
+        survey.AddFile(QStringLiteral("DATA/") + name);
+        if (i % 10 == 0) {
+            survey.entries.push_back({{}, name.toLower()});
+            expected << name;
+        }
+    }
+    const Imported imported = ImportBothKinds(survey);
+    EXPECT_TRUE(imported.result);
+    EXPECT_TRUE(imported.messages.isEmpty());
+    EXPECT_EQ(imported.sites, expected);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <random>
 
 #include "TestSupport.h"
 #include "import/NamedFileResolver.h"
@@ -99,6 +100,63 @@ TEST_F(NamedFileResolverTest, FollowsALinkOnlyToARegularFile)
     ASSERT_TRUE(QFile::link(In("Photo"), In("dirlink.jpg")));
     EXPECT_EQ(ResolveNamedFile(folder, "link.jpg"), In("link.jpg"));
     EXPECT_EQ(ResolveNamedFile(folder, "dirlink.jpg"), std::nullopt);
+}
+
+// The rule as first written: the name as written, else the first entry in name order that
+// differs only in case and is of the kind sought, from a listing made for the one lookup.
+std::optional<QString> FindByListingEachTime(const QString& folder, const QString& name)
+{
+    const QFileInfo exact(QDir(folder).filePath(name));
+    if (exact.isFile())
+        return exact.filePath();
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName().compare(name, Qt::CaseInsensitive) == 0 && entry.isFile())
+            return entry.filePath();
+    }
+    return std::nullopt;
+}
+
+TEST(NamedFileResolver, ChoosesAmongCaseVariantsAsAListingPerNameDoes)
+{
+    // Letters with case in several scripts, "ς" and "σ" folding alike, folders among the files.
+    const QStringList letters = {"a", "A", "b", "B", "ä", "Ä", "ｂ", "Ｂ", "σ", "ς", "Σ", "_", "1"};
+    std::mt19937 random(52);
+    const auto randomName = [&] {
+        QString name;
+        for (std::uint32_t n = 1 + random() % 3; n > 0; --n)
+            name += letters.at(static_cast<qsizetype>(random() % letters.size()));
+        return name;
+    };
+    for (int round = 0; round < 20; ++round) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        for (int i = 0; i < 60; ++i) {
+            const QString name = randomName();
+            if (random() % 4 == 0)
+                QDir(dir.path()).mkdir(name);
+            else
+                WriteFileBytes(dir.filePath(name), "x");
+        }
+        NamedFileResolver resolver;
+        for (int i = 0; i < 60; ++i) {
+            const QString name = randomName();
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(resolver.Resolve(dir.path(), name), FindByListingEachTime(dir.path(), name));
+        }
+    }
+}
+
+TEST_F(NamedFileResolverTest, OneResolverListsEachFolderOnce)
+{
+    NamedFileResolver resolver;
+    EXPECT_EQ(resolver.Resolve(folder, "upper.jpg"), In("UPPER.JPG"));
+    ASSERT_TRUE(WriteFileBytes(In("LATE.JPG"), "x"));
+    // Found as written without a listing; in another case only by a new listing.
+    EXPECT_EQ(resolver.Resolve(folder, "LATE.JPG"), In("LATE.JPG"));
+    EXPECT_EQ(resolver.Resolve(folder, "late.jpg"), std::nullopt);
+    EXPECT_EQ(NamedFileResolver().Resolve(folder, "late.jpg"), In("LATE.JPG"));
 }
 
 } // namespace

@@ -334,6 +334,30 @@ TEST_F(LabelDocumentFiles, FilesOverTheSizeCapAreRefusedBeforeReading)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+TEST_F(LabelDocumentFiles, ADocumentTooLargeToOpenAgainIsNotSaved)
+{
+    SettingsSandbox sandbox;
+    const QString target = PathOf("labels.slm");
+    TestLabelDocument document;
+    FillGoldenDocument(document);
+    ASSERT_TRUE(document.SaveToFile(target));
+    const QByteArray before = ReadFileBytes(target);
+    // A row of one and a half MiB: saved under a cap of 2 MiB, refused under 1 MiB.
+    document.AddRows(1);
+    document.Rows.back().note = QString(3 * MiB / 2, u'x');
+    ASSERT_TRUE(sandbox.WriteProgramInteger(QStringLiteral("LabelFileLimitMiB"), 2));
+    ASSERT_GT(SavedBytes(document).size(), MiB);
+    const QStringList files = FileNamesIn(QFileInfo(target).path());
+
+    ASSERT_TRUE(sandbox.WriteProgramInteger(QStringLiteral("LabelFileLimitMiB"), 1));
+    MessageRecorder messages;
+    EXPECT_FALSE(document.SaveToFile(target));
+    EXPECT_EQ(messages.Messages(),
+              QStringList{QStringLiteral("ファイル \"%1\" は大きすぎて開けなくなるため、保存しませんでした（上限 1 MiB）。").arg(target)});
+    EXPECT_EQ(ReadFileBytes(target), before);
+    EXPECT_EQ(FileNamesIn(QFileInfo(target).path()), files);
+}
+
 TEST(LabelFileLimit, DefaultsTo64MiB)
 {
     SettingsSandbox sandbox;

@@ -1,0 +1,195 @@
+// Hostile deliveries at the sizes they were found at, through the label imports and the save the
+// File menu runs: each must import, or be refused, in a bounded time. peak_rss_mb is the peak of
+// the whole process: run one case alone (--benchmark_filter) to read it for that case.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include "base/MessageSink.h"
+#include "base/QdErrorList.h"
+#include "import/BottleLabelImport.h"
+#include "import/BoxLabelImport.h"
+#include "label/TVeltropData.h"
+
+namespace {
+
+const QString RealSurvey = QStringLiteral(PROJECT_SOURCE_DIR "/testdata/realdata/survey-brg200-bed400-utf8");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A real 4.00 log with the given elements added at the end of its data section.
+QByteArray RealLogWith(const QByteArray& added)
+{
+    QByteArray log = ReadAll(RealSurvey + QStringLiteral("/DATA/BED0001.XML"));
+    const qsizetype end = log.lastIndexOf("</コア情報>");
+    return end < 0 ? QByteArray() : log.insert(end, added);
+}
+
+// Drilling speeds and core recoveries at alternating centimetres: no depth pairs, so a join
+// that searches the records made so far walks all of them for every recovery.
+QByteArray SpeedsAndRecoveries(int each)
+{
+    QByteArray added;
+    for (int i = 0; i < each; ++i) {
+        const QByteArray speedDepth = QByteArray::number(0.01 * (2 * i + 1), 'f', 2);
+        const QByteArray recoveryDepth = QByteArray::number(0.01 * (2 * i + 2), 'f', 2);
+        added += "<削孔速度><削孔速度_下端深度>" + speedDepth + "</削孔速度_下端深度><削孔速度_削孔速度>120</削孔速度_削孔速度></削孔速度>\n"
+                 "<コア採取率><コア採取率_下端深度>" + recoveryDepth + "</コア採取率_下端深度><コア採取率_採取率>95</コア採取率_採取率></コア採取率>\n";
+    }
+    return RealLogWith(added);
+}
+
+QByteArray EmptyElements(qsizetype bytes)
+{
+    QByteArray added;
+    added.reserve(bytes);
+    while (added.size() < bytes)
+        added += "<a/>";
+    return RealLogWith(added);
+}
+
+void SilenceMessages()
+{
+    static const bool silenced = [] {
+        SetMessageSink([](const QString&) {});
+        return true;
+    }();
+    (void)silenced;
+}
+
+void ReportPeakMemory(benchmark::State& state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The file written once per process, in a folder that lives as long.
+QString WrittenOnce(const QString& name, const QByteArray& bytes)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (!QFile::exists(path))
+        WriteAll(path, bytes);
+    return path;
+}
+
+template <typename Document, typename Import>
+void ImportLog(benchmark::State& state, const QString& path, Import import)
+{
+    SilenceMessages();
+    state.counters["file_mb"] = static_cast<double>(QFile(path).size()) / (1024.0 * 1024.0);
+    for (auto _ : state) {
+        Document document;
+        benchmark::DoNotOptimize(import(path, document));
+        ClearErrorsAndWarnings();
+    }
+    ReportPeakMemory(state);
+}
+
+// 80,000 of each (24 MB) imports; 200,000 of each (60 MB) passes the byte cap but not the
+// element cap.
+void BoxImportOfSpeedsAndRecoveries(benchmark::State& state)
+{
+    const int each = static_cast<int>(state.range(0));
+    const QString path = WrittenOnce(QStringLiteral("speeds%1.XML").arg(each), SpeedsAndRecoveries(each));
+    ImportLog<TVeltropBoxData>(state, path, ImportBoxLabelsFromBoringLog);
+}
+BENCHMARK(BoxImportOfSpeedsAndRecoveries)->Arg(80'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BottleImportOfSpeedsAndRecoveries(benchmark::State& state)
+{
+    const int each = static_cast<int>(state.range(0));
+    const QString path = WrittenOnce(QStringLiteral("speeds%1.XML").arg(each), SpeedsAndRecoveries(each));
+    ImportLog<TVeltropData>(state, path, ImportLabelsFromBoringLog);
+}
+BENCHMARK(BottleImportOfSpeedsAndRecoveries)->Arg(80'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 60 MB of empty elements in the data section: refused at the element cap.
+void BottleImportOfEmptyElements(benchmark::State& state)
+{
+    const QString path = WrittenOnce(QStringLiteral("empty.XML"), EmptyElements(60 * 1024 * 1024));
+    ImportLog<TVeltropData>(state, path, ImportLabelsFromBoringLog);
+}
+BENCHMARK(BottleImportOfEmptyElements)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The real index of four logs made into one of 2,000 entries naming their logs in lower case,
+// beside 20,000 files in DATA (the named logs copies of a real one, the others empty).
+QString LargeDeliveryInTheWrongCase()
+{
+    static QTemporaryDir dir;
+    static const QString index = [] {
+        const QString data = dir.filePath(QStringLiteral("DATA"));
+        QDir().mkpath(data);
+        const QByteArray log = ReadAll(RealSurvey + QStringLiteral("/DATA/BED0001.XML"));
+        QByteArray real = ReadAll(RealSurvey + QStringLiteral("/BORING.XML"));
+        const qsizetype first = real.indexOf("<ボーリング情報>");
+        const qsizetype afterFirst = real.indexOf("</ボーリング情報>") + qsizetype(sizeof("</ボーリング情報>") - 1);
+        const QByteArray entry = real.mid(first, afterFirst - first);
+        QByteArray entries;
+        for (int i = 0; i < 20'000; ++i) {
+            const QByteArray name = QStringLiteral("BED%1.XML").arg(i, 5, 10, QChar(u'0')).toLatin1();
+            const bool named = i % 10 == 0;
+            WriteAll(data + u'/' + QString::fromLatin1(name), named ? log : QByteArray());
+            if (named)
+                entries += QByteArray(entry).replace("BED0001.XML", name.toLower());
+        }
+        const qsizetype last = real.lastIndexOf("</ボーリング情報>") + qsizetype(sizeof("</ボーリング情報>") - 1);
+        real.replace(first, last - first, entries);
+        const QString path = dir.filePath(QStringLiteral("BORING.XML"));
+        WriteAll(path, real);
+        return path;
+    }();
+    return index;
+}
+
+void BoxImportOfAnIndexInTheWrongCase(benchmark::State& state)
+{
+    ImportLog<TVeltropBoxData>(state, LargeDeliveryInTheWrongCase(), ImportBoxLabelsFromBoringXml);
+}
+BENCHMARK(BoxImportOfAnIndexInTheWrongCase)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BottleImportOfAnIndexInTheWrongCase(benchmark::State& state)
+{
+    ImportLog<TVeltropData>(state, LargeDeliveryInTheWrongCase(), ImportLabelsFromBoringXml);
+}
+BENCHMARK(BottleImportOfAnIndexInTheWrongCase)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A document whose rows would save as about 115 MB: refused before anything is written.
+void SaveOverTheCap(benchmark::State& state)
+{
+    SilenceMessages();
+    TVeltropData document;
+    const QString note = QString(2000, QChar(u'砂'));
+    for (int i = 0; i < 19'000; ++i) {
+        const int row = document.AddNewLabel();
+        document.labels[static_cast<std::size_t>(row)].site = QStringLiteral("B-%1").arg(i);
+        document.labels[static_cast<std::size_t>(row)].survey = note;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.slm"));
+    bool saved = false;
+    for (auto _ : state)
+        saved = document.SaveToFile(path);
+    if (saved || QFile::exists(path))
+        state.SkipWithError("the document was saved");
+    ReportPeakMemory(state);
+}
+BENCHMARK(SaveOverTheCap)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
