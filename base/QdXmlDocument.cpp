@@ -374,7 +374,7 @@ bool TQdXmlPieceParser::HandTo(TQdXmlDocument& document, int encodingCode) noexc
 {
     bool parsed = false;
     try {
-        parsed = !state->Failed && ReportParse(*state->Parser);
+        parsed = !state->Failed && state->Parser && ReportParse(*state->Parser);
         AppendText(document.Root.Text, std::move(state->Root.Text));
     } catch (...) {
         parsed = false;

@@ -628,8 +628,8 @@ bool DecodeXmlText(const QByteArray& data, int& encodingCode, QString& text, TQd
     const Decoder decoder = DecoderOf(encodingCode);
     if (!decoder.ByteOrderMark.isEmpty() && bytes.startsWith(decoder.ByteOrderMark))
         bytes = bytes.sliced(decoder.ByteOrderMark.size());
-    // Room for the usual text; only line ends that grow and scripts of one byte a
-    // character need more.
+    // Room for a piece, or for the usual whole text: only line ends that grow and scripts
+    // of one byte a character need more.
     NormalisedText normalised(text, parser ? PieceUnits : bytes.size() + bytes.size() / 16, parser);
     const bool good = encodingCode == XmlEncodingUtf8
                           ? DecodeUtf8(bytes, normalised)

@@ -100,7 +100,7 @@ void LoadSideBySide(benchmark::State& state, const LogSet& set)
             timing.TimePeer([&] { loaded = LoadLibxml2(log) && loaded; });
         }
         // The log it was made from, loaded as many times as it was repeated, one load
-        // after another as a user opening logs would.
+        // after another as the log's own row loads it.
         original.TimeOurs([&] {
             for (qsizetype i = 0; i < originalLoads; ++i)
                 loaded = LoadOurs(set.Original) && loaded;
