@@ -265,10 +265,10 @@ TEST(BorXmlIo, ALongLogLoadsAsItsWholeTextParses)
 {
     for (const char* path :
          {"realdata/survey-brg150-bed300-sjis/DATA/BED0001.XML", "realdata/survey-brg200-bed400-utf8/DATA/BED0001.XML"}) {
-        const QByteArray log = Repeated(ReadFileBytes(TestDataPath(path)), 8);
+        const QByteArray log = Repeated(ReadFileBytes(TestDataPath(path)), 16);
         QByteArray loneBreaks = log;
         loneBreaks.replace("\r\n", "\r").replace(">\r", ">\n");
-        const qsizetype middle = log.indexOf('<', log.size() / 2) + 3;
+        const qsizetype middle = log.indexOf('<', log.size() / 2) + 1;
         const QByteArray variants[] = {
             log,
             loneBreaks,
