@@ -246,8 +246,8 @@ ParseOutcome ParseInPieces(QStringView text, const std::vector<qsizetype>& cuts)
 TEST(QdXmlPieceParse, EveryCutBuildsWhatOneParseBuilds)
 {
     const char* const texts[] = {
-        "<?xml version=\"1.0\"?>\r\n<!DOCTYPE r SYSTEM \"x.dtd\">\r\n<r a=\"1\">\r\n  <b>  x \t &amp;\r\n y </b>"
-        "<c t='p>q' u=\"&lt;\"/><!-- \"> --><d/>\r\n<![CDATA[z]]>tail</r>after",
+        ("<?xml version=\"1.0\"?>\r\n<!DOCTYPE r SYSTEM \"x.dtd\">\r\n<r a=\"1\">\r\n  <b>  x \t &amp;\r\n y </b>"
+         "<c t='p>q' u=\"&lt;\"/><!-- \"> --><d/>\r\n<![CDATA[z]]>tail</r>after"),
         "top <a>1<b>2</b>3</a> end <e/>",
         "<a><b>1</b><c>2 > 1</c></a>",
         "<a t='x></a>",
