@@ -277,6 +277,7 @@ TEST(BorXmlIo, ALongLogLoadsAsItsWholeTextParses)
         };
         for (const QByteArray& bytes : variants) {
             SCOPED_TRACE(path);
+            SCOPED_TRACE(&bytes - variants);
             QString text;
             int encodingCode = 0;
             ASSERT_TRUE(LoadXmlTextFromStream(bytes, text, encodingCode));
