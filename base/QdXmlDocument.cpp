@@ -7,6 +7,7 @@
 #include "base/SharedTexts.h"
 
 #include <memory>
+#include <optional>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -40,6 +41,16 @@ QString PrepareCharacterData(QStringView data)
     if (entities)
         return DecodeXmlEntities(prepared);
     return prepared;
+}
+
+// An element's text grows by each run of character data; it stays null until one holds
+// more than blanks.
+void AppendText(QString& text, QString more)
+{
+    if (text.isNull())
+        text = std::move(more);
+    else
+        text.append(more);
 }
 
 // Index of the first unit from pos on that is a, b or c; the size of the text when
@@ -124,11 +135,12 @@ bool IsComment(QStringView tag)
     return tag.size() >= 5 && tag[1] == u'!' && tag[2] == u'-' && tag[3] == u'-';
 }
 
-// One pass over the text; the innermost open element is the only state besides the
-// position, so nesting depth costs heap, never stack.
+// One pass over the text, which may come in pieces; the innermost open element is the
+// only state besides the position, so nesting depth costs heap, never stack. A syntax
+// error is kept for the caller to report, and ends the parse.
 class XmlParser {
 public:
-    XmlParser(QStringView text, TQdXmlNode& root) : text(text), current(&root) { openStarts.push_back(0); }
+    explicit XmlParser(TQdXmlNode& root) : current(&root) { openStarts.push_back(0); }
     XmlParser(const XmlParser&) = delete;
     XmlParser& operator=(const XmlParser&) = delete;
     bool OverElementLimit() const { return overElementLimit; }
@@ -146,40 +158,71 @@ public:
         }
     }
 
-    bool Run()
+    // Parses the complete tags at the front of the text and gives the units used; the
+    // rest, character data and an unfinished tag, must lead the next piece.
+    qsizetype Take(QStringView piece)
     {
+        used = piece.size();
+        if (!Ended())
+            Run(piece, false);
+        return used;
+    }
+    // Parses the text's last piece; false after a syntax error or past the element cap.
+    bool Finish(QStringView piece)
+    {
+        return !Ended() && Run(piece, true);
+    }
+    // The message of the syntax error that ended the parse; null when there was none.
+    const QString& Error() const { return error; }
+
+private:
+    bool Ended() const { return !error.isNull() || overElementLimit; }
+
+    bool Run(QStringView piece, bool last)
+    {
+        text = piece;
         qsizetype dataStart = 0;
-        qsizetype pos = 0;
+        qsizetype pos = scanned;
         for (;;) {
             pos = FindFirstOf(text, pos, u'<', u'>', u'>');
             if (pos == text.size())
                 break;
             if (text[pos] == u'>')
-                return AddError(QStringLiteral("予期しない位置に>が存在します"), {}, {});
-            AppendCharacterData(text.sliced(dataStart, pos - dataStart));
+                return Fail(QStringLiteral("予期しない位置に>が存在します"));
             const qsizetype end = FindTagEnd(text, pos);
+            if (end < 0 && !last)
+                return Pause(dataStart, pos);
+            AppendCharacterData(text.sliced(dataStart, pos - dataStart));
             if (end < 0)
-                return AddError(QStringLiteral("タグが閉じていません"), {}, {});
+                return Fail(QStringLiteral("タグが閉じていません"));
             if (!HandleTag(text.sliced(pos, end + 1 - pos), text.sliced(pos)))
                 return false;
             pos = dataStart = end + 1;
         }
+        if (!last)
+            return Pause(dataStart, pos);
         // Elements still open mean the text was cut short.
         if (current->Parent)
-            return AddError(NestingMessage.toString(), {}, {});
+            return Fail(NestingMessage.toString());
         return true;
     }
 
-private:
-    void AppendCharacterData(QStringView data)
+    // Leaves the character data from dataStart on for the next piece, whose scan
+    // resumes where this one stopped, at pos.
+    bool Pause(qsizetype dataStart, qsizetype pos)
     {
-        QString prepared = PrepareCharacterData(data);
-        QString& text = current->Text;
-        if (text.isNull())
-            text = std::move(prepared);
-        else
-            text.append(prepared);
+        scanned = pos - dataStart;
+        used = dataStart;
+        return true;
     }
+
+    bool Fail(QString message)
+    {
+        error = std::move(message);
+        return false;
+    }
+
+    void AppendCharacterData(QStringView data) { AppendText(current->Text, PrepareCharacterData(data)); }
 
     bool HandleTag(QStringView tag, QStringView from)
     {
@@ -228,9 +271,9 @@ private:
     bool CloseElement(QStringView name)
     {
         if (name != current->Name)
-            return AddError(QStringLiteral("終了タグが一致しません(") + name.toString() + u')', {}, {});
+            return Fail(QStringLiteral("終了タグが一致しません(") + name.toString() + u')');
         if (!current->Parent)
-            return AddError(NestingMessage.toString(), {}, {});
+            return Fail(NestingMessage.toString());
         TakeOpenChildren(*current);
         openStarts.pop_back();
         current = current->Parent;
@@ -251,6 +294,11 @@ private:
     }
 
     QStringView text;
+    // Units of the piece that Take used, and where the next piece's scan for a tag
+    // resumes: the character data before that holds none.
+    qsizetype used = 0;
+    qsizetype scanned = 0;
+    QString error;
     TQdXmlNode* current;
     std::int64_t nodes = 0;
     bool overElementLimit = false;
@@ -272,6 +320,19 @@ private:
     } pool;
 };
 
+// A syntax error's message reaches the error list only here, where the parse's result
+// is handed on.
+bool ReportParse(const XmlParser& parser)
+{
+    // The cap's refusal is the loader's to word.
+    if (parser.OverElementLimit())
+        return false;
+    if (parser.Error().isNull())
+        return true;
+    AddError(parser.Error(), {}, {});
+    return false;
+}
+
 } // namespace
 
 TQdXmlDocument::TQdXmlDocument() : Root(nullptr) {}
@@ -283,11 +344,63 @@ bool TQdXmlDocument::Parse(const QString& text, int encodingCode) noexcept
         Root.ResetCursor();
         EncodingCode = encodingCode;
         OverElementLimit = false;
-        XmlParser parser(text, Root);
-        const bool parsed = parser.Run();
+        XmlParser parser(Root);
+        parser.Finish(text);
         OverElementLimit = parser.OverElementLimit();
-        return parsed;
+        return ReportParse(parser);
     } catch (...) {
         return false;
     }
+}
+
+struct TQdXmlPieceParser::State {
+    // The tree grows apart from the document, which keeps its nodes until the hand-over.
+    TQdXmlNode Root{nullptr};
+    std::optional<XmlParser> Parser{std::in_place, Root};
+    bool Failed = false;
+};
+
+TQdXmlPieceParser::TQdXmlPieceParser() : state(std::make_unique<State>()) {}
+
+TQdXmlPieceParser::~TQdXmlPieceParser() = default;
+
+qsizetype TQdXmlPieceParser::Take(QStringView piece) noexcept
+{
+    try {
+        if (!state->Failed)
+            return state->Parser->Take(piece);
+    } catch (...) {
+        state->Failed = true;
+    }
+    return piece.size();
+}
+
+void TQdXmlPieceParser::Finish(QStringView piece) noexcept
+{
+    try {
+        if (!state->Failed)
+            state->Parser->Finish(piece);
+    } catch (...) {
+        state->Failed = true;
+    }
+}
+
+bool TQdXmlPieceParser::HandTo(TQdXmlDocument& document, int encodingCode) noexcept
+{
+    bool parsed = false;
+    try {
+        parsed = !state->Failed && state->Parser && ReportParse(*state->Parser);
+        document.OverElementLimit = state->Parser && state->Parser->OverElementLimit();
+        AppendText(document.Root.Text, std::move(state->Root.Text));
+    } catch (...) {
+        parsed = false;
+    }
+    // Ends the parser, which gives the elements still open their children.
+    state->Parser.reset();
+    document.Root.Children = std::move(state->Root.Children);
+    for (const auto& node : document.Root.Children)
+        node->Parent = &document.Root;
+    document.Root.ResetCursor();
+    document.EncodingCode = encodingCode;
+    return parsed;
 }

@@ -8,8 +8,8 @@
 
 // One QString per distinct text, shared by everyone who asks for that text: the
 // element names of an XML file and the member names of a JSON file repeat
-// thousands of times but are few. The views given must stay valid while this
-// object lives (they point into the text being read).
+// thousands of times but are few. A view given need stay valid only for the call: the
+// text may be read in pieces that go.
 class SharedTexts {
 public:
     const QString& Get(QStringView text)
@@ -20,8 +20,12 @@ public:
         if (recent && QStringView(*recent) == text)
             return *recent;
         auto found = texts.find(text);
-        if (found == texts.end())
-            found = texts.emplace(text, text.toString()).first;
+        if (found == texts.end()) {
+            // The key views the string kept, whose characters stay put when it moves.
+            QString kept = text.toString();
+            const QStringView key = kept;
+            found = texts.emplace(key, std::move(kept)).first;
+        }
         recent = &found->second;
         return found->second;
     }

@@ -334,16 +334,22 @@ private:
 
 // The decoded text as the loader hands it on, written as the decoders go: every line
 // end (CR LF, a lone CR, a lone LF) as CR LF, nothing from the first zero character
-// on, and CR LF after a last line that has none. The string grows when its room runs out.
+// on, and CR LF after a last line that has none. Either the whole text is kept, in a
+// string that grows when its room runs out, or a parser takes it piece by piece as the
+// room fills, and the room holds only what it left.
 class NormalisedText {
 public:
-    NormalisedText(QString& text, qsizetype expected) : text(text) { Grow(expected); }
+    NormalisedText(QString& text, qsizetype expected, TQdXmlPieceParser* parser = nullptr)
+        : text(text), parser(parser)
+    {
+        Grow(expected);
+    }
 
     // Room for count more units at the cursor.
     void Reserve(qsizetype count)
     {
         if (end - Out < count)
-            Grow(count);
+            MakeRoom(count);
     }
     // Writes one unit; needs room for two.
     void Put(char16_t c)
@@ -376,7 +382,8 @@ public:
             }
         }
     }
-    // Cuts the text at its first zero character and ends its last line.
+    // Cuts the text at its first zero character and ends its last line; a parser
+    // takes the last piece.
     void Finish()
     {
         if (zeroAt >= 0)
@@ -386,6 +393,8 @@ public:
             PutLineEnd();
         }
         text.truncate(Out - start);
+        if (parser)
+            parser->Finish(text);
     }
 
     // The decoders' fast paths write here themselves, after Reserve.
@@ -399,6 +408,27 @@ private:
         *Out++ = u'\r';
         *Out++ = u'\n';
     }
+    void MakeRoom(qsizetype count)
+    {
+        // The room grows only when what the parser leaves fills half of it, so that a
+        // long tag is not scanned again for each few units.
+        if (parser) {
+            HandOn();
+            if (end - Out >= count && end - Out >= (end - start) / 2)
+                return;
+        }
+        Grow(count);
+    }
+    // The parser takes the text up to any zero; what it leaves moves to the front, and
+    // what follows a zero goes.
+    void HandOn()
+    {
+        const qsizetype written = zeroAt >= 0 ? zeroAt : Out - start;
+        const qsizetype used = parser->Take(QStringView(start, written));
+        Out = std::copy(start + used, start + written, start);
+        if (zeroAt >= 0)
+            zeroAt = Out - start;
+    }
     void Grow(qsizetype count)
     {
         const qsizetype used = Out - start;
@@ -409,6 +439,7 @@ private:
     }
 
     QString& text;
+    TQdXmlPieceParser* parser;
     char16_t* start = nullptr;
     char16_t* end = nullptr;
     qsizetype zeroAt = -1;
@@ -527,21 +558,27 @@ qsizetype DecodePlainUtf8(const std::uint8_t* in, qsizetype size, NormalisedText
     }
 }
 
-// Strict UTF-8: the common characters by hand, anything rarer or wrong from there on
-// through Qt's decoder, which judges it as it always has.
+// Strict UTF-8: the common characters by hand, anything rarer or wrong through Qt's
+// decoder, which judges it as it always has. Qt takes only the run of bytes beyond ASCII
+// where the hand decoding stopped: an ASCII byte ends any sequence, valid or not.
 bool DecodeUtf8(QByteArrayView bytes, NormalisedText& text)
 {
-    const qsizetype plain = DecodePlainUtf8(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), text);
-    if (plain == bytes.size())
-        return true;
-    // The mark has been removed: a second one is text.
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    const QString rest = decoder.decode(bytes.sliced(plain));
-    if (decoder.hasError())
-        return false;
-    text.Append(reinterpret_cast<const char16_t*>(rest.constData()), rest.size());
-    return true;
+    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    qsizetype pos = 0;
+    for (;;) {
+        pos += DecodePlainUtf8(in + pos, bytes.size() - pos, text);
+        if (pos == bytes.size())
+            return true;
+        const qsizetype runEnd = std::find_if(in + pos, in + bytes.size(), [](std::uint8_t b) { return b < 0x80; }) - in;
+        // The mark has been removed: a second one is text.
+        QStringDecoder decoder(QStringConverter::Utf8,
+                               QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        const QString run = decoder.decode(bytes.sliced(pos, runEnd - pos));
+        if (decoder.hasError())
+            return false;
+        text.Append(reinterpret_cast<const char16_t*>(run.constData()), run.size());
+        pos = runEnd;
+    }
 }
 
 struct Decoder {
@@ -564,6 +601,43 @@ Decoder DecoderOf(int code)
     default:
         return {"CP932", QByteArrayView(), false};
     }
+}
+
+// Piece of the text that a parser takes at a time: small enough to stay in the
+// processor's cache while it is written and parsed.
+constexpr qsizetype PieceUnits = 32 * 1024;
+
+// Detects the encoding, converts and decodes the data into text, or through text into
+// the parser, which is then finished.
+bool DecodeXmlText(const QByteArray& data, int& encodingCode, QString& text, TQdXmlPieceParser* parser)
+{
+    encodingCode = DetectTextEncoding(data);
+    if (encodingCode == XmlEncodingUnknown)
+        return false;
+    QByteArray converted;
+    QByteArrayView bytes = data;
+    if (encodingCode == XmlEncodingIso2022Jp || encodingCode == XmlEncodingEucJp) {
+        converted = data;
+        if (encodingCode == XmlEncodingIso2022Jp)
+            ConvertJisToShiftJis(converted);
+        else
+            ConvertEucJpToShiftJis(converted);
+        bytes = converted;
+    }
+
+    const Decoder decoder = DecoderOf(encodingCode);
+    if (!decoder.ByteOrderMark.isEmpty() && bytes.startsWith(decoder.ByteOrderMark))
+        bytes = bytes.sliced(decoder.ByteOrderMark.size());
+    // Room for a piece, or for the usual whole text: only line ends that grow and scripts
+    // of one byte a character need more.
+    NormalisedText normalised(text, parser ? PieceUnits : bytes.size() + bytes.size() / 16, parser);
+    const bool good = encodingCode == XmlEncodingUtf8
+                          ? DecodeUtf8(bytes, normalised)
+                          : DecodeWithIconv(bytes, decoder.Charset, decoder.Strict, normalised);
+    if (!good)
+        return false;
+    normalised.Finish();
+    return true;
 }
 
 } // namespace
@@ -699,35 +773,17 @@ bool ConvertEucJpToShiftJis(QByteArray& data)
 
 bool LoadXmlTextFromStream(const QByteArray& data, QString& text, int& encodingCode)
 {
-    encodingCode = DetectTextEncoding(data);
-    if (encodingCode == XmlEncodingUnknown)
-        return false;
-    QByteArray converted;
-    QByteArrayView bytes = data;
-    if (encodingCode == XmlEncodingIso2022Jp || encodingCode == XmlEncodingEucJp) {
-        converted = data;
-        if (encodingCode == XmlEncodingIso2022Jp)
-            ConvertJisToShiftJis(converted);
-        else
-            ConvertEucJpToShiftJis(converted);
-        bytes = converted;
-    }
-
-    const Decoder decoder = DecoderOf(encodingCode);
-    if (!decoder.ByteOrderMark.isEmpty() && bytes.startsWith(decoder.ByteOrderMark))
-        bytes = bytes.sliced(decoder.ByteOrderMark.size());
     QString decoded;
-    // Room for the usual text; only line ends that grow and scripts of one byte a
-    // character need more.
-    NormalisedText normalised(decoded, bytes.size() + bytes.size() / 16);
-    const bool good = encodingCode == XmlEncodingUtf8
-                          ? DecodeUtf8(bytes, normalised)
-                          : DecodeWithIconv(bytes, decoder.Charset, decoder.Strict, normalised);
-    if (!good)
+    if (!DecodeXmlText(data, encodingCode, decoded, nullptr))
         return false;
-    normalised.Finish();
     text = std::move(decoded);
     return true;
+}
+
+bool ParseXmlTextFromStream(const QByteArray& data, TQdXmlPieceParser& parser, int& encodingCode)
+{
+    QString room;
+    return DecodeXmlText(data, encodingCode, room, &parser);
 }
 
 bool LoadTextFromStream(const QByteArray& data, QStringList& lines, int& encodingCode)

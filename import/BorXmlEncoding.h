@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+class TQdXmlPieceParser;
+
 // Text encodings of electronic-delivery XML files. The codes are those of
 // TQdXmlEncodingCode (base/QdXmlDocument.h): 0 none detected, 1 UTF-16LE,
 // 2 UTF-16BE, 3 UTF-8, 4 UTF-7, 5 Shift_JIS, 6 ISO-2022-JP, 7 EUC-JP.
@@ -44,3 +46,6 @@ bool ConvertEucJpToShiftJis(QByteArray& data);
 bool LoadTextFromStream(const QByteArray& data, QStringList& lines, int& encodingCode);
 // The same decoding as one text: the lines, each ended by CR LF.
 bool LoadXmlTextFromStream(const QByteArray& data, QString& text, int& encodingCode);
+// The same decoding handed to the parser a piece at a time as it goes, so that the
+// whole text is never held; the parser is finished when the decoding succeeds.
+bool ParseXmlTextFromStream(const QByteArray& data, TQdXmlPieceParser& parser, int& encodingCode);

@@ -142,15 +142,17 @@ namespace {
 
 bool LoadDecodedXml(const QByteArray& stream, TQdXmlDocument& document, const QString& fileName)
 {
-    QString text;
+    // Parsed as it is decoded: the whole text of a large log is never held beside the
+    // bytes and the tree.
+    TQdXmlPieceParser parser;
     int encodingCode = 0;
-    if (!LoadXmlTextFromStream(stream, text, encodingCode)) {
+    if (!ParseXmlTextFromStream(stream, parser, encodingCode)) {
         if (encodingCode == XmlEncodingUnknown)
             return false;
         // Bytes that are not valid in the encoding they were detected as.
         return Refuse(ParseFailedMessage);
     }
-    if (!document.Parse(text, encodingCode))
+    if (!parser.HandTo(document, encodingCode))
         return document.OverElementLimit ? RefuseTooManyElements(fileName) : Refuse(ParseFailedMessage);
     return CheckPrologue(document);
 }

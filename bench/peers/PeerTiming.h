@@ -28,6 +28,9 @@ public:
         state.counters["ratio"] = peer > 0 ? ours / peer : 0;
     }
 
+    // Seconds our side took in all.
+    double Ours() const { return ours; }
+
 private:
     static double ThreadSeconds()
     {

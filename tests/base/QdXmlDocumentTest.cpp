@@ -210,6 +210,88 @@ TEST_F(QdXmlParse, DeepNestingNeitherRecursesNorPassesWhenCutShort)
 
 namespace {
 
+struct ParseOutcome {
+    bool Parsed;
+    QString Tree;
+    QStringList Errors;
+};
+
+// Hands the text over in pieces as a decoder does: each piece is what the parser left
+// of the one before, followed by the next cut.
+ParseOutcome ParseInPieces(QStringView text, const std::vector<qsizetype>& cuts)
+{
+    ClearErrorsAndWarnings();
+    TQdXmlPieceParser parser;
+    QString pending;
+    qsizetype from = 0;
+    for (const qsizetype cut : cuts) {
+        pending += text.sliced(from, cut - from);
+        from = cut;
+        pending.remove(0, parser.Take(pending));
+    }
+    pending += text.sliced(from);
+    parser.Finish(pending);
+    // Nothing reaches the error list before the hand-over.
+    EXPECT_TRUE(ErrorList.empty());
+    TQdXmlDocument document;
+    const bool parsed = parser.HandTo(document, XmlEncodingShiftJis);
+    EXPECT_EQ(document.EncodingCode, XmlEncodingShiftJis);
+    return {parsed, DescribeXmlTree(document.Root), ErrorMessages()};
+}
+
+} // namespace
+
+// Wherever the pieces are cut, in a name, a quoted value, a comment, a run of blanks or
+// between a CR and its LF, the tree, the result and the message are those of one parse.
+TEST(QdXmlPieceParse, EveryCutBuildsWhatOneParseBuilds)
+{
+    const char* const texts[] = {
+        ("<?xml version=\"1.0\"?>\r\n<!DOCTYPE r SYSTEM \"x.dtd\">\r\n<r a=\"1\">\r\n  <b>  x \t &amp;\r\n y </b>"
+         "<c t='p>q' u=\"&lt;\"/><!-- \"> --><d/>\r\n<![CDATA[z]]>tail</r>after"),
+        "top <a>1<b>2</b>3</a> end <e/>",
+        "<a><b>1</b><c>2 > 1</c></a>",
+        "<a t='x></a>",
+        "<a><b></a></b>",
+        "<a><b></b>",
+        "<!-- never closed",
+        "<調査名>砂\u3000 礫</調査名><調査名/>",
+    };
+    for (const char* raw : texts) {
+        const QString text = QString::fromUtf8(raw);
+        SCOPED_TRACE(raw);
+        ClearErrorsAndWarnings();
+        TQdXmlDocument whole;
+        const ParseOutcome expected{whole.Parse(text, XmlEncodingShiftJis), DescribeXmlTree(whole.Root), ErrorMessages()};
+        std::vector<qsizetype> everyUnit;
+        for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+            const ParseOutcome inTwo = ParseInPieces(text, {cut});
+            ASSERT_EQ(inTwo.Parsed, expected.Parsed) << cut;
+            ASSERT_EQ(inTwo.Tree, expected.Tree) << cut;
+            ASSERT_EQ(inTwo.Errors, expected.Errors) << cut;
+            everyUnit.push_back(cut);
+        }
+        const ParseOutcome unitByUnit = ParseInPieces(text, everyUnit);
+        EXPECT_EQ(unitByUnit.Tree, expected.Tree);
+        EXPECT_EQ(unitByUnit.Errors, expected.Errors);
+    }
+}
+
+TEST(QdXmlPieceParse, TheDocumentKeepsItsNodesUntilTheHandOver)
+{
+    TQdXmlDocument document;
+    ASSERT_TRUE(document.Parse("<old/>", XmlEncodingUtf8));
+    TQdXmlPieceParser parser;
+    parser.Finish(u"<new/>");
+    EXPECT_EQ(document.Root.Children.at(0)->Name, "old");
+    ASSERT_TRUE(parser.HandTo(document, XmlEncodingShiftJis));
+    ASSERT_EQ(document.Root.Children.size(), 1u);
+    EXPECT_EQ(document.Root.Children[0]->Name, "new");
+    EXPECT_EQ(document.Root.Children[0]->Parent, &document.Root);
+    EXPECT_EQ(document.EncodingCode, XmlEncodingShiftJis);
+}
+
+namespace {
+
 // Decodes the way the file loader does: bytes to text, lines joined with CR LF.
 QString DecodeLog(const QByteArray& bytes, const char* encoding)
 {

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "base/LoadLimits.h"
 #include "base/QdErrorList.h"
+#include "import/BorXmlEncoding.h"
 #include "import/BorXmlIo.h"
 
 namespace {
@@ -273,4 +274,58 @@ TEST(BorXmlIo, DocumentsOverTheElementCapAreRefusedNamingTheFile)
     EXPECT_TRUE(LoadBoringXmlFromStream(withNodes(XmlElementLimit), atTheCap, "a.xml"));
     EXPECT_FALSE(atTheCap.OverElementLimit);
     EXPECT_TRUE(recorder.Messages().isEmpty());
+}
+
+namespace {
+
+// The log with the content of its root element written times over.
+QByteArray Repeated(const QByteArray& log, int times)
+{
+    const qsizetype bodyStart = log.indexOf('>', log.indexOf("DTD_version")) + 1;
+    const qsizetype bodyEnd = log.lastIndexOf("</");
+    return log.left(bodyStart) + log.mid(bodyStart, bodyEnd - bodyStart).repeated(times) + log.mid(bodyEnd);
+}
+
+} // namespace
+
+// The loader parses a log a piece at a time as it decodes it; a log many pieces long, with
+// lone CRs and LFs, a zero character or a tag cut off, loads to the tree, result and
+// messages that its whole decoded text parses to.
+TEST(BorXmlIo, ALongLogLoadsAsItsWholeTextParses)
+{
+    for (const char* path :
+         {"realdata/survey-brg150-bed300-sjis/DATA/BED0001.XML", "realdata/survey-brg200-bed400-utf8/DATA/BED0001.XML"}) {
+        const QByteArray log = Repeated(ReadFileBytes(TestDataPath(path)), 16);
+        QByteArray loneBreaks = log;
+        loneBreaks.replace("\r\n", "\r").replace(">\r", ">\n");
+        const qsizetype middle = log.indexOf('<', log.size() / 2) + 1;
+        const QByteArray variants[] = {
+            log,
+            loneBreaks,
+            log.left(middle) + '\0' + log.mid(middle),
+            log.left(middle),
+        };
+        for (const QByteArray& bytes : variants) {
+            SCOPED_TRACE(path);
+            SCOPED_TRACE(&bytes - variants);
+            QString text;
+            int encodingCode = 0;
+            ASSERT_TRUE(LoadXmlTextFromStream(bytes, text, encodingCode));
+            ASSERT_GT(text.size(), 100'000);
+            ClearErrorsAndWarnings();
+            TQdXmlDocument whole;
+            const bool parsed = whole.Parse(text, encodingCode);
+            const QStringList wholeErrors = ErrorMessages();
+
+            ClearErrorsAndWarnings();
+            MessageRecorder recorder;
+            TQdXmlDocument loaded;
+            const bool loadedWell = LoadBoringXmlFromStream(bytes, loaded, "a.xml");
+            EXPECT_EQ(DescribeXmlTree(loaded.Root), DescribeXmlTree(whole.Root));
+            EXPECT_EQ(loaded.EncodingCode, encodingCode);
+            EXPECT_EQ(loadedWell, parsed);
+            EXPECT_EQ(ErrorMessages(), wholeErrors);
+            EXPECT_EQ(recorder.Messages().isEmpty(), parsed);
+        }
+    }
 }

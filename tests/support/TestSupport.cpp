@@ -3,11 +3,16 @@
 #include <QDir>
 #include <QFile>
 
+#include "base/QdErrorList.h"
+#include "base/QdXmlNode.h"
+
 #include <fstream>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 MessageRecorder::MessageRecorder()
 {
@@ -113,4 +118,31 @@ bool RemoveAddressSpaceLimit()
         return false;
     limit.rlim_cur = limit.rlim_max;
     return ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
+QString DescribeXmlTree(const TQdXmlNode& root)
+{
+    QString description;
+    std::vector<std::pair<const TQdXmlNode*, int>> pending{{&root, 0}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        description += QString(depth, u' ') + QString::number(node->Kind) + u'|' + node->Name + u'|'
+                       + (node->Text.isNull() ? u'N' : u'T') + (node->Attributes.RawText.isNull() ? u'N' : u'T') + u'|'
+                       + node->Text + u'|' + node->Attributes.RawText + u'\n';
+        for (auto child = node->Children.rbegin(); child != node->Children.rend(); ++child) {
+            if ((*child)->Parent != node)
+                description += u"wrong parent\n";
+            pending.emplace_back(child->get(), depth + 1);
+        }
+    }
+    return description;
+}
+
+QStringList ErrorMessages()
+{
+    QStringList messages;
+    for (const TQdErrorItem& item : ErrorList)
+        messages.append(item.Message);
+    return messages;
 }

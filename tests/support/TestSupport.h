@@ -9,6 +9,8 @@
 
 #include "base/MessageSink.h"
 
+class TQdXmlNode;
+
 // Collects the messages shown while it lives, instead of showing them.
 class MessageRecorder {
 public:
@@ -51,3 +53,11 @@ bool AddressSpaceLimitWorks();
 // until RemoveAddressSpaceLimit.
 bool LimitAddressSpaceGrowth(std::int64_t headroom);
 bool RemoveAddressSpaceLimit();
+
+// Every node under root, one a line, indented by depth: kind, name, whether the text and
+// attribute text are null, both texts, and a mark where a node's parent is not the node
+// above it. Two trees built alike describe alike.
+QString DescribeXmlTree(const TQdXmlNode& root);
+
+// The messages of the error list, in order.
+QStringList ErrorMessages();
