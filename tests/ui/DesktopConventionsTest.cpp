@@ -406,7 +406,7 @@ TEST_F(Desktop, TheUsualKeysAndNoSharedAccelerators)
         {new TLabelSetupDialog(&form), {}},
         {new TBoxLabelSetupDialog(&form), {}},
         {new TPrintPageSetupDialog(&form), {}},
-        {new TLabelPrintDialog(&form, TPrintChoice::Initial(), true),
+        {new TLabelPrintDialog(&form, TPrintChoice{}, true),
             {QStringLiteral("表示中のページ(&C) / 部数(&C):")}},
         {new TAboutBox(&form), {}},
     };
