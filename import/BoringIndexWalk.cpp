@@ -13,6 +13,9 @@ namespace {
 const QString DataFolderName = QStringLiteral("DATA");
 const QString NotFoundText = QStringLiteral("が見つかりませんでした");
 const QString FailedText = QStringLiteral("の読み込みに失敗しました");
+// The same as reasons in the list of files an import could not read.
+const QString NotFoundReason = QStringLiteral("見つかりませんでした");
+const QString FailedReason = QStringLiteral("読み込みに失敗しました");
 
 // What follows the last "\", "/" or ":" of the name.
 QString BareName(const QString& name)
@@ -37,10 +40,13 @@ void ImportListedLog(const QString& indexFolder, const TBoringManagementRecord& 
     const std::optional<QString> path = FindListedLog(indexFolder, name);
     if (!path) {
         ShowMessageBox(name + NotFoundText);
+        ReportUnreadFile(name, NotFoundReason);
         return;
     }
-    if (!importLog(*path))
+    if (!importLog(*path)) {
         ShowMessageBox(*path + FailedText);
+        ReportUnreadFile(*path, FailedReason);
+    }
 }
 
 } // namespace

@@ -80,22 +80,36 @@ bool TBasicVeltropData::LoadFromFile(const QString& fileName)
     });
 }
 
+bool TBasicVeltropData::WriteDocument(TQdJsonObject& root) const
+{
+    if (!WriteSetup(root))
+        return false;
+    auto sheets = std::make_shared<TQdJsonArray>(SheetsKey);
+    for (const TLabelSheet& sheet : Sheets)
+        sheet.SaveToJson(*sheets);
+    root.Add(std::move(sheets));
+    auto labels = std::make_shared<TQdJsonArray>(LabelsKey);
+    if (!WriteLabels(*labels))
+        return false;
+    root.Add(std::move(labels));
+    return true;
+}
+
 bool TBasicVeltropData::SaveToFile(const QString& fileName) const
 {
     return FailingOnMemoryExhaustion([&] {
         const JsonNodePoolScope rowValues;
         TQdJsonObject root;
-        if (!WriteSetup(root))
-            return false;
-        auto sheets = std::make_shared<TQdJsonArray>(SheetsKey);
-        for (const TLabelSheet& sheet : Sheets)
-            sheet.SaveToJson(*sheets);
-        root.Add(std::move(sheets));
-        auto labels = std::make_shared<TQdJsonArray>(LabelsKey);
-        if (!WriteLabels(*labels))
-            return false;
-        root.Add(std::move(labels));
-        return root.SaveToFile(fileName);
+        return WriteDocument(root) && root.SaveToFile(fileName);
+    });
+}
+
+bool TBasicVeltropData::SaveToStream(QByteArray& text) const
+{
+    return FailingOnMemoryExhaustion([&] {
+        const JsonNodePoolScope rowValues;
+        TQdJsonObject root;
+        return WriteDocument(root) && root.SaveToStream(text);
     });
 }
 
