@@ -220,12 +220,7 @@ TEST_F(BoxDataDialogTest, EachUndoTakesBackOneChangeTypedOrDeleted)
     document.AddLabel(Row("B", "2", ""));
     document.AddLabel(Row("C", "3", ""));
     TBoxDataDialog& window = Open();
-    ExpectEachUndoTakesBackOneChange(window, 0, [this] {
-        QStringList rows;
-        for (const TBoxLabelData& row : document.Labels)
-            rows << row.survey + u'|' + row.site;
-        return rows;
-    });
+    ExpectEachUndoTakesBackOneChange(window, 0, [this] { return SurveysAndSites(document.Labels); });
 }
 
 TEST_F(BoxDataDialogTest, DeletingARowsCellsRemovesItAndUndoBringsItBack)

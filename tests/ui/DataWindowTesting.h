@@ -101,6 +101,16 @@ inline QStringList DataRowTexts(const StringGrid& grid)
     return rows;
 }
 
+// Survey and site of each document row, joined by "|".
+template <class Rows>
+QStringList SurveysAndSites(const Rows& rows)
+{
+    QStringList texts;
+    for (const auto& row : rows)
+        texts << row.survey + u'|' + row.site;
+    return texts;
+}
+
 // Three cells typed, then a range deleted; each Undo then takes back exactly the newest change
 // not yet taken back, so the grid passes back through every state it had. firstText: the column
 // of the first text of a row; the grid has at least three data rows with texts there.

@@ -212,12 +212,7 @@ TEST_F(DataDialogTest, EachUndoTakesBackOneChangeTypedOrDeleted)
         document.labels.back().site = document.labels.back().survey.toLower();
     }
     TDataDialog& window = Open();
-    ExpectEachUndoTakesBackOneChange(window, 1, [this] {
-        QStringList rows;
-        for (const TLabelData& row : document.labels)
-            rows << row.survey + u'|' + row.site;
-        return rows;
-    });
+    ExpectEachUndoTakesBackOneChange(window, 1, [this] { return SurveysAndSites(document.labels); });
 }
 
 TEST_F(DataDialogTest, UndoTakesBackATickAndCheckAll)
