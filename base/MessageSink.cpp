@@ -15,6 +15,12 @@ MessageSink& CurrentSink()
     return sink;
 }
 
+UnreadFileSink& CurrentUnreadFileSink()
+{
+    static UnreadFileSink sink = [](const QString&, const QString&) {};
+    return sink;
+}
+
 } // namespace
 
 MessageSink SetMessageSink(MessageSink sink)
@@ -29,4 +35,18 @@ MessageSink SetMessageSink(MessageSink sink)
 void ShowMessageBox(const QString& text)
 {
     CurrentSink()(text);
+}
+
+UnreadFileSink SetUnreadFileSink(UnreadFileSink sink)
+{
+    if (!sink)
+        sink = [](const QString&, const QString&) {};
+    UnreadFileSink previous = std::move(CurrentUnreadFileSink());
+    CurrentUnreadFileSink() = std::move(sink);
+    return previous;
+}
+
+void ReportUnreadFile(const QString& path, const QString& reason)
+{
+    CurrentUnreadFileSink()(path, reason);
 }

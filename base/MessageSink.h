@@ -13,3 +13,13 @@ MessageSink SetMessageSink(MessageSink sink);
 
 // Shows one message with the single button OK and no caption of its own.
 void ShowMessageBox(const QString& text);
+
+// Where an import tells of a file it could not read, besides its message: the path as chosen or
+// as the index names it, and a short reason. The program's import commands list these files at
+// their end; by default the report goes nowhere.
+using UnreadFileSink = std::function<void(const QString& path, const QString& reason)>;
+
+// Installs a sink and returns the previous one; an empty sink restores the default.
+UnreadFileSink SetUnreadFileSink(UnreadFileSink sink);
+
+void ReportUnreadFile(const QString& path, const QString& reason);

@@ -14,6 +14,10 @@ const QString DataFolderName = QStringLiteral("DATA");
 const QString NotFoundText = QStringLiteral("が見つかりませんでした");
 const QString FailedText = QStringLiteral("の読み込みに失敗しました");
 const QString OutsideLinkText = QStringLiteral("は索引ファイルのフォルダの外を指すリンクのため、読み込みませんでした");
+// The same as reasons in the list of files an import could not read.
+const QString NotFoundReason = QStringLiteral("見つかりませんでした");
+const QString FailedReason = QStringLiteral("読み込みに失敗しました");
+const QString OutsideLinkReason = QStringLiteral("索引ファイルのフォルダの外を指すリンクです");
 
 // What follows the last "\", "/" or ":" of the name.
 QString BareName(const QString& name)
@@ -52,14 +56,18 @@ void ImportListedLog(NamedFileResolver& resolver, const QString& indexFolder, co
     const std::optional<QString> path = FindListedLog(resolver, indexFolder, name);
     if (!path) {
         ShowMessageBox(name + NotFoundText);
+        ReportUnreadFile(name, NotFoundReason);
         return;
     }
     if (LeadsOutOf(indexFolder, *path)) {
         ShowMessageBox(*path + OutsideLinkText);
+        ReportUnreadFile(*path, OutsideLinkReason);
         return;
     }
-    if (!importLog(*path))
+    if (!importLog(*path)) {
         ShowMessageBox(*path + FailedText);
+        ReportUnreadFile(*path, FailedReason);
+    }
 }
 
 } // namespace

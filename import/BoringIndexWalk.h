@@ -23,6 +23,7 @@ using LogFileImport = std::function<bool(const QString& logFile)>;
 // "DATA" folder beside the index. A name is never taken against the current folder; an absolute
 // name or one climbing out with ".." counts by its bare name. Each entry found nowhere shows its name as written followed by
 // "が見つかりませんでした"; each log that fails shows the path tried followed by
-// "の読み込みに失敗しました"; then the walk goes on. False, with no message of its own, when the
+// "の読み込みに失敗しました"; each of them is also reported (ReportUnreadFile) with the name shown;
+// then the walk goes on. False, with no message of its own, when the
 // index cannot be read or lists no borehole; true otherwise. Never throws.
 bool ImportLogsOfBoringIndex(const QString& indexFile, const LogFileImport& importLog);

@@ -132,22 +132,36 @@ bool TBasicVeltropData::LoadFromFile(const QString& fileName)
     });
 }
 
+bool TBasicVeltropData::WriteDocument(TQdJsonObject& root) const
+{
+    if (!WriteSetup(root))
+        return false;
+    auto sheets = std::make_shared<TQdJsonArray>(SheetsKey);
+    for (const TLabelSheet& sheet : Sheets)
+        sheet.SaveToJson(*sheets);
+    root.Add(std::move(sheets));
+    auto labels = std::make_shared<TQdJsonArray>(LabelsKey);
+    if (!WriteLabels(*labels))
+        return false;
+    root.Add(std::move(labels));
+    return true;
+}
+
 bool TBasicVeltropData::SaveToFile(const QString& fileName) const
 {
     return FailingOnMemoryExhaustion([&] {
         const JsonNodePoolScope rowValues;
         TQdJsonObject root;
-        if (!WriteSetup(root))
-            return false;
-        auto sheets = std::make_shared<TQdJsonArray>(SheetsKey);
-        for (const TLabelSheet& sheet : Sheets)
-            sheet.SaveToJson(*sheets);
-        root.Add(std::move(sheets));
-        auto labels = std::make_shared<TQdJsonArray>(LabelsKey);
-        if (!WriteLabels(*labels))
-            return false;
-        root.Add(std::move(labels));
-        return SaveLabelFile(root, fileName);
+        return WriteDocument(root) && SaveLabelFile(root, fileName);
+    });
+}
+
+bool TBasicVeltropData::SaveToStream(QByteArray& text) const
+{
+    return FailingOnMemoryExhaustion([&] {
+        const JsonNodePoolScope rowValues;
+        TQdJsonObject root;
+        return WriteDocument(root) && root.SaveToStream(text);
     });
 }
 

@@ -66,6 +66,9 @@ public:
     bool LoadFromFile(const QString& fileName);
     // Writes the whole document through a temporary file, the previous file kept as ".bak".
     bool SaveToFile(const QString& fileName) const;
+    // The text SaveToFile would write now; false when the document cannot be written. Raises
+    // EJsonWriterException as SaveToFile does.
+    bool SaveToStream(QByteArray& text) const;
     // Takes the setup (paper, options, label items) from a settings or document file; sheets and
     // rows stay. A file that cannot be read or holds no usable setup of this kind (a settings
     // file of the other label kind, say) changes nothing, and neither does a raised error.
@@ -115,6 +118,9 @@ protected:
     static int IndexOfRowToPrint(const std::vector<Row>& rows, int n);
 
 private:
+    // The whole document as the JSON root of its file.
+    bool WriteDocument(TQdJsonObject& root) const;
+
     TLabelKind Kind;
 };
 

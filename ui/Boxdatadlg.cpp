@@ -47,9 +47,6 @@ TBoxDataDialog::TBoxDataDialog(QWidget* owner, TVeltropBoxData& document)
       Document(&document)
 {
     resize(1008, 414 + menuBar()->sizeHint().height());
-    DataSheet->OnCellValidate = [this](QObject*, int col, int row, QString& value, bool& valid) {
-        DataSheetCellValidate(col, row, value, valid);
-    };
     UndoSet.AddGrid(DataSheet);
 }
 

@@ -33,9 +33,9 @@ protected:
     void ReadGrid() override;
     void Refill() override { FillGrid(); }
     void ReleaseDocument() override { Document = nullptr; }
+    void DataSheetCellValidate(int col, int row, QString& value, bool& valid) override;
 
 private:
-    void DataSheetCellValidate(int col, int row, QString& value, bool& valid);
     // Offers to change the other grid rows that hold the old text of a shared column.
     void UpdateSharedText(int col, int row, const QString& oldText, const QString& newText);
 };

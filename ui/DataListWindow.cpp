@@ -61,6 +61,15 @@ TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const s
         return true;
     };
     DataSheet->OnClickCell = [this](QObject* sender, int col, int row) { GridCommands.GridClickCell(sender, col, row); };
+    DataSheet->OnCellValidate = [this](QObject*, int col, int row, QString& value, bool& valid) {
+        const QString before = DataSheet->Cells(col, row);
+        DataSheetCellValidate(col, row, value, valid);
+        // Otherwise Undo would go back past the typed text to the step before it.
+        if (valid && value != before && HasDocument()) {
+            DataSheet->SetCells(col, row, value);
+            RecordGridChange();
+        }
+    };
 
     amDelete = MakeEditAction(QStringLiteral("削除(&D)"), QStringLiteral("削除|選択部分を消去します"),
                               QKeySequence(Qt::Key_Delete));
@@ -153,6 +162,11 @@ void TDataListWindow::RunEditAction(StringGrid* (TZelvoAdvStringCheckGridByUndo:
         ReadGrid();
         MainFormRedraw(parentWidget());
     });
+}
+
+void TDataListWindow::RecordGridChange()
+{
+    Handle([this] { UndoSet.Manager()->RecordChange(DataSheet); });
 }
 
 bool TDataListWindow::CheckDepthText(const QString& text)

@@ -73,6 +73,11 @@ protected:
     virtual void ReadGrid() = 0;
     // The grid filled afresh from the document, as when the window is shown.
     virtual void Refill() = 0;
+    // Checks an edited cell's text and takes it into the document; a false valid refuses it. A
+    // text that changed the cell becomes one undo step once the cell holds it.
+    virtual void DataSheetCellValidate(int col, int row, QString& value, bool& valid) = 0;
+    // Records the grid as it is now as one undo step, for a change that no edit command records.
+    void RecordGridChange();
     // The window lets go of its document when it closes.
     virtual void ReleaseDocument() = 0;
     // Runs the work as an event handler: only while there is a document, and no exception

@@ -87,9 +87,6 @@ TDataDialog::TDataDialog(QWidget* owner, TVeltropData& document)
       Document(&document)
 {
     resize(1027, 612 + menuBar()->sizeHint().height());
-    DataSheet->OnCellValidate = [this](QObject*, int col, int row, QString& value, bool& valid) {
-        DataSheetCellValidate(col, row, value, valid);
-    };
     DataSheet->OnCheckBoxClick = [this](QObject*, int col, int row, bool state) {
         Handle([&] { DataSheetCheckBoxClick(col, row, state); });
     };
@@ -282,6 +279,7 @@ void TDataDialog::DataSheetCheckBoxClick(int col, int row, bool state)
         return;
     }
     Document->labels[ShownRows[k]].print = state;
+    RecordGridChange();
     FitSheetsToPrintFlags();
 }
 
@@ -293,6 +291,7 @@ void TDataDialog::SetAllPrinted(bool print)
         DataSheet->CheckAll(PrintCol);
     else
         DataSheet->UnCheckAll(PrintCol);
+    RecordGridChange();
     FitSheetsToPrintFlags();
 }
 

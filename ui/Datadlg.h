@@ -38,9 +38,9 @@ protected:
     void ReadGrid() override;
     void Refill() override { RebuildShownRows(); }
     void ReleaseDocument() override { Document = nullptr; }
+    void DataSheetCellValidate(int col, int row, QString& value, bool& valid) override;
 
 private:
-    void DataSheetCellValidate(int col, int row, QString& value, bool& valid);
     void DataSheetCheckBoxClick(int col, int row, bool state);
     // Every grid line above the appended one gets a document row, listed and printed; the appended
     // line gets a ticked print box.

@@ -2,17 +2,43 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/DialogRunner.h"
 
-bool AskYesNo(const QString& text)
+namespace {
+
+// The button the user pressed; none when the box was closed otherwise.
+QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setIcon(QMessageBox::Question);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setStandardButtons(buttons);
+    // The same words whether or not Qt's own texts are installed in Japanese.
+    const std::pair<QMessageBox::StandardButton, const char16_t*> captions[] = {
+        {QMessageBox::Yes, u"はい"}, {QMessageBox::No, u"いいえ"}, {QMessageBox::Cancel, u"キャンセル"}};
+    for (const auto& [button, caption] : captions)
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(QString::fromUtf16(caption));
     RunDialog(box);
-    return box.clickedButton() == box.button(QMessageBox::Yes);
+    return box.standardButton(box.clickedButton());
+}
+
+}  // namespace
+
+bool AskYesNo(const QString& text)
+{
+    return Ask(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+TQuestionAnswer AskYesNoCancel(const QString& text)
+{
+    switch (Ask(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return TQuestionAnswer::Yes;
+    case QMessageBox::No: return TQuestionAnswer::No;
+    default: return TQuestionAnswer::Cancel;
+    }
 }

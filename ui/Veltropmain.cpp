@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -37,6 +38,7 @@
 #include "ui/FileDialogs.h"
 #include "ui/FormFont.h"
 #include "ui/HandlerGuard.h"
+#include "ui/ImportReport.h"
 #include "ui/Initialjobselectdlg.h"
 #include "ui/Labelsetupdlg.h"
 #include "ui/Manual.h"
@@ -54,6 +56,8 @@ const QString LoadFailedText = QStringLiteral("読み込みに失敗しました
 const QString FileLoadFailedText = QStringLiteral("ファイルの読み込みに失敗しました");
 const QString BoxModeText = QStringLiteral("標本箱シールモードでは取り込みできません");
 const QString SaveFailedText = QStringLiteral("保存に失敗しました");
+const QString SaveChangesText = QStringLiteral("変更を保存しますか?");
+const QString ProgramTitle = QStringLiteral("ヴェルトロップ");
 
 constexpr QRgb PreviewBackground = 0xFFC0C0C0;
 // The facade's device type of the preview picture, and the drawing mode it is used in.
@@ -137,7 +141,7 @@ QToolButton* MakeToolButton(const QIcon& icon, const QString& hint, QWidget* par
 TVeltropMainForm::TVeltropMainForm(const QStringList& parameters, QWidget* parent, std::unique_ptr<TQdDrawIF> drawIF)
     : QMainWindow(parent), Parameters(parameters), DrawIF(drawIF ? std::move(drawIF) : std::make_unique<TQdDrawIF>())
 {
-    setWindowTitle(QStringLiteral("ヴェルトロップ"));
+    setWindowTitle(ProgramTitle);
     SetFormFont(*this);
     BuildMenus();
     BuildCommandPanel();
@@ -329,6 +333,9 @@ void TVeltropMainForm::FormShow()
     // A new sheet shows its count too, not the form's "/ 1".
     UpdatePageCount();
     RedrawPreview();
+    // An opened file was taken as saved when it was read.
+    if (CurrentFileName.isEmpty())
+        TakeDocumentAsSaved();
 }
 
 bool TVeltropMainForm::OpenCommandLineFile(const QString& fileName)
@@ -386,6 +393,7 @@ bool TVeltropMainForm::LoadDocument(const QString& fileName)
     ReplaceDocument(std::move(opened));
     CurrentFileName = fileName;
     CurrentDocument->UpdateSheets();
+    TakeDocumentAsSaved();
     TakeViewPaper();
     PageEdit->setText(QStringLiteral("1"));
     UpdatePageCount();
@@ -436,6 +444,12 @@ void TVeltropMainForm::ApplyPaperSetup(const TPaperSetup& paper)
 
 void TVeltropMainForm::closeEvent(QCloseEvent* event)
 {
+    bool mayClose = true;
+    RunGuarded([&] { mayClose = MayDropDocument(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     GetVeltropSettingIO()->SaveWindowPlacement(*this);
     if (CurrentDocument)
         StoreLastLayout(*CurrentDocument);
@@ -484,6 +498,8 @@ void TVeltropMainForm::RedrawPreview()
         PreviewImage->SetBitmap(bitmap);
     else
         ShowMessageBox(QStringLiteral("描画に失敗しました"));
+    // Whatever changed the document redraws it.
+    ShowTitleLater();
 }
 
 void TVeltropMainForm::UpdatePageCount()
@@ -686,7 +702,7 @@ void TVeltropMainForm::RunFileCommand(TFileCommand command)
 
 void TVeltropMainForm::mfNewClick()
 {
-    if (!AskYesNo(QStringLiteral("初期化して新しいシートを作成します")))
+    if (!MayDropDocument() || !AskYesNo(QStringLiteral("初期化して新しいシートを作成します")))
         return;
     ResetDocument(false);
     SetLabelKind(ExecuteSelectLabelTypeDialog(this));
@@ -695,10 +711,13 @@ void TVeltropMainForm::mfNewClick()
     TakeViewPaper();
     UpdatePageCount();
     RedrawPreview();
+    TakeDocumentAsSaved();
 }
 
 void TVeltropMainForm::mfLoadClick()
 {
+    if (!MayDropDocument())
+        return;
     const QString fileName = ExecuteOpenFileDialog(this, FileDialogSpec(TFileDialog::OpenData));
     if (!fileName.isEmpty())
         LoadDocument(fileName);
@@ -711,54 +730,129 @@ bool TVeltropMainForm::SaveDocumentAs(const QString& fileName)
         TWaitCursor wait;
         saved = CurrentDocument->SaveToFile(fileName);
     }
-    if (!saved)
+    if (!saved) {
         ShowMessageBox(SaveFailedText);
-    return saved;
+        return false;
+    }
+    CurrentFileName = fileName;
+    TakeDocumentAsSaved();
+    return true;
+}
+
+bool TVeltropMainForm::SaveToCurrentFile()
+{
+    return CurrentFileName.isEmpty() ? SaveToChosenFile() : SaveDocumentAs(CurrentFileName);
+}
+
+bool TVeltropMainForm::SaveToChosenFile()
+{
+    const bool box = CurrentDocument->GetKind() == SpecimenBoxLabels;
+    const QString fileName =
+        ExecuteSaveFileDialog(this, FileDialogSpec(box ? TFileDialog::SaveBoxData : TFileDialog::SaveData), CurrentFileName);
+    return !fileName.isEmpty() && SaveDocumentAs(fileName);
 }
 
 void TVeltropMainForm::mfSaveClick()
 {
-    if (!CurrentDocument)
-        return;
-    if (CurrentFileName.isEmpty())
-        mfSaveAsClick();
-    else
-        SaveDocumentAs(CurrentFileName);
+    if (CurrentDocument)
+        SaveToCurrentFile();
 }
 
 void TVeltropMainForm::mfSaveAsClick()
 {
+    if (CurrentDocument)
+        SaveToChosenFile();
+}
+
+// --- unsaved changes ---
+
+QByteArray TVeltropMainForm::DocumentDigest() const
+{
+    QByteArray text;
+    try {
+        if (!CurrentDocument->SaveToStream(text))
+            return {};
+    } catch (const EQdException&) {
+        return {};
+    }
+    return QCryptographicHash::hash(text, QCryptographicHash::Sha256);
+}
+
+bool TVeltropMainForm::DocumentDiffers() const
+{
     if (!CurrentDocument)
+        return false;
+    // A document that cannot be written is never taken as saved.
+    const QByteArray now = DocumentDigest();
+    return now.isEmpty() || now != SavedDigest;
+}
+
+void TVeltropMainForm::TakeDocumentAsSaved()
+{
+    SavedDigest = CurrentDocument ? DocumentDigest() : QByteArray();
+    ShowTitle(CurrentDocument && SavedDigest.isEmpty());
+}
+
+bool TVeltropMainForm::MayDropDocument()
+{
+    if (!DocumentDiffers())
+        return true;
+    switch (AskYesNoCancel(SaveChangesText)) {
+    case TQuestionAnswer::Yes: return SaveToCurrentFile();
+    case TQuestionAnswer::No: return true;
+    case TQuestionAnswer::Cancel: break;
+    }
+    return false;
+}
+
+void TVeltropMainForm::ShowTitle(bool modified)
+{
+    const bool named = !CurrentFileName.isEmpty();
+    // The title takes precedence over the file path: without one Qt shows the file's name.
+    setWindowTitle(named ? QString() : ProgramTitle);
+    setWindowFilePath(CurrentFileName);
+    setWindowModified(named && modified);
+}
+
+void TVeltropMainForm::ShowTitleLater()
+{
+    if (TitleDue)
         return;
-    const bool box = CurrentDocument->GetKind() == SpecimenBoxLabels;
-    const QString fileName =
-        ExecuteSaveFileDialog(this, FileDialogSpec(box ? TFileDialog::SaveBoxData : TFileDialog::SaveData), CurrentFileName);
-    if (!fileName.isEmpty() && SaveDocumentAs(fileName))
-        CurrentFileName = fileName;
+    TitleDue = true;
+    QTimer::singleShot(0, this, [this] {
+        TitleDue = false;
+        // A new sheet's title has no mark to show.
+        RunGuarded([this] { ShowTitle(!CurrentFileName.isEmpty() && DocumentDiffers()); });
+    });
 }
 
 void TVeltropMainForm::ImportFiles(const QStringList& fileNames, BottleImporter bottleImporter, BoxImporter boxImporter)
 {
     if (!CurrentDocument || fileNames.isEmpty())
         return;
+    TImportReport report;
     bool imported = false;
     {
         TWaitCursor wait;
         // A file that fails does not stop the others.
         for (const QString& fileName : fileNames) {
-            if (auto* box = dynamic_cast<TVeltropBoxData*>(CurrentDocument.get()))
-                imported = boxImporter(fileName, *box) || imported;
-            else if (auto* bottle = dynamic_cast<TVeltropData*>(CurrentDocument.get()))
-                imported = bottleImporter(fileName, *bottle) || imported;
+            imported = report.ImportChosenFile(fileName, [&] {
+                if (auto* box = dynamic_cast<TVeltropBoxData*>(CurrentDocument.get()))
+                    return boxImporter(fileName, *box);
+                if (auto* bottle = dynamic_cast<TVeltropData*>(CurrentDocument.get()))
+                    return bottleImporter(fileName, *bottle);
+                return false;
+            }) || imported;
         }
     }
-    if (!imported)
-        return;
-    // Positions already switched off stay off.
-    CurrentDocument->UpdateSheets();
-    emit DocumentChanged(CurrentDocument.get());
-    UpdatePageCount();
-    RedrawPreview();
+    if (imported) {
+        // Positions already switched off stay off.
+        CurrentDocument->UpdateSheets();
+        emit DocumentChanged(CurrentDocument.get());
+        UpdatePageCount();
+        RedrawPreview();
+    }
+    report.ShowClosingMessage();
 }
 
 void TVeltropMainForm::mfPrintClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -163,8 +164,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Stores the placement and the open document's layout as the last of its kind; never asks
-    // and never refuses.
+    // Asks first when the document differs from its file (see MayDropDocument) and stays open on
+    // Cancel; otherwise stores the placement and the open document's layout as the last of its kind.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -193,7 +194,8 @@ private:
     // Replaces the open document, storing its layout first when the kind changes.
     void ReplaceDocument(std::unique_ptr<TBasicVeltropData> document);
     // Imports each file in turn with the importer of the open document's kind, which shows its own
-    // messages; when any succeeded, the sheets, data windows, page count and preview follow once.
+    // messages (at most ten in all); when any succeeded, the sheets, data windows, page count and
+    // preview follow once. Then one message lists the files not read (see TImportReport).
     using BottleImporter = bool (*)(const QString&, TVeltropData&);
     using BoxImporter = bool (*)(const QString&, TVeltropBoxData&);
     void ImportFiles(const QStringList& fileNames, BottleImporter bottleImporter, BoxImporter boxImporter);
@@ -202,8 +204,29 @@ private:
     // One job of the pages first..last (1-based) in the kept number of copies; the preview is
     // drawn again however the job ends.
     void PrintPages(int first, int last, const QString& pdfFile);
-    // Writes the document to the file; "保存に失敗しました" when that fails.
+    // Writes the document to the file; "保存に失敗しました" when that fails. A written file
+    // becomes the document's file and the text it is compared with.
     bool SaveDocumentAs(const QString& fileName);
+    // Save: to the document's file, through Save As when it has none; true when written.
+    bool SaveToCurrentFile();
+    // Save As: to a file the user chooses; false when cancelled or not written.
+    bool SaveToChosenFile();
+
+    // --- unsaved changes ---
+    // The text a save would write now, as a digest; empty when the document cannot be written.
+    QByteArray DocumentDigest() const;
+    // Whether the document's text is other than the one last opened, saved or started afresh.
+    bool DocumentDiffers() const;
+    // The document as it is now is the one its file holds (or a new sheet's own).
+    void TakeDocumentAsSaved();
+    // Whether the open document may go: unchanged, or after asking "変更を保存しますか?":
+    // はい saves (a failed or cancelled save keeps it), いいえ drops the changes, キャンセル keeps it.
+    bool MayDropDocument();
+    // The title: the file's name with the modified mark, "ヴェルトロップ" alone without a file.
+    void ShowTitle(bool modified);
+    // The title as the document is once the present event is handled, however many changes it
+    // made in between.
+    void ShowTitleLater();
 
     QStringList Parameters;
     bool Started = false;
@@ -215,4 +238,6 @@ private:
     int LastPreviewY = 0;
     QString CurrentFileName;
     TPrintChoice PrintChoice;
+    QByteArray SavedDigest;
+    bool TitleDue = false;
 };

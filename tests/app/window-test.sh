@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the program on a virtual display with a document, waits for its window "ヴェルトロップ",
+# Starts the program on a virtual display with a document, waits for its window, titled with the
+# document's file name,
 # takes a screenshot of the screen and lets window_check judge it. The screenshot is kept.
 #   window-test.sh <program> <window_check> <bottles|boxes> <rows> <pages> <screenshot.png>
 set -euo pipefail
@@ -17,7 +18,7 @@ xvfb-run -a -s "-screen 0 1024x900x24" bash -c '
   trap "kill $started 2>/dev/null" EXIT
   # Waits for the window, then for its first drawing: a bounded wait, each step a screenshot.
   for attempt in $(seq 1 300); do
-    if xwininfo -root -tree | grep -q "\"ヴェルトロップ\""; then
+    if xwininfo -root -tree | grep -q "\"${document##*/}"; then
       import -window root "$screenshot"
       if "$check" look "$screenshot" "$document" "$pages" 2>"$HOME/look.txt"; then
         exit 0

@@ -214,6 +214,15 @@ TEST_F(BoxDataDialogTest, NoQuestionForAnEmptyOrUnsharedOldText)
     EXPECT_EQ(SurveysOf(document), QStringList({"B", "B"}));
 }
 
+TEST_F(BoxDataDialogTest, EachUndoTakesBackOneChangeTypedOrDeleted)
+{
+    document.AddLabel(Row("A", "1", ""));
+    document.AddLabel(Row("B", "2", ""));
+    document.AddLabel(Row("C", "3", ""));
+    TBoxDataDialog& window = Open();
+    ExpectEachUndoTakesBackOneChange(window, 0, [this] { return SurveysAndSites(document.Labels); });
+}
+
 TEST_F(BoxDataDialogTest, DeletingARowsCellsRemovesItAndUndoBringsItBack)
 {
     for (const char* text : {"A", "B", "C"})

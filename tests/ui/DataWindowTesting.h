@@ -87,3 +87,55 @@ inline QStringList EditTexts()
 {
     return {"  削除(&D)", "  切り取り(&T)", "  コピー(&C)", "  貼り付け(&P)", "  -", "  元に戻す(&U)"};
 }
+
+// The texts of the grid's data rows, a row's cells joined by "|".
+inline QStringList DataRowTexts(const StringGrid& grid)
+{
+    QStringList rows;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.ColCount(); ++c)
+            cells << grid.Cells(c, r);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// Survey and site of each document row, joined by "|".
+template <class Rows>
+QStringList SurveysAndSites(const Rows& rows)
+{
+    QStringList texts;
+    for (const auto& row : rows)
+        texts << row.survey + u'|' + row.site;
+    return texts;
+}
+
+// Three cells typed, then a range deleted; each Undo then takes back exactly the newest change
+// not yet taken back, so the grid passes back through every state it had. firstText: the column
+// of the first text of a row; the grid has at least three data rows with texts there.
+// documentTexts: what the document holds, which follows the grid back.
+template <class Window>
+void ExpectEachUndoTakesBackOneChange(Window& window, int firstText, const std::function<QStringList()>& documentTexts)
+{
+    StringGrid& grid = *window.DataSheet;
+    QList<std::pair<QStringList, QStringList>> states;
+    const auto keep = [&] { states.append({DataRowTexts(grid), documentTexts()}); };
+    keep();
+    TypeInto(grid, firstText, 1, QStringLiteral("X"));
+    keep();
+    TypeInto(grid, firstText, 2, QStringLiteral("Y"));
+    keep();
+    TypeInto(grid, firstText + 1, 3, QStringLiteral("Z"));
+    keep();
+    grid.setFocus();
+    grid.SetSelection({firstText, 1, firstText + 1, 3});
+    window.amDelete->trigger();
+    ASSERT_NE(DataRowTexts(grid), states.last().first);
+    while (!states.isEmpty()) {
+        window.amUndo->trigger();
+        const auto [cells, document] = states.takeLast();
+        EXPECT_EQ(DataRowTexts(grid), cells) << "state " << states.size();
+        EXPECT_EQ(documentTexts(), document) << "state " << states.size();
+    }
+}

@@ -205,6 +205,35 @@ TEST_F(DataDialogTest, PasteAndUndoAreReadBackAndABadDepthChangesNothing)
     EXPECT_EQ(owner.Redraws, 2);
 }
 
+TEST_F(DataDialogTest, EachUndoTakesBackOneChangeTypedOrDeleted)
+{
+    for (const char* survey : {"A", "B", "C"}) {
+        Add(Row(survey));
+        document.labels.back().site = document.labels.back().survey.toLower();
+    }
+    TDataDialog& window = Open();
+    ExpectEachUndoTakesBackOneChange(window, 1, [this] { return SurveysAndSites(document.labels); });
+}
+
+TEST_F(DataDialogTest, UndoTakesBackATickAndCheckAll)
+{
+    Add(Row("A"));
+    Add(Row("B"));
+    TDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    // As a click does: the box changes, then the window hears of it.
+    grid.SetCheckBoxState(0, 1, false);
+    grid.OnCheckBoxClick(&grid, 0, 1, false);
+    window.amCheckAll->trigger();
+    grid.setFocus();
+    window.amUndo->trigger();
+    EXPECT_FALSE(grid.GetCheckBoxState(0, 1));
+    EXPECT_FALSE(document.labels[0].print);
+    window.amUndo->trigger();
+    EXPECT_TRUE(grid.GetCheckBoxState(0, 1));
+    EXPECT_TRUE(document.labels[0].print);
+}
+
 TEST_F(DataDialogTest, CheckAllAndUncheckAllTickTheListedRows)
 {
     document.proc_m_layer = TProcMultiLayer::Single;

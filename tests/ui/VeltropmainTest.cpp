@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -1091,7 +1092,9 @@ TEST_F(MainWindow, ImportsFromTheMenus)
             {
                 ScriptedDialogs dialogs({ChooseFiles(c.files)});
                 (form.*c.item)->trigger();
-                EXPECT_EQ(dialogs.titles, QStringList{c.title});
+                // Then the closing message, when a file was not read.
+                EXPECT_EQ(dialogs.titles.value(0), c.title);
+                EXPECT_EQ(dialogs.titles.size(), c.files.contains(broken) ? 2 : 1);
             }
             EXPECT_EQ(form.GetCurrentDocument(), document);
             EXPECT_EQ(changed.count(), c.imported ? 1 : 0);
@@ -1673,4 +1676,277 @@ TEST_F(MainWindow, ALandscapeBoxDocumentPrintsLandscapeUnderItsJobName)
     EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("標本箱ラベル作成"));
     EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_THAT(PdfInfoField(pdf, QStringLiteral("Page size")).toStdString(), ::testing::HasSubstr("842 x 595"));
+}
+
+namespace {
+
+const QString SaveChanges = QStringLiteral("変更を保存しますか?");
+
+// Answers the question whether to save the changes, which must be that question.
+ScriptedDialogs::Answer AnswerSaveQuestion(QMessageBox::StandardButton button)
+{
+    return [button](QDialog& d) {
+        auto& box = dynamic_cast<QMessageBox&>(d);
+        EXPECT_EQ(box.text(), SaveChanges);
+        EXPECT_EQ(box.button(button)->text(), button == QMessageBox::Yes  ? QStringLiteral("はい")
+                                              : button == QMessageBox::No ? QStringLiteral("いいえ")
+                                                                          : QStringLiteral("キャンセル"));
+        box.button(button)->click();
+    };
+}
+
+// Switches the first label of the shown page off, or on again: a change of the document.
+void ClickFirstLabel(TVeltropMainForm& form)
+{
+    form.PreviewImageClick(PixelOf(form, FirstLabelX, FirstLabelY));
+}
+
+}  // namespace
+
+TEST_F(MainWindow, ClosingAsksOnlyWhenTheDocumentDiffersFromItsFile)
+{
+    const QString saved = sandbox.Path(QStringLiteral("saved.slm"));
+    const auto none = [](TVeltropMainForm&) {};
+    const auto toggle = [](TVeltropMainForm& form) { ClickFirstLabel(form); };
+    struct Case {
+        const char* name;
+        bool newSheet;
+        std::function<void(TVeltropMainForm&)> change;
+        std::vector<ScriptedDialogs::Answer> answers;
+        int dialogs;
+        bool closes;
+        // Whether the first position of the file's first sheet is off afterwards.
+        bool savedOff;
+    };
+    const Case cases[] = {
+        {"opened and unchanged", false, none, {}, 0, true, false},
+        {"changed and changed back", false, [](TVeltropMainForm& form) { ClickFirstLabel(form); ClickFirstLabel(form); },
+            {}, 0, true, false},
+        {"changed and saved", false, [](TVeltropMainForm& form) { ClickFirstLabel(form); form.SaveButton->click(); },
+            {}, 0, true, true},
+        {"changed, はい", false, toggle, {AnswerSaveQuestion(QMessageBox::Yes)}, 1, true, true},
+        {"changed, いいえ", false, toggle, {AnswerSaveQuestion(QMessageBox::No)}, 1, true, false},
+        {"changed, キャンセル", false, toggle, {AnswerSaveQuestion(QMessageBox::Cancel)}, 1, false, false},
+        {"changed, the question closed", false, toggle, {Reject()}, 1, false, false},
+        {"new and unchanged", true, none, {}, 0, true, false},
+        {"new, はい, Save As cancelled", true, toggle, {AnswerSaveQuestion(QMessageBox::Yes), Reject()}, 2, false, false},
+        {"new, はい, saved as", true, toggle, {AnswerSaveQuestion(QMessageBox::Yes), ChooseFile(saved)}, 2, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(saved);
+        const QString opened = SaveBottles(QStringLiteral("opened.slm"), 20);
+        TVeltropMainForm form(c.newSheet ? QStringList() : QStringList{opened});
+        StartUp(form, c.newSheet ? std::vector<ScriptedDialogs::Answer>{Press(&Start::SelSptButton)}
+                                 : std::vector<ScriptedDialogs::Answer>{});
+        c.change(form);
+        {
+            ScriptedDialogs dialogs(c.answers);
+            EXPECT_EQ(form.close(), c.closes);
+            EXPECT_EQ(dialogs.titles.size(), c.dialogs);
+        }
+        EXPECT_EQ(form.isVisible(), !c.closes);
+        EXPECT_TRUE(messages.Messages().isEmpty());
+        const QString file = c.newSheet ? saved : opened;
+        TVeltropData reread;
+        if (c.newSheet && !c.savedOff) {
+            EXPECT_FALSE(QFile::exists(file));
+            continue;
+        }
+        ASSERT_TRUE(reread.LoadFromFile(file));
+        EXPECT_EQ(!reread.Sheets[0].GetPrintable(0, 0), c.savedOff);
+    }
+}
+
+TEST_F(MainWindow, NewAndOpenAskFirstFromEveryWindow)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    TVeltropMainForm form({bottles});
+    StartUp(form, {});
+    ClickFirstLabel(form);
+    const TBasicVeltropData* changed = form.GetCurrentDocument();
+
+    // キャンセル: neither the file dialog nor the label-type question comes.
+    for (QAction* command : {form.mfNew, form.mfLoad, ShowDataWindow(form).mfNew, ShowDataWindow(form).mfLoad}) {
+        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::Cancel)});
+        command->trigger();
+        EXPECT_EQ(dialogs.titles.size(), 1);
+    }
+    EXPECT_EQ(form.GetCurrentDocument(), changed);
+    EXPECT_FALSE(form.GetCurrentDocument()->Sheets[0].GetPrintable(0, 0));
+
+    // いいえ from the list window: the changes go, the new box sheet comes.
+    {
+        ScriptedDialogs dialogs(
+            {AnswerSaveQuestion(QMessageBox::No), Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)});
+        ShowDataWindow(form).mfNew->trigger();
+        EXPECT_EQ(dialogs.titles.size(), 3);
+    }
+    DeleteClosedWindows();
+    ASSERT_EQ(form.GetCurrentDocument()->GetKind(), SpecimenBoxLabels);
+    TVeltropData reread;
+    ASSERT_TRUE(reread.LoadFromFile(bottles));
+    EXPECT_TRUE(reread.Sheets[0].GetPrintable(0, 0));
+
+    // The new box sheet changed, then Open from the box list: はい goes through Save As first.
+    form.pmDisableAll->trigger();
+    const QString savedBoxes = sandbox.Path(QStringLiteral("new.slb"));
+    {
+        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::Yes), ChooseFile(savedBoxes), ChooseFile(boxes)});
+        ShowDataWindow(form).mfLoad->trigger();
+        EXPECT_EQ(dialogs.titles.value(1), QStringLiteral("データの保存"));
+        EXPECT_EQ(dialogs.titles.value(2), QStringLiteral("データの読み込み"));
+    }
+    TVeltropBoxData savedBox;
+    ASSERT_TRUE(savedBox.LoadFromFile(savedBoxes));
+    EXPECT_FALSE(savedBox.Sheets[0].GetPrintable(0, 0));
+    EXPECT_EQ(form.GetCurrentFileName(), boxes);
+
+    // A failed save keeps the document: Open does not go on.
+    form.pmDisableAll->trigger();
+    messages.Clear();
+    ASSERT_TRUE(QFile::remove(boxes));
+    ASSERT_TRUE(QDir().mkdir(boxes));
+    {
+        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::Yes)});
+        form.mfLoad->trigger();
+        EXPECT_EQ(dialogs.titles.size(), 1);
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("保存に失敗しました")});
+    EXPECT_EQ(form.GetCurrentFileName(), boxes);
+}
+
+TEST_F(MainWindow, TheTitleFollowsOpenSaveAsAndNew)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20);
+    TVeltropMainForm form({bottles});
+    StartUp(form, {});
+    const auto title = [&form] {
+        QCoreApplication::processEvents();
+        return QStringList{form.windowTitle(), form.windowFilePath(), form.isWindowModified() ? "modified" : ""};
+    };
+    EXPECT_EQ(title(), QStringList({"bottles.slm[*]", bottles, ""}));
+    ClickFirstLabel(form);
+    EXPECT_EQ(title(), QStringList({"bottles.slm[*]", bottles, "modified"}));
+
+    const QString copy = sandbox.Path(QStringLiteral("copy.slm"));
+    {
+        ScriptedDialogs dialogs({ChooseFile(copy)});
+        form.mfSaveAs->trigger();
+    }
+    EXPECT_EQ(title(), QStringList({"copy.slm[*]", copy, ""}));
+    ClickFirstLabel(form);
+    EXPECT_EQ(title(), QStringList({"copy.slm[*]", copy, "modified"}));
+    ClickFirstLabel(form);
+    EXPECT_EQ(title(), QStringList({"copy.slm[*]", copy, ""}));
+
+    {
+        ScriptedDialogs dialogs({Answer(QMessageBox::Yes), Press(&Type::SelSptButton)});
+        form.mfNew->trigger();
+    }
+    EXPECT_EQ(title(), QStringList({"ヴェルトロップ", "", ""}));
+    ClickFirstLabel(form);
+    EXPECT_EQ(title(), QStringList({"ヴェルトロップ", "", ""}));
+    {
+        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::No), ChooseFile(bottles)});
+        form.mfLoad->trigger();
+    }
+    EXPECT_EQ(title(), QStringList({"bottles.slm[*]", bottles, ""}));
+}
+
+namespace {
+
+// Answers the closing message of an import, keeping its text and details.
+ScriptedDialogs::Answer KeepClosingMessage(QString& text, QString& details)
+{
+    return [&text, &details](QDialog& d) {
+        auto& box = dynamic_cast<QMessageBox&>(d);
+        text = box.text();
+        details = box.detailedText();
+        box.accept();
+    };
+}
+
+}  // namespace
+
+TEST_F(MainWindow, AnImportNamesTheFilesItCouldNotReadOnceAtTheEnd)
+{
+    const QString notes = SaveText(QStringLiteral("notes.xml"), "just some notes, no log\n");
+    const QString dtd = SaveText(QStringLiteral("BED0400.DTD"), "<!ELEMENT ボーリング情報 (標題情報)>\n");
+    const QString log = sandbox.Path(QStringLiteral("BED0001.XML"));
+    ASSERT_TRUE(QFile::copy(TestDataPath(RealSurvey + QStringLiteral("DATA/BED0001.XML")), log));
+    TVeltropData expected;
+    ASSERT_TRUE(ImportLabelsFromBoringLog(log, expected));
+    messages.Clear();
+
+    TVeltropMainForm form;
+    StartUp(form, {Press(&Start::SelSptButton)});
+    QString text;
+    QString details;
+    {
+        const auto chooseAll = [&](QDialog& d) {
+            auto& files = dynamic_cast<QFileDialog&>(d);
+            files.selectNameFilter(files.nameFilters().constLast());
+            ChooseFiles({notes, dtd, log})(d);
+        };
+        ScriptedDialogs dialogs({chooseAll, KeepClosingMessage(text, details)});
+        form.mfiBedFile->trigger();
+        EXPECT_EQ(dialogs.titles.size(), 2);
+    }
+    EXPECT_EQ(RowsText(*form.GetCurrentDocument()), RowsText(expected));
+    const QStringList lines = text.split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << text.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("次のファイルは読み込めませんでした:"));
+    EXPECT_TRUE(lines[1].startsWith(notes)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(dtd)) << lines[2].toStdString();
+    EXPECT_EQ(details, text);
+    // The reason of each is the first message its load showed, when it showed one.
+    for (const QString& message : messages.Messages())
+        EXPECT_TRUE(text.contains(message.section(u'\n', 0, 0))) << message.toStdString();
+
+    // All read: no closing message.
+    {
+        ScriptedDialogs dialogs({ChooseFiles({log})});
+        form.mfiBedFile->trigger();
+        EXPECT_EQ(dialogs.titles.size(), 1);
+    }
+}
+
+TEST_F(MainWindow, AnIndexOfManyAbsentLogsShowsTenMessagesAndListsEveryLog)
+{
+    // The real index without its "DATA" folder, its first borehole repeated under 20 other names.
+    QByteArray index = ReadFileBytes(TestDataPath(RealSurvey + QStringLiteral("BORING.XML")));
+    const QByteArray open = QStringLiteral("<ボーリング情報>").toUtf8();
+    const QByteArray close = QStringLiteral("</ボーリング情報>").toUtf8();
+    const qsizetype start = index.indexOf(open);
+    const qsizetype end = index.indexOf(close, start) + close.size();
+    const QByteArray first = index.mid(start, end - start);
+    QStringList names = {"BED0001.XML", "BED0002.XML", "BED0003.XML", "BED0004.XML"};
+    QByteArray copies;
+    for (int i = 1; i <= 20; ++i) {
+        const QString name = QStringLiteral("GONE%1.XML").arg(i, 2, 10, QLatin1Char('0'));
+        names.insert(i, name);
+        copies += QByteArray(first).replace("BED0001.XML", name.toUtf8());
+    }
+    index.insert(end, copies);
+    const QString indexFile = SaveText(QStringLiteral("BORING.XML"), index);
+
+    TVeltropMainForm form;
+    StartUp(form, {Press(&Start::SelBoxButton)});
+    QString text;
+    QString details;
+    {
+        ScriptedDialogs dialogs({ChooseFile(indexFile), KeepClosingMessage(text, details)});
+        form.mfiBoringXml->trigger();
+        EXPECT_EQ(dialogs.titles.size(), 2);
+    }
+    EXPECT_EQ(messages.Messages().size(), 10) << messages.Messages().join(u'\n').toStdString();
+    QStringList listed;
+    for (const QString& name : names)
+        listed << name + QStringLiteral(" (見つかりませんでした)");
+    const QString heading = QStringLiteral("次のファイルは読み込めませんでした:");
+    EXPECT_EQ(text, QStringList({heading, listed.mid(0, 10).join(u'\n'), QStringLiteral("ほか 14 件 (詳細を表示してください)")})
+                        .join(u'\n'));
+    EXPECT_EQ(details, heading + u'\n' + listed.join(u'\n'));
 }
