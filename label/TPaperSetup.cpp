@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/QdJson.h"
 
@@ -58,9 +59,29 @@ std::int64_t TPaperSetup::Overrun(TPaperAxis axis) const
     return std::max({used - sheet, -nearMargin, std::int64_t{0}});
 }
 
+std::int64_t TPaperSetup::Overlap(TPaperAxis axis) const
+{
+    const bool across = axis == TPaperAxis::Across;
+    const std::int32_t count = across ? horz_labels : vert_labels;
+    const std::int64_t gap = across ? horz_space : vert_space;
+    return count > 1 ? std::max(-gap, std::int64_t{0}) : 0;
+}
+
+std::optional<TPaperMisfit> TPaperSetup::Misfit() const
+{
+    using Kind = TPaperMisfit::TKind;
+    const std::pair<Kind, std::int64_t (TPaperSetup::*)(TPaperAxis) const> measures[] = {
+        {Kind::OffSheet, &TPaperSetup::Overrun}, {Kind::Overlap, &TPaperSetup::Overlap}};
+    for (const auto& [kind, measure] : measures)
+        for (const TPaperAxis axis : {TPaperAxis::Across, TPaperAxis::Down})
+            if (const std::int64_t amount = (this->*measure)(axis); amount > FitTolerance)
+                return TPaperMisfit{kind, axis, amount};
+    return std::nullopt;
+}
+
 bool TPaperSetup::FitsSheet() const
 {
-    return Overrun(TPaperAxis::Across) <= FitTolerance && Overrun(TPaperAxis::Down) <= FitTolerance;
+    return !Misfit();
 }
 
 bool TPaperSetup::LoadFromJson(const TQdJsonObject& root)

@@ -1,11 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class TQdJsonObject;
 
 // The two axes of a sheet: across (its width) and down (its height).
 enum class TPaperAxis { Across, Down };
+
+// The first way the labels of a layout fail to fit, along one axis, by how much (1/100 mm): they
+// run off the sheet, or each runs over the next.
+struct TPaperMisfit {
+    enum class TKind { OffSheet, Overlap };
+    TKind kind = TKind::OffSheet;
+    TPaperAxis axis = TPaperAxis::Across;
+    std::int64_t amount = 0;
+    bool operator==(const TPaperMisfit&) const = default;
+};
 
 // The layout of one printed sheet of labels. Lengths are in 1/100 mm; the sheet is A4.
 class TPaperSetup {
@@ -16,8 +27,8 @@ public:
     static constexpr std::int32_t MinLabelCount = 1;
     static constexpr std::int32_t MaxLabelCount = 100;
 
-    // How far labels may run past the sheet and still count as fitting: the 1/100 mm that the
-    // page setup's arithmetic may leave over.
+    // How far labels may run past the sheet, or over each other, and still count as fitting: the
+    // 1/100 mm that the page setup's arithmetic may leave over.
     static constexpr std::int64_t FitTolerance = 1;
 
     static constexpr bool IsValidLabelCount(std::int32_t count)
@@ -45,7 +56,14 @@ public:
     // margin puts the first label off the sheet where that is more; 0 when they fit. In 64
     // bits, so any lengths a file holds give the true figure.
     std::int64_t Overrun(TPaperAxis axis) const;
-    // Whether the labels fit the sheet on both axes within FitTolerance.
+    // How far each label runs over the next along the axis, in 1/100 mm: the negative gap when the
+    // axis holds more than one label, else 0.
+    std::int64_t Overlap(TPaperAxis axis) const;
+    // The first misfit beyond FitTolerance: off the sheet across, then down, then overlapping
+    // across, then down; nothing when the labels lie on the sheet and none over another.
+    std::optional<TPaperMisfit> Misfit() const;
+    // Whether there is no misfit: the one rule for what may be printed without asking and stored
+    // as the last layout of a kind.
     bool FitsSheet() const;
 
     // Reads the member "paper_setup" of a document or settings root; keys it lacks take the

@@ -112,6 +112,8 @@ bool TVeltropSettingIO::LoadLayout(TBasicVeltropData& document, const QString& f
 
 bool TVeltropSettingIO::SaveLayout(const TBasicVeltropData& document, const QString& fileName)
 {
+    if (!document.PaperSetup.FitsSheet())
+        return false;
     return document.SaveSettingsToFile(QDir(EnsuredSettingDataFolder()).filePath(fileName));
 }
 

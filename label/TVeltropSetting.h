@@ -65,7 +65,9 @@ public:
     // when there is no such file, otherwise as LoadSettingsFromFile.
     bool LoadSampleSetting(TVeltropData& document) const;
     // Writes the document's setup to "setting.slm", creating the setting data folder when it is
-    // missing; the previous file stays as "setting.bak".
+    // missing; the previous file stays as "setting.bak". A layout whose labels do not fit its
+    // sheet (TPaperSetup::FitsSheet) is not written, so that a new sheet always fits: false, the
+    // stored file as it was.
     bool SaveSampleSetting(const TVeltropData& document) const;
     // The same for box documents, with "setting_b.slm" (and "setting_b.bak").
     bool LoadBoxSetting(TVeltropBoxData& document) const;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <utility>
 
 #include "base/EConvertError.h"
 #include "base/TextTrim.h"
@@ -47,6 +46,14 @@ std::optional<std::int64_t> Truncated(Extended value)
     return static_cast<std::int64_t>(whole);
 }
 
+// Margins and `count` labels of `size` without gaps, in 1/100 mm: trunc(100 x (count x size +
+// (margin1 + margin2))), the margin sum rounded to double; nothing beyond 62 bits.
+std::optional<std::int64_t> LengthOfLabels(double margin1, double margin2, double size, std::int32_t count)
+{
+    const double margins = margin1 + margin2;
+    return Truncated((Extended{1} * count * size + margins) * 100);
+}
+
 TLayoutLength LengthOrOutOfRange(std::optional<std::int64_t> value)
 {
     if (!value || *value < INT32_MIN || *value > INT32_MAX || *value == NullInt)
@@ -84,17 +91,22 @@ TSheetSize SheetSizeFor(bool portrait)
     return {TPaperSetup::SheetWidthFor(portrait), TPaperSetup::SheetHeightFor(portrait)};
 }
 
-std::optional<QString> SheetOverrunText(const TPaperSetup& paper)
+QString MisfitText(const TPaperMisfit& misfit)
 {
-    for (const auto& [axis, name] : {std::pair{TPaperAxis::Across, u'横'}, std::pair{TPaperAxis::Down, u'縦'}}) {
-        const std::int64_t overrun = paper.Overrun(axis);
-        if (overrun <= TPaperSetup::FitTolerance)
-            continue;
-        // Beyond 32 bits when a file holds huge labels, so not through MMText.
-        const QString millimetres = QStringLiteral("%1.%2").arg(overrun / 100).arg(overrun % 100, 2, 10, QLatin1Char('0'));
-        return QStringLiteral("ラベルが用紙から%1に %2 mm はみ出します").arg(QChar(name), millimetres);
-    }
-    return std::nullopt;
+    const QChar axis = misfit.axis == TPaperAxis::Across ? u'横' : u'縦';
+    // Beyond 32 bits when a file holds huge labels, so not through MMText.
+    const QString millimetres =
+        QStringLiteral("%1.%2").arg(misfit.amount / 100).arg(misfit.amount % 100, 2, 10, QLatin1Char('0'));
+    if (misfit.kind == TPaperMisfit::TKind::Overlap)
+        return QStringLiteral("ラベルが%1に %2 mm 重なります").arg(axis, millimetres);
+    return QStringLiteral("ラベルが用紙から%1に %2 mm はみ出します").arg(axis, millimetres);
+}
+
+QString MisfitPrintQuestion(const TPaperMisfit& misfit)
+{
+    if (misfit.kind == TPaperMisfit::TKind::Overlap)
+        return QStringLiteral("ラベルが重なります。印刷しますか?");
+    return QStringLiteral("ラベルが用紙からはみ出します。印刷しますか?");
 }
 
 TLayoutLength LabelSizeFillingSheet(std::int32_t sheet, double margin1, double margin2, double spacing,
@@ -113,10 +125,28 @@ TLayoutLength LabelSizeFillingSheet(std::int32_t sheet, double margin1, double m
 TLayoutLength SpacingFillingSheet(std::int32_t sheet, double margin1, double margin2, double size,
                                   std::int32_t count)
 {
-    const double margins = margin1 + margin2;
-    const std::optional<std::int64_t> used = Truncated((Extended{1} * count * size + margins) * 100);
+    const std::optional<std::int64_t> used = LengthOfLabels(margin1, margin2, size, count);
     if (!used)
         return {0, TLayoutFault::OutOfRange};
     const std::int64_t gaps = std::int64_t{count} - 1 > 0 ? std::int64_t{count} - 1 : 1;
     return LengthOrOutOfRange((sheet - *used) / gaps);
+}
+
+std::int32_t MostLabelsFitting(std::int32_t sheet, double margin1, double margin2, double size, std::int32_t count)
+{
+    const auto fit = [&](std::int32_t labels) {
+        const std::optional<std::int64_t> used = LengthOfLabels(margin1, margin2, size, labels);
+        return used && *used <= sheet;
+    };
+    if (count <= 1 || fit(count))
+        return count;
+    // More labels take more of the sheet: the search lies between one label, kept whether it fits
+    // or not, and the count, which does not fit.
+    std::int32_t fitting = 1;
+    std::int32_t tooMany = count;
+    while (tooMany - fitting > 1) {
+        const std::int32_t middle = fitting + (tooMany - fitting) / 2;
+        (fit(middle) ? fitting : tooMany) = middle;
+    }
+    return fitting;
 }

@@ -2,9 +2,8 @@
 
 #include <QString>
 #include <cstdint>
-#include <optional>
 
-class TPaperSetup;
+struct TPaperMisfit;
 
 // The arithmetic of the page-setup dialog, free of widgets: millimetre texts and the
 // recomputations that keep the labels filling the sheet along each axis. Lengths are in 1/100 mm.
@@ -28,10 +27,12 @@ struct TSheetSize {
 };
 TSheetSize SheetSizeFor(bool portrait);
 
-// Why the labels of the layout do not fit the sheet of its orientation: "ラベルが用紙から横に
-// 0.50 mm はみ出します" (縦 for down), the axis across first; nothing when they fit within
-// TPaperSetup::FitTolerance.
-std::optional<QString> SheetOverrunText(const TPaperSetup& paper);
+// Why the labels of a layout do not fit (TPaperSetup::Misfit): "ラベルが用紙から横に 0.50 mm
+// はみ出します" off the sheet, "ラベルが横に 5.40 mm 重なります" over each other; 縦 for down.
+QString MisfitText(const TPaperMisfit& misfit);
+// The question before printing such a layout: "ラベルが用紙からはみ出します。印刷しますか?" off the
+// sheet, "ラベルが重なります。印刷しますか?" over each other.
+QString MisfitPrintQuestion(const TPaperMisfit& misfit);
 
 // The outcome of one recomputation: a length in 1/100 mm, or why there is none.
 enum class TLayoutFault { None, DivisionByZero, OutOfRange };
@@ -52,3 +53,7 @@ TLayoutLength LabelSizeFillingSheet(std::int32_t sheet, double margin1, double m
                                     std::int32_t count);
 TLayoutLength SpacingFillingSheet(std::int32_t sheet, double margin1, double margin2, double size,
                                   std::int32_t count);
+// The most labels, up to count, of `size` that fit along the axis of `sheet` with a spacing of at
+// least 0, measured as SpacingFillingSheet measures them. At least one label stays (the fit check
+// then refuses one that runs off the sheet); a count of 1 or less comes back as it is.
+std::int32_t MostLabelsFitting(std::int32_t sheet, double margin1, double margin2, double size, std::int32_t count);

@@ -148,8 +148,8 @@ TPrintPageSetupDialog::TPrintPageSetupDialog(QWidget* owner) : QDialog(owner)
     connect(PaperRotationItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (!checked)
             return;
-        CalcHorzSpace();
-        CalcVertSpace();
+        FitSpacing(TPaperAxis::Across, true);
+        FitSpacing(TPaperAxis::Down, true);
     });
     for (QLineEdit* edit :
          {TopEdit, LeftEdit, RightEdit, BottomEdit, HorzSpaceEdit, VertSpaceEdit, LabelWidthEdit, LabelHeightEdit})
@@ -215,8 +215,8 @@ bool TPrintPageSetupDialog::ReadCheckedControls(TPaperSetup& paper) const
         ShowMessageBox(RefusedLayoutText);
         return false;
     }
-    if (const std::optional<QString> overrun = SheetOverrunText(read)) {
-        ShowMessageBox(*overrun);
+    if (const std::optional<TPaperMisfit> misfit = read.Misfit()) {
+        ShowMessageBox(MisfitText(*misfit));
         return false;
     }
     paper = read;
@@ -232,14 +232,22 @@ void TPrintPageSetupDialog::accept()
     });
 }
 
+TPrintPageSetupDialog::TAxisEdits TPrintPageSetupDialog::EditsOf(TPaperAxis axis) const
+{
+    if (axis == TPaperAxis::Across)
+        return {LeftEdit, RightEdit, HorzSpaceEdit, HorzEdit, LabelWidthEdit};
+    return {TopEdit, BottomEdit, VertSpaceEdit, VertEdit, LabelHeightEdit};
+}
+
 bool TPrintPageSetupDialog::PortraitInForce() const
 {
     return FShowOrientation ? PaperRotationItems->checkedId() == 0 : FPortrait;
 }
 
-TSheetSize TPrintPageSetupDialog::Sheet() const
+std::int32_t TPrintPageSetupDialog::SheetLength(TPaperAxis axis) const
 {
-    return SheetSizeFor(PortraitInForce());
+    const TSheetSize sheet = SheetSizeFor(PortraitInForce());
+    return axis == TPaperAxis::Across ? sheet.width : sheet.height;
 }
 
 template <class Compute>
@@ -265,44 +273,56 @@ void TPrintPageSetupDialog::Recompute(QLineEdit* result, Compute compute)
     });
 }
 
+void TPrintPageSetupDialog::FitLabelSize(TPaperAxis axis)
+{
+    const TAxisEdits edits = EditsOf(axis);
+    Recompute(edits.size, [&] {
+        const double nearMargin = LengthOf(edits.nearMargin);
+        const double farMargin = LengthOf(edits.farMargin);
+        const double spacing = LengthOf(edits.spacing);
+        const std::int32_t count = CountOrOne(edits.count->text());
+        return LabelSizeFillingSheet(SheetLength(axis), nearMargin, farMargin, spacing, count);
+    });
+}
+
+void TPrintPageSetupDialog::FitSpacing(TPaperAxis axis, bool turned)
+{
+    const TAxisEdits edits = EditsOf(axis);
+    Recompute(edits.spacing, [&] {
+        const double nearMargin = LengthOf(edits.nearMargin);
+        const double farMargin = LengthOf(edits.farMargin);
+        std::int32_t count = CountOrOne(edits.count->text());
+        const double size = LengthOf(edits.size);
+        const std::int32_t sheet = SheetLength(axis);
+        if (turned) {
+            const std::int32_t fitting = MostLabelsFitting(sheet, nearMargin, farMargin, size, count);
+            if (fitting != count) {
+                count = fitting;
+                edits.count->setText(QString::number(count));
+            }
+        }
+        return SpacingFillingSheet(sheet, nearMargin, farMargin, size, count);
+    });
+}
+
 void TPrintPageSetupDialog::CalcLabelHeight()
 {
-    Recompute(LabelHeightEdit, [this] {
-        const double top = LengthOf(TopEdit);
-        const double bottom = LengthOf(BottomEdit);
-        const double spacing = LengthOf(VertSpaceEdit);
-        return LabelSizeFillingSheet(Sheet().height, top, bottom, spacing, CountOrOne(VertEdit->text()));
-    });
+    FitLabelSize(TPaperAxis::Down);
 }
 
 void TPrintPageSetupDialog::CalcLabelWidth()
 {
-    Recompute(LabelWidthEdit, [this] {
-        const double left = LengthOf(LeftEdit);
-        const double right = LengthOf(RightEdit);
-        const double spacing = LengthOf(HorzSpaceEdit);
-        return LabelSizeFillingSheet(Sheet().width, left, right, spacing, CountOrOne(HorzEdit->text()));
-    });
+    FitLabelSize(TPaperAxis::Across);
 }
 
 void TPrintPageSetupDialog::CalcHorzSpace()
 {
-    Recompute(HorzSpaceEdit, [this] {
-        const double left = LengthOf(LeftEdit);
-        const double right = LengthOf(RightEdit);
-        const std::int32_t count = CountOrOne(HorzEdit->text());
-        return SpacingFillingSheet(Sheet().width, left, right, LengthOf(LabelWidthEdit), count);
-    });
+    FitSpacing(TPaperAxis::Across, false);
 }
 
 void TPrintPageSetupDialog::CalcVertSpace()
 {
-    Recompute(VertSpaceEdit, [this] {
-        const double top = LengthOf(TopEdit);
-        const double bottom = LengthOf(BottomEdit);
-        const std::int32_t count = CountOrOne(VertEdit->text());
-        return SpacingFillingSheet(Sheet().height, top, bottom, LengthOf(LabelHeightEdit), count);
-    });
+    FitSpacing(TPaperAxis::Down, false);
 }
 
 void TPrintPageSetupDialog::FormatMMEdit(QLineEdit* edit)

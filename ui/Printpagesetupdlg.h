@@ -14,8 +14,9 @@ class QRadioButton;
 // "用紙の設定": margins, spacing, counts and label size of a sheet, in millimetres. Along each axis
 // the dialog keeps the labels filling the sheet: a changed margin or spacing recomputes the label
 // size, a changed count or label size recomputes the spacing, and a changed orientation both
-// spacings. "更新" shows the typed layout in the owner's preview and "設定" accepts it, each only
-// when it is one the program can lay out and its labels fit the sheet in force.
+// spacings, with fewer labels along an axis of the turned sheet that cannot hold them all.
+// "更新" shows the typed layout in the owner's preview and "設定" accepts it, each only when it is
+// one the program can lay out and its labels fit the sheet in force, none over another.
 class TPrintPageSetupDialog : public QDialog {
     Q_OBJECT
 public:
@@ -30,8 +31,8 @@ public:
     // length that MMTextToInt refuses, the setup then partly written.
     void ReadControls(TPaperSetup& paper) const;
     // Reads the edits as ReadControls does into a copy and writes it into the setup only when every
-    // length holds a number, the layout passes TPaperSetup::IsValid and its labels fit the sheet
-    // in force (SheetOverrunText); otherwise shows why and leaves the setup alone.
+    // length holds a number, the layout passes TPaperSetup::IsValid and has no misfit on the sheet
+    // in force (TPaperSetup::Misfit); otherwise shows why and leaves the setup alone.
     bool ReadCheckedControls(TPaperSetup& paper) const;
 
     // "設定" and every other way of accepting: the dialog closes only on a layout that
@@ -70,10 +71,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The edits that lay out one axis.
+    struct TAxisEdits {
+        QLineEdit* nearMargin;
+        QLineEdit* farMargin;
+        QLineEdit* spacing;
+        QLineEdit* count;
+        QLineEdit* size;
+    };
+    TAxisEdits EditsOf(TPaperAxis axis) const;
+
     // The orientation in force: the group's choice while it is shown, else the setup's own.
     bool PortraitInForce() const;
-    // The sheet of that orientation.
-    TSheetSize Sheet() const;
+    // The length of the sheet of that orientation along the axis.
+    std::int32_t SheetLength(TPaperAxis axis) const;
+    // The label size that fills the axis.
+    void FitLabelSize(TPaperAxis axis);
+    // The spacing that fills the axis; on a turned sheet, first as many labels as fit it with a
+    // spacing of at least 0 when the count does not.
+    void FitSpacing(TPaperAxis axis, bool turned);
     // Runs one recomputation unless another one runs, and writes its result into the edit; a
     // failure is shown and leaves the edit as it was.
     template <class Compute>

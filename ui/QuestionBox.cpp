@@ -9,7 +9,8 @@
 namespace {
 
 // The button the user pressed; none when the box was closed otherwise.
-QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QApplication::applicationDisplayName());
@@ -17,6 +18,8 @@ QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButton
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setStandardButtons(buttons);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     // The same words whether or not Qt's own texts are installed in Japanese.
     const std::pair<QMessageBox::StandardButton, const char16_t*> captions[] = {
         {QMessageBox::Yes, u"はい"}, {QMessageBox::No, u"いいえ"}, {QMessageBox::Cancel, u"キャンセル"}};
@@ -29,9 +32,11 @@ QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButton
 
 }  // namespace
 
-bool AskYesNo(const QString& text)
+bool AskYesNo(const QString& text, TQuestionAnswer defaultAnswer)
 {
-    return Ask(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const QMessageBox::StandardButton defaultButton =
+        defaultAnswer == TQuestionAnswer::No ? QMessageBox::No : QMessageBox::Yes;
+    return Ask(text, QMessageBox::Yes | QMessageBox::No, defaultButton) == QMessageBox::Yes;
 }
 
 TQuestionAnswer AskYesNoCancel(const QString& text)

@@ -42,6 +42,7 @@
 #include "ui/Initialjobselectdlg.h"
 #include "ui/Labelsetupdlg.h"
 #include "ui/Manual.h"
+#include "ui/PageLayoutArithmetic.h"
 #include "ui/PreviewGeometry.h"
 #include "ui/PreviewImage.h"
 #include "ui/Printpagesetupdlg.h"
@@ -859,8 +860,10 @@ void TVeltropMainForm::mfPrintClick()
 {
     if (!CurrentDocument)
         return;
-    // A stored layout may run off the paper; the user decides whether to spend the stock.
-    if (!ViewPaper.FitsSheet() && !AskYesNo(QStringLiteral("ラベルが用紙からはみ出します。印刷しますか?")))
+    // A stored layout may run off the paper or lay labels over each other; the user decides
+    // whether to spend the stock, and Enter alone does not.
+    if (const std::optional<TPaperMisfit> misfit = ViewPaper.Misfit();
+        misfit && !AskYesNo(MisfitPrintQuestion(*misfit), TQuestionAnswer::No))
         return;
     int first = PageNumberOr(1);
     int last = PageCount();

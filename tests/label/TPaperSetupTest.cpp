@@ -171,3 +171,51 @@ TEST(PaperSetup, OverrunOfTheSheetInForce)
         EXPECT_EQ(c.setup.FitsSheet(), c.fits);
     }
 }
+
+TEST(PaperSetup, MisfitNamesTheFirstWayTheLabelsFailToFit)
+{
+    using Kind = TPaperMisfit::TKind;
+    // The box layout of two 85 mm labels across and six 35.5 mm labels down, turned, with both
+    // gaps refitted to the landscape sheet: six labels need 213 + 24 mm of 210 mm.
+    TPaperSetup turnedBox;
+    turnedBox.portrait = false;
+    turnedBox.label_width = 8500;
+    turnedBox.horz_labels = 2;
+    turnedBox.horz_space = 11500;
+    turnedBox.vert_space = -540;
+    // Three 70 mm labels across an upright sheet, the gap refitted: -6 mm.
+    TPaperSetup wide;
+    wide.label_width = 7000;
+    wide.horz_space = -600;
+    const auto with = [](TPaperSetup setup, auto change) {
+        change(setup);
+        return setup;
+    };
+    const struct {
+        const char* name;
+        TPaperSetup setup;
+        std::optional<TPaperMisfit> misfit;
+    } cases[] = {
+        {"the turned box layout overlaps down", turnedBox, TPaperMisfit{Kind::Overlap, TPaperAxis::Down, 540}},
+        {"wide labels overlap across", wide, TPaperMisfit{Kind::Overlap, TPaperAxis::Across, 600}},
+        {"across is named before down",
+            with(turnedBox, [](TPaperSetup& s) { s.horz_labels = 3; s.horz_space = -30; s.margin_right = 3710; }),
+            TPaperMisfit{Kind::Overlap, TPaperAxis::Across, 30}},
+        {"0.01 mm over the next label is the arithmetic's rounding",
+            with(TPaperSetup(), [](TPaperSetup& s) { s.vert_space = -1; s.margin_bottom += 5 * 1201; }), std::nullopt},
+        {"0.02 mm is not", with(TPaperSetup(), [](TPaperSetup& s) { s.vert_space = -2; s.margin_bottom += 5 * 1202; }),
+            TPaperMisfit{Kind::Overlap, TPaperAxis::Down, 2}},
+        {"a lone label has nothing to run over",
+            with(TPaperSetup(), [](TPaperSetup& s) { s.horz_labels = 1; s.horz_space = -500; s.margin_right = 14450; }),
+            std::nullopt},
+        {"running off the sheet comes before overlapping", with(wide, [](TPaperSetup& s) { s.horz_space = -500; }),
+            TPaperMisfit{Kind::OffSheet, TPaperAxis::Across, 200}},
+        {"off the sheet down comes before overlapping across",
+            with(wide, [](TPaperSetup& s) { s.vert_space = 1300; }), TPaperMisfit{Kind::OffSheet, TPaperAxis::Down, 500}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.setup.Misfit(), c.misfit);
+        EXPECT_EQ(c.setup.FitsSheet(), !c.misfit);
+    }
+}

@@ -195,3 +195,38 @@ TEST_F(ProgramSettings, TheLastBoxLayout)
     EXPECT_EQ(fresh.Setup.style, TBoxLabelStyle::Box2);
     EXPECT_EQ(fresh.PaperSetup.label_width, 9000);
 }
+
+TEST_F(ProgramSettings, ALayoutThatDoesNotFitIsNotStored)
+{
+    TVeltropData bottle;
+    TVeltropBoxData box;
+    ASSERT_TRUE(io.SaveSampleSetting(bottle));
+    ASSERT_TRUE(io.SaveBoxSetting(box));
+    const QDir folder(SettingFolder());
+    const QByteArray bottleFile = ReadFileBytes(folder.filePath(QStringLiteral("setting.slm")));
+    const QByteArray boxFile = ReadFileBytes(folder.filePath(QStringLiteral("setting_b.slm")));
+
+    const struct {
+        const char* name;
+        void (*change)(TPaperSetup&);
+    } misfits[] = {
+        // A box file of an earlier version: 85 mm labels with the landscape gap on an upright sheet.
+        {"off the sheet", [](TPaperSetup& p) { p.horz_space = 11500; }},
+        {"overlapping", [](TPaperSetup& p) { p.vert_space = -540; }},
+    };
+    for (const auto& misfit : misfits) {
+        SCOPED_TRACE(misfit.name);
+        TVeltropData badBottle;
+        misfit.change(badBottle.PaperSetup);
+        badBottle.label_setup.font_point = 20;
+        TVeltropBoxData badBox;
+        misfit.change(badBox.PaperSetup);
+        badBox.Setup.title_font_point = 30;
+        EXPECT_FALSE(io.SaveSampleSetting(badBottle));
+        EXPECT_FALSE(io.SaveBoxSetting(badBox));
+        EXPECT_EQ(ReadFileBytes(folder.filePath(QStringLiteral("setting.slm"))), bottleFile);
+        EXPECT_EQ(ReadFileBytes(folder.filePath(QStringLiteral("setting_b.slm"))), boxFile);
+        EXPECT_FALSE(folder.exists(QStringLiteral("setting.bak")));
+        EXPECT_FALSE(folder.exists(QStringLiteral("setting_b.bak")));
+    }
+}

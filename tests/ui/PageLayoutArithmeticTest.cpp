@@ -136,9 +136,37 @@ TEST(SpacingFillingSheet, FillsTheAxisWithAtLeastOneGap)
         EXPECT_EQ(SpacingFillingSheet(c.sheet, c.margin1, c.margin2, c.length, c.count), c.expected) << c.what;
 }
 
+TEST(MostLabelsFitting, DropsTheLabelsThatDoNotFitWithoutAGap)
+{
+    const struct {
+        const char* what;
+        std::int32_t sheet;
+        double margin1;
+        double margin2;
+        double size;
+        std::int32_t count;
+        std::int32_t expected;
+    } cases[] = {
+        {"all fit", Upright, 8.75, 15.25, 35.50, 6, 6},
+        {"six box labels down a landscape sheet", Across, 8.75, 15.25, 35.50, 6, 5},
+        {"five 50 mm labels down a landscape sheet", Across, 10.00, 12.00, 50.00, 5, 3},
+        {"filled exactly, no gap", Across, 5.50, 6.50, 99.00, 2, 2},
+        // 100 x 210.01 truncates to 21000: the 0.01 mm the fit check allows.
+        {"0.01 mm over", Across, 5.50, 6.51, 99.00, 2, 2},
+        {"0.02 mm over", Across, 5.50, 6.52, 99.00, 2, 1},
+        {"a label larger than the sheet stays alone", Across, 5.50, 6.50, 300.00, 3, 1},
+        {"a count far beyond the sheet", Across, 8.75, 15.25, 35.50, 2000000000, 5},
+        {"labels beyond 64 bits", Across, 5.50, 6.50, 1e300, 3, 1},
+        {"one label is left as it is", Across, 5.50, 6.50, 300.00, 1, 1},
+        {"no labels are left as they are", Across, 5.50, 6.50, 300.00, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MostLabelsFitting(c.sheet, c.margin1, c.margin2, c.size, c.count), c.expected) << c.what;
+}
+
 }  // namespace
 
-TEST(SheetOverrunText, NamesTheAxisAndTheExcess)
+TEST(MisfitText, NamesTheAxisAndTheAmount)
 {
     const auto with = [](auto change) {
         TPaperSetup setup;
@@ -148,22 +176,26 @@ TEST(SheetOverrunText, NamesTheAxisAndTheExcess)
     const struct {
         TPaperSetup setup;
         const char* text;
+        const char* question;
     } cases[] = {
-        {TPaperSetup(), nullptr},
-        {with([](TPaperSetup& s) { s.margin_left += 1; }), nullptr},
-        {with([](TPaperSetup& s) { s.margin_left += 50; }), "ラベルが用紙から横に 0.50 mm はみ出します"},
-        {with([](TPaperSetup& s) { s.portrait = false; }), "ラベルが用紙から縦に 87.00 mm はみ出します"},
+        {with([](TPaperSetup& s) { s.margin_left += 50; }), "ラベルが用紙から横に 0.50 mm はみ出します",
+            "ラベルが用紙からはみ出します。印刷しますか?"},
+        {with([](TPaperSetup& s) { s.portrait = false; }), "ラベルが用紙から縦に 87.00 mm はみ出します",
+            "ラベルが用紙からはみ出します。印刷しますか?"},
         // Both axes: across is named.
-        {with([](TPaperSetup& s) { s.label_width += 100; s.label_height += 100; }), "ラベルが用紙から横に 3.00 mm はみ出します"},
-        {with([](TPaperSetup& s) { s.label_width = 2000000000; }), "ラベルが用紙から横に 59999820.00 mm はみ出します"},
+        {with([](TPaperSetup& s) { s.label_width += 100; s.label_height += 100; }),
+            "ラベルが用紙から横に 3.00 mm はみ出します", "ラベルが用紙からはみ出します。印刷しますか?"},
+        {with([](TPaperSetup& s) { s.label_width = 2000000000; }), "ラベルが用紙から横に 59999820.00 mm はみ出します",
+            "ラベルが用紙からはみ出します。印刷しますか?"},
+        {with([](TPaperSetup& s) { s.label_width = 7000; s.horz_space = -600; }), "ラベルが横に 6.00 mm 重なります",
+            "ラベルが重なります。印刷しますか?"},
+        {with([](TPaperSetup& s) { s.vert_space = -540; }), "ラベルが縦に 5.40 mm 重なります",
+            "ラベルが重なります。印刷しますか?"},
     };
     for (const auto& c : cases) {
-        const std::optional<QString> text = SheetOverrunText(c.setup);
-        if (!c.text) {
-            EXPECT_FALSE(text.has_value()) << text->toStdString();
-            continue;
-        }
-        ASSERT_TRUE(text.has_value()) << c.text;
-        EXPECT_EQ(*text, QString::fromUtf8(c.text));
+        const std::optional<TPaperMisfit> misfit = c.setup.Misfit();
+        ASSERT_TRUE(misfit.has_value()) << c.text;
+        EXPECT_EQ(MisfitText(*misfit), QString::fromUtf8(c.text));
+        EXPECT_EQ(MisfitPrintQuestion(*misfit), QString::fromUtf8(c.question)) << c.text;
     }
 }

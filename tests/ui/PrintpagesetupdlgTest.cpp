@@ -222,6 +222,10 @@ TEST(PrintPageSetupDialog, RefusedEntriesKeepTheDialogOpenAndTheSetupUnchanged)
         {&D::HorzSpaceEdit, "28.50", "ラベルが用紙から横に 0.50 mm はみ出します", true},
         {&D::VertSpaceEdit, "12.10", "ラベルが用紙から縦に 0.50 mm はみ出します", true},
         {&D::LeftEdit, "5.52", "ラベルが用紙から横に 0.02 mm はみ出します", true},
+        // Refitted gaps that lay the labels over each other: 22 - 2 x 110 mm across 210 mm, and
+        // 24 + 6 x 50 mm down 297 mm.
+        {&D::LabelWidthEdit, "110", "ラベルが横に 22.00 mm 重なります"},
+        {&D::LabelHeightEdit, "50", "ラベルが縦に 5.40 mm 重なります"},
     };
     for (const Case& c : cases) {
         for (QPushButton* TPrintPageSetupDialog::*button : {&D::OkButton, &D::ApplyButton}) {
@@ -304,8 +308,9 @@ TEST(PrintPageSetupDialog, OkWritesTheValuesAndTheOrientationOnlyWhereShown)
     TPaperSetup expected = consistent;
     expected.portrait = false;
     expected.horz_space = 29700 - (2 * 9000 + 1500);
-    // Five 50 mm labels and 22 mm of margin on a 210 mm sheet: they overlap by 15.50 mm.
-    expected.vert_space = (21000 - (5 * 5000 + 2200)) / 4;
+    // Five 50 mm labels and 22 mm of margin would overlap on a 210 mm sheet; three fit.
+    expected.vert_labels = 3;
+    expected.vert_space = (21000 - (3 * 5000 + 2200)) / 2;
     EXPECT_EQ(paper, expected);
 
     // A bottle document's orientation is neither shown nor changed, and its own sheet is filled:
@@ -328,13 +333,16 @@ TEST(PrintPageSetupDialog, SwitchingTheOrientationRefitsBothSpacings)
     dialog.FillControls(BoxPaper(), true);
     QStringList expected = Texts(dialog);
     dialog.PaperRotationItems->button(1)->click();
-    // 12 + 2 x 85 mm on 297 mm across, 24 + 6 x 35.5 mm on 210 mm down.
+    // 12 + 2 x 85 mm on 297 mm across; 24 + 6 x 35.5 mm would overlap on 210 mm down, so five
+    // labels go down with four gaps of 2.12 mm.
     expected[4] = QStringLiteral("115.00");
-    expected[5] = QStringLiteral("-5.40");
+    expected[5] = QStringLiteral("2.12");
+    expected[7] = QStringLiteral("5");
     EXPECT_EQ(Texts(dialog), expected);
+    // Turned back, the five labels that fit stay, spread over 297 mm.
     dialog.PaperRotationItems->button(0)->click();
     expected[4] = QStringLiteral("28.00");
-    expected[5] = QStringLiteral("12.00");
+    expected[5] = QStringLiteral("23.87");
     EXPECT_EQ(Texts(dialog), expected);
     EXPECT_TRUE(messages.Messages().isEmpty());
 

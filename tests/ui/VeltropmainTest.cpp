@@ -1450,8 +1450,9 @@ QImage KeepFirstPdfPage(const QString& pdf, const QString& name)
 
 }  // namespace
 
-// The page setup driven as a person would: turning the sheet refits both spacings, each layout
-// that the dialog accepts fits its sheet, and every label of it lands on the paper.
+// The page setup driven as a person would: turning the sheet refits both spacings, with fewer
+// labels down where the turned sheet cannot hold them all; each layout that the dialog accepts
+// fits its sheet with no label over another, and every label of it lands on the paper.
 TEST_F(MainWindow, TurningTheSheetRefitsTheLayoutAndEveryLabelLandsOnIt)
 {
     const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 16);
@@ -1466,12 +1467,15 @@ TEST_F(MainWindow, TurningTheSheetRefitsTheLayoutAndEveryLabelLandsOnIt)
         int item;
         const char* name;
         std::int32_t horzSpace;
+        std::int32_t vertLabels;
         std::int32_t vertSpace;
         QSize pdfPage;
     } turns[] = {
-        // 12 + 2 x 85 mm across 297 mm; six 35.5 mm labels and 24 mm of margin overlap on 210 mm.
-        {1, "paper-turned", 29700 - 18200, (21000 - 23700) / 5, QSize(842, 595)},
-        {0, "paper-upright", 21000 - 18200, 1200, QSize(595, 842)},
+        // 12 + 2 x 85 mm across 297 mm; six 35.5 mm labels and 24 mm of margin would overlap on
+        // 210 mm, five leave four gaps of 2.12 mm.
+        {1, "paper-turned", 29700 - 18200, 5, (21000 - (5 * 3550 + 2400)) / 4, QSize(842, 595)},
+        // Turned back, the five labels keep their count and spread over 297 mm.
+        {0, "paper-upright", 21000 - 18200, 5, (29700 - (5 * 3550 + 2400)) / 4, QSize(595, 842)},
     };
     for (const auto& turn : turns) {
         SCOPED_TRACE(turn.name);
@@ -1486,8 +1490,12 @@ TEST_F(MainWindow, TurningTheSheetRefitsTheLayoutAndEveryLabelLandsOnIt)
         EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
         const TPaperSetup& paper = document.PaperSetup;
         EXPECT_EQ(paper.portrait, turn.item == 0);
+        EXPECT_EQ(paper.horz_labels, 2);
         EXPECT_EQ(paper.horz_space, turn.horzSpace);
+        EXPECT_EQ(paper.vert_labels, turn.vertLabels);
         EXPECT_EQ(paper.vert_space, turn.vertSpace);
+        EXPECT_GE(paper.horz_space, 0);
+        EXPECT_GE(paper.vert_space, 0);
         EXPECT_TRUE(paper.FitsSheet());
         EXPECT_EQ(form.GetViewPaper(), paper);
         ExpectEveryLabelOnTheSheet(document, paper);
@@ -1507,13 +1515,43 @@ TEST_F(MainWindow, TurningTheSheetRefitsTheLayoutAndEveryLabelLandsOnIt)
     }
 }
 
-// A layout typed out of step with its sheet is refused by "更新" and "設定" alike and changes
-// nothing; one stored in a file still opens, and printing it asks first.
-TEST_F(MainWindow, ALayoutOffTheSheetIsRefusedTypedAndAskedAboutStored)
+// A layout typed out of step with its sheet, or with labels over each other, is refused by "更新"
+// and "設定" alike and changes nothing; one stored in a file still opens, printing it asks first
+// with いいえ for Enter, and it never becomes the layout of the next new sheet.
+TEST_F(MainWindow, ALayoutThatDoesNotFitIsRefusedTypedAndAskedAboutStored)
 {
-    for (const bool box : {false, true}) {
-        SCOPED_TRACE(box ? "boxes" : "bottles");
-        const QString file = box ? SaveBoxes(QStringLiteral("boxes.slb"), 3) : SaveBottles(QStringLiteral("bottles.slm"), 3);
+    const struct {
+        const char* name;
+        bool box;
+        std::function<void(TPrintPageSetupDialog&)> type;
+        const char* message;
+    } typed[] = {
+        // 0.5 mm more over the gaps across (two gaps of bottles, one of boxes), set without the
+        // recomputation that would have refitted the label width.
+        {"bottles off the sheet", false,
+            [](TPrintPageSetupDialog& d) {
+                const QSignalBlocker quiet(d.HorzSpaceEdit);
+                d.HorzSpaceEdit->setText(QStringLiteral("9.25"));
+            },
+            "ラベルが用紙から横に 0.50 mm はみ出します"},
+        {"boxes off the sheet", true,
+            [](TPrintPageSetupDialog& d) {
+                const QSignalBlocker quiet(d.HorzSpaceEdit);
+                d.HorzSpaceEdit->setText(QStringLiteral("28.50"));
+            },
+            "ラベルが用紙から横に 0.50 mm はみ出します"},
+        // Three 70 mm labels across 210 mm: the refit gap is -6 mm.
+        {"boxes overlapping", true,
+            [](TPrintPageSetupDialog& d) {
+                d.HorzEdit->setText(QStringLiteral("3"));
+                d.LabelWidthEdit->setText(QStringLiteral("70.00"));
+                EXPECT_EQ(d.HorzSpaceEdit->text(), QStringLiteral("-6.00"));
+            },
+            "ラベルが横に 6.00 mm 重なります"},
+    };
+    for (const auto& c : typed) {
+        SCOPED_TRACE(c.name);
+        const QString file = c.box ? SaveBoxes(QStringLiteral("boxes.slb"), 3) : SaveBottles(QStringLiteral("bottles.slm"), 3);
         TVeltropMainForm form({file});
         StartUp(form, {});
         TBasicVeltropData& document = *form.GetCurrentDocument();
@@ -1524,10 +1562,7 @@ TEST_F(MainWindow, ALayoutOffTheSheetIsRefusedTypedAndAskedAboutStored)
         {
             ScriptedDialogs dialogs({[&](QDialog& d) {
                 auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
-                // 0.5 mm more over the gaps across (one gap of boxes, two of bottles), set
-                // without the recomputation that would have refitted the label width.
-                const QSignalBlocker quiet(dialog.HorzSpaceEdit);
-                dialog.HorzSpaceEdit->setText(box ? QStringLiteral("28.50") : QStringLiteral("9.25"));
+                c.type(dialog);
                 dialog.ApplyButton->click();
                 dialog.OkButton->click();
                 stayedOpen = dialog.result() != QDialog::Accepted;
@@ -1536,47 +1571,112 @@ TEST_F(MainWindow, ALayoutOffTheSheetIsRefusedTypedAndAskedAboutStored)
             form.msPaperSetup->trigger();
         }
         EXPECT_TRUE(stayedOpen);
-        const QString refused = QStringLiteral("ラベルが用紙から横に 0.50 mm はみ出します");
+        const QString refused = QString::fromUtf8(c.message);
         EXPECT_EQ(messages.Messages(), (QStringList{refused, refused}));
         EXPECT_EQ(document.PaperSetup, before);
         EXPECT_EQ(form.GetViewPaper(), before);
         EXPECT_EQ(document.Sheets, sheets);
     }
 
-    // Labels 61 mm wide, three across: 3 mm too wide, as a file may hold them.
+    // Stored layouts: bottle labels 61 mm wide, three across, 3 mm too wide; the box layout of
+    // an earlier version turned to landscape, six labels down overlapping by 5.40 mm.
     TVeltropData wide;
     wide.PaperSetup.label_width = 6100;
-    wide.labels.resize(2);
-    wide.labels[0].site = QStringLiteral("No.1");
-    wide.labels[1].site = QStringLiteral("No.2");
-    const QString stored = sandbox.Path(QStringLiteral("wide.slm"));
-    ASSERT_TRUE(wide.SaveToFile(stored));
-    TVeltropMainForm form({stored});
-    StartUp(form, {});
-    ASSERT_EQ(form.GetCurrentDocument()->PaperSetup.label_width, 6100);
-    const QString question = QStringLiteral("ラベルが用紙からはみ出します。印刷しますか?");
-    const QString pdf = sandbox.Path(QStringLiteral("wide.pdf"));
-    QStringList asked;
-    const auto answer = [&asked](QMessageBox::StandardButton button) {
-        return [&asked, button](QDialog& d) {
-            auto& box = dynamic_cast<QMessageBox&>(d);
-            asked << box.text();
-            box.button(button)->click();
-        };
+    TVeltropBoxData overlapping;
+    overlapping.PaperSetup.portrait = false;
+    overlapping.PaperSetup.horz_space = 11500;
+    overlapping.PaperSetup.vert_space = -540;
+    for (int i = 1; i <= 2; ++i) {
+        TLabelData bottle;
+        bottle.site = QStringLiteral("No.%1").arg(i);
+        wide.labels.push_back(bottle);
+        TBoxLabelData box;
+        box.site = QStringLiteral("B-%1").arg(i);
+        overlapping.AddLabel(box);
+    }
+    const struct {
+        const char* name;
+        const TBasicVeltropData& document;
+        const char* file;
+        const char* question;
+    } stored[] = {
+        {"off the sheet", wide, "wide.slm", "ラベルが用紙からはみ出します。印刷しますか?"},
+        {"overlapping", overlapping, "overlapping.slb", "ラベルが重なります。印刷しますか?"},
     };
-    {
-        ScriptedDialogs dialogs({answer(QMessageBox::No)});
-        form.mfPrint->trigger();
-        EXPECT_EQ(dialogs.titles.size(), 1);
+    for (const auto& c : stored) {
+        SCOPED_TRACE(c.name);
+        const QString path = sandbox.Path(QString::fromUtf8(c.file));
+        ASSERT_TRUE(c.document.SaveToFile(path));
+        TVeltropMainForm form({path});
+        StartUp(form, {});
+        ASSERT_EQ(form.GetCurrentDocument()->PaperSetup, c.document.PaperSetup);
+        const QString pdf = sandbox.Path(QStringLiteral("stored.pdf"));
+        QFile::remove(pdf);
+        QStringList asked;
+        const auto answer = [&asked](std::function<void(QMessageBox&)> press) {
+            return [&asked, press](QDialog& d) {
+                auto& box = dynamic_cast<QMessageBox&>(d);
+                asked << box.text();
+                press(box);
+            };
+        };
+        // Enter on the question as shown takes its default: いいえ, nothing printed.
+        {
+            ScriptedDialogs dialogs({answer([](QMessageBox& box) {
+                box.show();
+                EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+                QTest::keyClick(&box, Qt::Key_Return);
+            })});
+            form.mfPrint->trigger();
+            EXPECT_EQ(dialogs.titles.size(), 1);
+        }
+        EXPECT_FALSE(QFile::exists(pdf));
+        {
+            ScriptedDialogs dialogs({answer([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }),
+                PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(pdf)});
+            form.mfPrint->trigger();
+            EXPECT_EQ(dialogs.titles.mid(1), (QStringList{"印刷設定", "PDFファイルに出力"}));
+        }
+        const QString question = QString::fromUtf8(c.question);
+        EXPECT_EQ(asked, (QStringList{question, question}));
+        EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     }
-    EXPECT_FALSE(QFile::exists(pdf));
-    {
-        ScriptedDialogs dialogs({answer(QMessageBox::Yes), PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(pdf)});
-        form.mfPrint->trigger();
-        EXPECT_EQ(dialogs.titles.mid(1), (QStringList{"印刷設定", "PDFファイルに出力"}));
+
+    // Neither closing the window nor opening a document of the other kind keeps a stored layout
+    // that does not fit as the layout of new sheets: the one stored before stays, and the next new
+    // sheet of the kind fits.
+    TVeltropBoxData fitting;
+    fitting.PaperSetup.label_width = 9000;
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 3);
+    const struct {
+        const char* name;
+        std::function<void(TVeltropMainForm&)> leave;
+    } leaving[] = {
+        {"closed", [](TVeltropMainForm& form) { form.close(); }},
+        {"another kind opened", [&bottles](TVeltropMainForm& form) { ASSERT_TRUE(form.LoadDocument(bottles)); }},
+    };
+    for (const auto& c : leaving) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(GetVeltropSettingIO()->SaveBoxSetting(fitting));
+        const QByteArray before = ReadFileBytes(SettingFile(QStringLiteral("setting_b.slm")));
+        // A box file of an earlier version: the landscape gap of 115 mm on an upright sheet.
+        TVeltropBoxData offSheet;
+        offSheet.PaperSetup.horz_space = 11500;
+        const QString path = sandbox.Path(QStringLiteral("off-sheet.slb"));
+        ASSERT_TRUE(offSheet.SaveToFile(path));
+        {
+            TVeltropMainForm form({path});
+            StartUp(form, {});
+            ASSERT_EQ(form.GetCurrentDocument()->PaperSetup.horz_space, 11500);
+            c.leave(form);
+        }
+        EXPECT_EQ(ReadFileBytes(SettingFile(QStringLiteral("setting_b.slm"))), before);
+        TVeltropMainForm next;
+        StartUp(next, {Press(&Start::SelBoxButton)});
+        EXPECT_EQ(next.GetCurrentDocument()->PaperSetup, fitting.PaperSetup);
+        EXPECT_TRUE(next.GetViewPaper().FitsSheet());
+        next.close();
     }
-    EXPECT_EQ(asked, (QStringList{question, question}));
-    EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
 }
 
 // Ticks in the sample list fit the pages at once; chosen pages without a row to print print
