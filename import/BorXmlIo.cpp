@@ -72,14 +72,28 @@ bool CheckDtdVersion(const QString& dtdVersion, const TDtdVersion& dtd)
     return true;
 }
 
+// The node that stands where the DOCTYPE belongs: the first top-level node after the XML
+// declaration that is not an instruction. Deliveries often put a stylesheet line there, which
+// lets a browser show them and says nothing about the data.
+const TQdXmlNode* DocTypePlace(const TQdXmlDocument& document)
+{
+    const auto& top = document.Root.Children;
+    for (std::size_t i = 1; i < top.size(); ++i) {
+        if (top[i]->Kind != TQdXmlNode::KindInstruction)
+            return top[i].get();
+    }
+    return nullptr;
+}
+
 bool CheckPrologue(const TQdXmlDocument& document)
 {
     const auto& top = document.Root.Children;
     if (top.empty() || !SameIgnoringCase(top[0]->Name, "xml"))
         return Refuse(QStringLiteral("XML宣言から始まっていません"));
-    if (top.size() < 2 || !SameIgnoringCase(top[1]->Name, "DOCTYPE"))
+    const TQdXmlNode* docType = DocTypePlace(document);
+    if (!docType || !SameIgnoringCase(docType->Name, "DOCTYPE"))
         return Refuse(QStringLiteral("DOCTYPE宣言が見つかりません"));
-    const QStringList items = DocTypeItems(*top[1]);
+    const QStringList items = DocTypeItems(*docType);
     if (items.size() != 3)
         return Refuse(QStringLiteral("DOCTYPE宣言の設定が異常です"));
     if (!SameIgnoringCase(items[1], "SYSTEM"))
@@ -113,10 +127,10 @@ TDtdVersion ReadDtdVersion(const QString& dtdFileName)
 
 QString GetDocTypeDtdFileName(const TQdXmlDocument& document)
 {
-    const auto& top = document.Root.Children;
-    if (top.size() < 2)
+    const TQdXmlNode* docType = DocTypePlace(document);
+    if (!docType)
         return QString();
-    const QStringList items = DocTypeItems(*top[1]);
+    const QStringList items = DocTypeItems(*docType);
     return items.size() == 3 ? WithoutQuotes(items[2]) : QString();
 }
 

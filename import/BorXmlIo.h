@@ -8,9 +8,10 @@
 // Loading of electronic-delivery XML files (borehole logs and boring-information
 // indexes): encoding detection and decoding, parsing, and the prologue checks
 // (XML declaration, DOCTYPE with SYSTEM and a quoted DTD file name, the root
-// named there, and a DTD_version that agrees with the DTD file name). Every
-// refusal is shown through ShowErrorMessage, except an undetectable encoding
-// and an unreadable file, which fail silently.
+// named there, and a DTD_version that agrees with the DTD file name); instructions
+// between the declaration and the DOCTYPE, such as a stylesheet line, are passed
+// over. Every refusal is shown through ShowErrorMessage, except an undetectable
+// encoding and an unreadable file, which fail silently.
 
 // The version digits of a DTD file name: the four characters in front of its
 // last four ("0400" in BED0400.DTD), or, when the fourth of them is "N", the four
@@ -21,7 +22,8 @@ struct TDtdVersion {
 };
 
 TDtdVersion ReadDtdVersion(const QString& dtdFileName);
-// The DTD file name of the DOCTYPE declaration of a document that loaded, quotes
+// The DTD file name of the DOCTYPE declaration of a document that loaded (the
+// first top-level node after the XML declaration that is no instruction), quotes
 // removed; empty when the document has no such declaration.
 QString GetDocTypeDtdFileName(const TQdXmlDocument& document);
 

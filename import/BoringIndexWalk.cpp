@@ -36,17 +36,14 @@ std::optional<QString> FindListedLog(NamedFileResolver& resolver, const QString&
     return resolver.Resolve(indexFolder, DataFolderName + u'/' + bare);
 }
 
-// Whether the file, once its links (and those of the folders on the way) are followed, lies
-// outside the folder. A file that vanished meanwhile is left to the import to fail on.
-bool LeadsOutOf(const QString& folder, const QString& path)
+bool LiesInside(const QString& folder, const QString& target)
 {
-    const QString target = QFileInfo(path).canonicalFilePath();
     QString inside = QFileInfo(folder).canonicalFilePath();
-    if (target.isEmpty() || inside.isEmpty())
+    if (inside.isEmpty())
         return false;
     if (!inside.endsWith(u'/'))
         inside += u'/';
-    return !target.startsWith(inside);
+    return target.startsWith(inside);
 }
 
 void ImportListedLog(NamedFileResolver& resolver, const QString& indexFolder, const TBoringManagementRecord& entry,
@@ -59,12 +56,16 @@ void ImportListedLog(NamedFileResolver& resolver, const QString& indexFolder, co
         ReportUnreadFile(name, NotFoundReason);
         return;
     }
-    if (LeadsOutOf(indexFolder, *path)) {
+    // The file its links (and those of the folders on the way) lead to is checked and then
+    // imported under that resolved path, so that no link swapped in between can lead out. A
+    // file that vanished meanwhile resolves to nothing and fails.
+    const QString target = QFileInfo(*path).canonicalFilePath();
+    if (!target.isEmpty() && !LiesInside(indexFolder, target)) {
         ShowMessageBox(*path + OutsideLinkText);
         ReportUnreadFile(*path, OutsideLinkReason);
         return;
     }
-    if (!importLog(*path)) {
+    if (target.isEmpty() || !importLog(target)) {
         ShowMessageBox(*path + FailedText);
         ReportUnreadFile(*path, FailedReason);
     }

@@ -1,6 +1,7 @@
 // Opening and checking a boring-information index.
 #include "import/BoringManagementFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <exception>
@@ -96,16 +97,17 @@ std::optional<IndexForm> CheckIndexForm(const TQdXmlDocument& document, const TQ
 }
 
 // The log files of an extended index, looked for inside the index's folder only: a name found
-// is replaced by the path found; one message for all that are found nowhere (an empty name
-// included), whose names stay as written.
+// is replaced by the path found, written below the index's folder, so that the walk over the
+// index, which takes names below that folder as written, opens that very file; one message for
+// all that are found nowhere (an empty name included), whose names stay as written.
 void CheckLogFiles(const QString& indexFileName, TBoringManagementData& data)
 {
-    const QString indexFolder = QFileInfo(indexFileName).absolutePath();
+    const QDir indexFolder = QFileInfo(indexFileName).absoluteDir();
     NamedFileResolver resolver;
     bool anyMissing = false;
     for (TBoringManagementRecord& record : data.Borings) {
-        if (const std::optional<QString> found = resolver.Resolve(indexFolder, record.FileName))
-            record.FileName = *found;
+        if (const std::optional<QString> found = resolver.Resolve(indexFolder.path(), record.FileName))
+            record.FileName = indexFolder.relativeFilePath(*found);
         else
             anyMissing = true;
     }

@@ -102,6 +102,21 @@ TEST_F(QdXmlParse, KeepsThePrologueAsNodesAndDropsComments)
     EXPECT_EQ(document.Root.Text, "");
 }
 
+TEST_F(QdXmlParse, AnInstructionAfterTheDeclarationIsANodeOfItsOwnKind)
+{
+    ASSERT_TRUE(document.Parse("<?xml version=\"1.0\"?>\r\n"
+                               "<?xml-stylesheet type=\"text/xsl\" href=\"BRG0150.XSL\"?>\r\n"
+                               "<!DOCTYPE BORING SYSTEM \"BRG0150.DTD\">\r\n<BORING/>\r\n",
+                               XmlEncodingUtf8));
+    ASSERT_EQ(document.Root.Children.size(), 4u);
+    TQdXmlNode* stylesheet = TopLevel(1);
+    EXPECT_EQ(stylesheet->Kind, TQdXmlNode::KindInstruction);
+    EXPECT_EQ(stylesheet->Name, "xml-stylesheet");
+    EXPECT_EQ(stylesheet->Attributes.GetValue("href"), "BRG0150.XSL");
+    EXPECT_EQ(TopLevel(2)->Kind, TQdXmlNode::KindDeclaration);
+    EXPECT_EQ(TopLevel(3)->Kind, TQdXmlNode::KindElement);
+}
+
 TEST_F(QdXmlParse, JoinsCharacterDataRunsOfAnElement)
 {
     ASSERT_TRUE(document.Parse(" top <a>\r\n  x  &amp; <b>\t y \t</b> z\r\n</a>", XmlEncodingUtf8));

@@ -18,6 +18,14 @@ QByteArray Document(const QByteArray& docType, const QByteArray& root)
     return Declaration + "<!DOCTYPE " + docType + ">\n" + root + "\n";
 }
 
+const QByteArray Stylesheet = "<?xml-stylesheet type=\"text/xsl\" href=\"BRG0150.XSL\"?>\n";
+
+// A good document with the text between its XML declaration and its DOCTYPE.
+QByteArray Between(const QByteArray& text)
+{
+    return Declaration + text + "<!DOCTYPE R SYSTEM \"BED0400.DTD\">\n<R DTD_version=\"4.00\"/>\n";
+}
+
 QByteArray Versioned(const QByteArray& dtdFile, const QByteArray& dtdVersion)
 {
     return Document("R SYSTEM \"" + dtdFile + "\"", "<R DTD_version=\"" + dtdVersion + "\"><a>1</a></R>");
@@ -49,9 +57,16 @@ TEST(BorXmlIo, PrologueChecks)
         {"comments only", "<!-- nothing else -->", noXmlDeclaration},
         {"element first", "<R DTD_version=\"4.00\"/>", noXmlDeclaration},
         {"no DOCTYPE", Declaration + "<R DTD_version=\"4.00\"/>", noDocType},
-        {"instruction before DOCTYPE",
-         Declaration + "<?xml-stylesheet href=\"a.xsl\"?>\n<!DOCTYPE R SYSTEM \"BED0400.DTD\">\n<R DTD_version=\"4.00\"/>",
-         noDocType},
+        // Instructions, such as a stylesheet line, may stand between the declaration and the
+        // DOCTYPE; nothing else may, and nothing before the declaration.
+        {"stylesheet before DOCTYPE", Between(Stylesheet), ""},
+        {"two instructions before DOCTYPE", Between(Stylesheet + "<?other x?>\n"), ""},
+        {"comment and instruction before DOCTYPE", Between("<!-- made by hand -->\n" + Stylesheet), ""},
+        {"instruction before the declaration", Stylesheet + Between(""), noXmlDeclaration},
+        {"instruction and no DOCTYPE", Declaration + Stylesheet + "<R DTD_version=\"4.00\"/>", noDocType},
+        {"comment and no DOCTYPE", Declaration + "<!-- DOCTYPE -->\n<R DTD_version=\"4.00\"/>", noDocType},
+        {"element before DOCTYPE", Between(Stylesheet + "<a/>\n"), noDocType},
+        {"other declaration before DOCTYPE", Between("<!ENTITY e \"x\">\n"), noDocType},
         {"two items", Document("R SYSTEM", "<R DTD_version=\"4.00\"/>"), badDocType},
         {"four items", Document("R SYSTEM \"BED0400.DTD\" \"x\"", "<R DTD_version=\"4.00\"/>"), badDocType},
         {"PUBLIC", Document("R PUBLIC \"BED0400.DTD\"", "<R DTD_version=\"4.00\"/>"), noSystem},

@@ -67,7 +67,7 @@ TEST_F(IndexExtendedFormTest, TheExtendedFixtureFillsEveryField)
     ASSERT_EQ(data.Borings.size(), 2u);
     const TBoringManagementRecord& r = data.Borings[0];
     EXPECT_EQ(r.BoringName, "B-1");
-    EXPECT_EQ(r.FileName, fixture.Path("DATA/B-1.bdf"));
+    EXPECT_EQ(r.FileName, "DATA/B-1.bdf");
     EXPECT_EQ(r.ExchangeDataFileName, "BED0001.XML");
     EXPECT_EQ(r.ElectronicLogFileName, "B-1.PDF");
     EXPECT_EQ(r.SimplifiedLogFileName, "");
@@ -116,7 +116,7 @@ TEST_F(IndexExtendedFormTest, TheExtendedFixtureFillsEveryField)
     EXPECT_EQ(r.DerrickCode, 2);
     EXPECT_EQ(r.LocalCoordinates, (std::vector<QString>{"100.0,200.0", "300.0,400.0"}));
     EXPECT_EQ(r.BoringComments, std::vector<QString>{"孔内水位あり"});
-    EXPECT_EQ(data.Borings[1].FileName, fixture.Path("B-2.bdf"));
+    EXPECT_EQ(data.Borings[1].FileName, "B-2.bdf");
     EXPECT_EQ(data.Borings[1].ExchangeDataFileName, "BED0002.XML");
 
     ASSERT_EQ(data.HardnessTable.size(), 2u);
@@ -409,18 +409,19 @@ TEST(IndexLogFileCheck, NamesAreLookedUpInsideTheSurveyFolderOnly)
     touch("elsewhere/LOG6.bdf");
     touch("survey/LOG6.bdf");
     const QString absolute = top.filePath("elsewhere/LOG6.bdf");
+    // A file found is named below the survey folder, so that the import opens that very file.
     const struct {
         QString written;
         QString found; // empty: missing, the name stays as written
     } cases[] = {
-        {"DATA\\LOG1.bdf", "survey/DATA/LOG1.bdf"},
-        {"data/log1.BDF", "survey/DATA/LOG1.bdf"},
-        {"LOG2.bdf", "survey/LOG2.bdf"},
-        {"OTHER\\LOG2.bdf", "survey/LOG2.bdf"},
+        {"DATA\\LOG1.bdf", "DATA/LOG1.bdf"},
+        {"data/log1.BDF", "DATA/LOG1.bdf"},
+        {"LOG2.bdf", "LOG2.bdf"},
+        {"OTHER\\LOG2.bdf", "LOG2.bdf"},
         {"NOWHERE.bdf", ""},
         {"", ""},
         {"../LOG5.bdf", ""},
-        {absolute, "survey/LOG6.bdf"},
+        {absolute, "LOG6.bdf"},
         {"DATA", ""},
     };
     QString entries;
@@ -437,8 +438,8 @@ TEST(IndexLogFileCheck, NamesAreLookedUpInsideTheSurveyFolderOnly)
     EXPECT_EQ(messages.Messages(), QStringList{FilesMissing});
     ASSERT_EQ(data.Borings.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const QString expected = cases[i].found.isEmpty() ? cases[i].written : top.filePath(cases[i].found);
-        EXPECT_EQ(QDir::cleanPath(data.Borings[i].FileName), QDir::cleanPath(expected)) << cases[i].written.toStdString();
+        const QString expected = cases[i].found.isEmpty() ? cases[i].written : cases[i].found;
+        EXPECT_EQ(data.Borings[i].FileName, expected) << cases[i].written.toStdString();
     }
 }
 

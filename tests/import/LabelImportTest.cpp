@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     FakeSurvey()
     {
         previousLog = SetBoringLogLoader([this](const QString& fileName, TBoringLogData& log) {
+            if (beforeLoad)
+                beforeLoad();
             loaded << fileName;
             const QString name = QFileInfo(fileName).fileName();
             if (name.contains(QStringLiteral("THROW")))
@@ -77,6 +80,8 @@ public:
     bool indexReadable = true;
     QString indexFile;
     QStringList loaded;
+    // Runs as a log is about to be read, after the walk has checked it.
+    std::function<void()> beforeLoad;
     MessageRecorder messages;
 
 private:
@@ -175,7 +180,7 @@ TEST(LabelIndexImport, FindsEachListedNameAsTheWalkLooksForIt)
         EXPECT_TRUE(imported.result);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(imported.messages.isEmpty()) << imported.messages.join(u'\n').toStdString();
-            EXPECT_EQ(survey.loaded.value(0), survey.dir.filePath(c.onDisk));
+            EXPECT_EQ(survey.loaded.value(0), QFileInfo(survey.dir.filePath(c.onDisk)).canonicalFilePath());
         } else {
             EXPECT_EQ(imported.messages, QStringList{c.message});
             EXPECT_TRUE(survey.loaded.isEmpty());
@@ -274,10 +279,35 @@ TEST(LabelIndexImport, RefusesALinkThatLeadsOutOfTheIndexFolder)
                       {QStringLiteral("sub/B04.XML"), {}}};
     const Imported imported = ImportBothKinds(survey);
     EXPECT_TRUE(imported.result);
-    EXPECT_EQ(imported.sites, QStringList({QStringLiteral("B02.XML"), QStringLiteral("B03.XML")}));
+    // A link that stays inside is read as the file it leads to.
+    EXPECT_EQ(imported.sites, QStringList({QStringLiteral("B.XML"), QStringLiteral("B03.XML")}));
     const QString outsideLink = QStringLiteral("は索引ファイルのフォルダの外を指すリンクのため、読み込みませんでした");
     EXPECT_EQ(imported.messages,
               QStringList({leaving + outsideLink, survey.dir.filePath(QStringLiteral("sub/B04.XML")) + outsideLink}));
+}
+
+TEST(LabelIndexImport, ReadsTheFileALinkLedToWhenCheckedThoughTheLinkIsSwappedBeforeTheRead)
+{
+    FakeSurvey survey;
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(QStringLiteral("B.XML"));
+    ASSERT_TRUE(WriteFileBytes(outside, "outside"));
+    ASSERT_TRUE(WriteFileBytes(survey.AddFile(QStringLiteral("other/B.XML")), "inside"));
+    ASSERT_TRUE(QDir(survey.dir.path()).mkpath(QStringLiteral("DATA")));
+    const QString link = survey.dir.filePath(QStringLiteral("DATA/B01.XML"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../other/B.XML"), link));
+    // As another program could between the check and the read.
+    survey.beforeLoad = [&] {
+        QFile::remove(link);
+        QFile::link(outside, link);
+    };
+    survey.entries = {{{}, QStringLiteral("B01.XML")}};
+    TVeltropData bottles;
+    EXPECT_TRUE(ImportLabelsFromBoringXml(survey.IndexPath(), bottles));
+    EXPECT_TRUE(survey.messages.Messages().isEmpty()) << survey.messages.Messages().join(u'\n').toStdString();
+    ASSERT_EQ(QFileInfo(link).symLinkTarget(), outside);
+    ASSERT_EQ(survey.loaded.size(), 1);
+    EXPECT_EQ(ReadFileBytes(survey.loaded[0]), QByteArray("inside"));
 }
 
 TEST(LabelIndexImport, FindsEveryLogOfALargeDeliveryInTheWrongLetterCase)

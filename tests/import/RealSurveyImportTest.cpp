@@ -1,12 +1,16 @@
 // The real deliveries of testdata/realdata imported end to end: each index and each of its logs
-// into new bottle and box documents, which then save and load back unchanged.
+// into new bottle and box documents, which then save and load back unchanged; and copies of a
+// delivery changed as other real deliveries are made, which import the same rows.
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <set>
 #include <vector>
 
+#include "ContainerLayout.h"
 #include "LabelRowsText.h"
 #include "ShippedDictionaryFixture.h"
 #include "TestSupport.h"
@@ -142,6 +146,118 @@ TEST_F(RealSurveyImport, BoxRowsOfEveryLogTakeTheirTitleLengthAndPeriod)
         ExpectSavedRowsReload(fromIndex, QStringLiteral("labels.slb"));
     }
     EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+}
+
+// A copy of the UTF-8 delivery in a folder of its own, to change as a test needs.
+class DeliveryCopy {
+public:
+    static constexpr const char* Folder = "realdata/survey-brg200-bed400-utf8";
+
+    DeliveryCopy()
+    {
+        const QDir source(TestDataPath(QString::fromLatin1(Folder)));
+        EXPECT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("DATA")));
+        QStringList files{QStringLiteral("BORING.XML")};
+        for (const QString& log : QDir(source.filePath(QStringLiteral("DATA"))).entryList(QDir::Files))
+            files << QStringLiteral("DATA/") + log;
+        for (const QString& file : files)
+            EXPECT_TRUE(QFile::copy(source.filePath(file), Path(file)));
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    // Replaces the first occurrence of the text in the file, which must hold it.
+    void Replace(const QString& name, const QByteArray& text, const QByteArray& by) const
+    {
+        QByteArray bytes = ReadFileBytes(Path(name));
+        const qsizetype at = bytes.indexOf(text);
+        ASSERT_GE(at, 0) << text.toStdString();
+        ASSERT_TRUE(WriteFileBytes(Path(name), bytes.replace(at, text.size(), by)));
+    }
+
+    QTemporaryDir dir;
+};
+
+QString OriginalPath(const QString& name)
+{
+    return TestDataPath(QString::fromLatin1(DeliveryCopy::Folder) + u'/' + name);
+}
+
+// The rows an index import gives, into a new document of each kind.
+struct IndexRows {
+    QByteArray bottles;
+    QByteArray boxes;
+};
+
+IndexRows ImportIndex(const QString& path)
+{
+    TVeltropData bottles;
+    EXPECT_TRUE(ImportLabelsFromBoringManagement(path, bottles));
+    TVeltropBoxData boxes;
+    EXPECT_TRUE(ImportBoxLabelsFromBoringManagement(path, boxes));
+    EXPECT_FALSE(bottles.labels.empty());
+    return {RowsText(bottles), RowsText(boxes)};
+}
+
+TEST_F(RealSurveyImport, AnExtendedIndexImportsTheLogInTheFolderItNamesNotOneOfTheSameNameInData)
+{
+    const IndexRows original = ImportIndex(OriginalPath(QStringLiteral("BORING.XML")));
+
+    // The first log moves to LOG; another borehole's log takes its place in DATA, where its bare
+    // name would be looked for. The index, made extended, names each log by its folder.
+    DeliveryCopy copy;
+    const auto path = [&](const char* name) { return copy.Path(QString::fromLatin1(name)); };
+    ASSERT_TRUE(QDir(copy.dir.path()).mkpath(QStringLiteral("LOG")));
+    ASSERT_TRUE(QFile::rename(path("DATA/BED0001.XML"), path("LOG/BED0001.XML")));
+    ASSERT_TRUE(QFile::copy(path("DATA/BED0003.XML"), path("DATA/BED0001.XML")));
+    const QString index = QStringLiteral("BORING.XML");
+    copy.Replace(index, "<BORING DTD_version=\"2.00\">", "<BORING DTD_version=\"2.00\" expand=\"true\">");
+    for (int serial = 1; serial <= 4; ++serial) {
+        const QByteArray number = "<ボーリング連番>" + QByteArray::number(serial) + "</ボーリング連番>";
+        const QByteArray file = (serial == 1 ? "LOG" : "DATA") + QByteArray("\\BED000") + QByteArray::number(serial);
+        copy.Replace(index, number, number + "<調査基本情報><ファイル>" + file + ".XML</ファイル></調査基本情報>");
+    }
+    messages.Clear();
+    const IndexRows extended = ImportIndex(copy.Path(index));
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+    EXPECT_EQ(extended.bottles, original.bottles);
+    EXPECT_EQ(extended.boxes, original.boxes);
+}
+
+TEST_F(RealSurveyImport, AStylesheetLineBeforeTheDoctypeChangesNoRow)
+{
+    const QByteArray stylesheet = "<?xml-stylesheet type=\"text/xsl\" href=\"BRG0150.XSL\"?>\n";
+    const QByteArray declarationEnd = "?>\n";
+    DeliveryCopy copy;
+    for (const QString& name : {QStringLiteral("BORING.XML"), QStringLiteral("DATA/BED0001.XML")})
+        copy.Replace(name, declarationEnd, declarationEnd + stylesheet);
+    ASSERT_TRUE(ReadFileBytes(copy.Path(QStringLiteral("BORING.XML"))).contains("?>\n" + stylesheet + "<!DOCTYPE"));
+
+    SCOPED_TRACE("as an index");
+    const IndexRows original = ImportIndex(OriginalPath(QStringLiteral("BORING.XML")));
+    const IndexRows styled = ImportIndex(copy.Path(QStringLiteral("BORING.XML")));
+    EXPECT_EQ(styled.bottles, original.bottles);
+    EXPECT_EQ(styled.boxes, original.boxes);
+
+    SCOPED_TRACE("as a log");
+    TVeltropData originalLog;
+    ASSERT_TRUE(ImportLabelsFromBoringLog(OriginalPath(QStringLiteral("DATA/BED0001.XML")), originalLog));
+    TVeltropData styledLog;
+    ASSERT_TRUE(ImportLabelsFromBoringLog(copy.Path(QStringLiteral("DATA/BED0001.XML")), styledLog));
+    EXPECT_FALSE(styledLog.labels.empty());
+    EXPECT_EQ(RowsText(styledLog), RowsText(originalLog));
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+
+    SCOPED_TRACE("inside a boring management file");
+    ContainerLayout container;
+    container.Snapshots = {Block(1, Compress(ReadFileBytes(copy.Path(QStringLiteral("BORING.XML")))))};
+    ASSERT_TRUE(WriteFileBytes(copy.Path(QStringLiteral("BORING.bmf")), container.Build()));
+    const IndexRows packed = ImportIndex(copy.Path(QStringLiteral("BORING.bmf")));
+    EXPECT_EQ(packed.bottles, original.bottles);
+    EXPECT_EQ(packed.boxes, original.boxes);
+    // A container is of the extended form, whose entries here name no file of their own.
+    const QString filesMissing = "いくつかの関連付けられた柱状図ファイルが見つかりません。\nファイルの関連付けを見直ししてください";
+    EXPECT_EQ(messages.Messages(), QStringList({filesMissing, filesMissing}));
 }
 
 } // namespace
