@@ -282,7 +282,8 @@ TEST_F(MainWindow, ClosingStoresTheLayoutOfTheOpenKindAndThePlacement)
 TEST_F(MainWindow, AFailedOpenLosesNothing)
 {
     const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
-    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    // Two pages each.
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 20);
     const QString brokenBottles = SaveText(QStringLiteral("broken.slm"), "{\"paper_setup\": {}, \"sheets\": [1]}");
     // A date that is no date raises a conversion error while the rows are read.
     const QString brokenBoxes = SaveText(QStringLiteral("broken.slb"),
@@ -302,6 +303,7 @@ TEST_F(MainWindow, AFailedOpenLosesNothing)
             const TPaperSetup paper = document->PaperSetup;
             const QStringList menus = MenuTree(form);
             form.PageEdit->setText(QStringLiteral("2"));
+            ASSERT_EQ(form.PageEdit->text(), QStringLiteral("2"));
             QSignalSpy changes(&form, &TVeltropMainForm::DocumentChanged);
             messages.Clear();
 
@@ -371,7 +373,9 @@ TEST_F(MainWindow, PageNavigation)
         {"0", Step::Count, "1"},
         {"", Step::Count, "1"},
         {"", Step::Next, "2"},
-        {"7", Step::Count, "7"},
+        // A number beyond the pages shows the last page.
+        {"7", Step::Count, "3"},
+        {"9", Step::Before, "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " -> " + c.page);
@@ -386,24 +390,39 @@ TEST_F(MainWindow, PageNavigation)
     }
 }
 
-TEST_F(MainWindow, APageNumberBeyondThePagesStaysAndShowsAnEmptyPage)
+// Typed, or left behind when a refit takes pages away, a page number beyond the pages becomes the
+// last page, drawn as such.
+TEST_F(MainWindow, APageNumberBeyondThePagesBecomesTheLastPage)
 {
-    const QString twoPages = SaveBottles(QStringLiteral("two.slm"), LabelsPerPage + 3);
-    TVeltropMainForm form({twoPages});
+    // Three pages two labels across, two pages three across.
+    const QString document = SaveBottles(QStringLiteral("two-across.slm"), 30, 2);
+    const QString threeAcross = sandbox.Path(QStringLiteral("three-across.slms"));
+    ASSERT_TRUE(TVeltropData().SaveSettingsToFile(threeAcross));
+    TVeltropMainForm form({document});
     StartUp(form, {});
+    ASSERT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/3"));
+    // The preview of the page shown, as a page turn to it draws it.
+    const auto pageDrawnAfresh = [&form] {
+        const QString page = form.PageEdit->text();
+        form.PageEdit->setText(QStringLiteral("1"));
+        form.PageEdit->setText(page);
+        return form.PreviewImage->GetBitmap();
+    };
+
     form.PageEdit->setText(QStringLiteral("5"));
-    form.UpdatePageCount();
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("3"));
+    EXPECT_EQ(form.PreviewImage->GetBitmap(), pageDrawnAfresh());
+
+    {
+        ScriptedDialogs dialogs({ChooseFile(threeAcross)});
+        form.loadSetting->trigger();
+    }
     EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/2"));
-    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("5"));
-    const QImage empty = form.PreviewImage->GetBitmap();
-    form.NextButton->click();
-    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("5"));
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("2"));
+    const QImage shown = form.PreviewImage->GetBitmap();
+    EXPECT_EQ(shown, pageDrawnAfresh());
     form.BeforeButton->click();
-    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("4"));
-    // Page 5 and page 4 are the same empty page.
-    EXPECT_EQ(form.PreviewImage->GetBitmap(), empty);
-    form.PageEdit->setText(QStringLiteral("2"));
-    EXPECT_NE(form.PreviewImage->GetBitmap(), empty);
+    EXPECT_NE(form.PreviewImage->GetBitmap(), shown);
 }
 
 TEST(PreviewGeometry, TheWorkedExample)
@@ -502,7 +521,7 @@ TEST_F(MainWindow, AClickSwitchesAPositionAndItsRowsMoveOn)
     EXPECT_EQ(form.PreviewImage->GetBitmap().pixel(blank), qRgb(255, 255, 255));
 
     // Outside the pages a click does nothing.
-    form.PageEdit->setText(QStringLiteral("4"));
+    form.PageEdit->setText(QStringLiteral("0"));
     form.PreviewImageClick(pixelOf(FirstLabelX, FirstLabelY));
     EXPECT_EQ(document.Sheets.size(), 3u);
     for (const TLabelSheet& sheet : document.Sheets)
@@ -1361,6 +1380,58 @@ TEST_F(MainWindow, PrintingToPdf)
     }
 }
 
+// A span reaching past the document prints the pages it has, and only those; a span of no page of
+// the document is refused before any file is asked for.
+TEST_F(MainWindow, APrintSpanSendsOnlyPagesOfTheDocument)
+{
+    // Five pages: four full and one with a single row.
+    const QString bottles = SaveBottles(QStringLiteral("five.slm"), 4 * LabelsPerPage + 1);
+    TVeltropMainForm form({bottles});
+    StartUp(form, {});
+    ASSERT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/5"));
+    const struct {
+        const char* from;
+        const char* to;
+        std::vector<int> pages;  // none: refused
+    } cases[] = {
+        {"4", "9", {4, 5}},
+        {"0", "1", {1}},
+        {"5", "5", {5}},
+        {"7", "9", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        const QString pdf = sandbox.Path(QStringLiteral("span.pdf"));
+        QFile::remove(pdf);
+        messages.Clear();
+        QStringList titles;
+        {
+            ScriptedDialogs dialogs({PrintToPdf([&c](TLabelPrintDialog& d) {
+                                         d.PrintSelectedPagesRadio->setChecked(true);
+                                         d.PageFromEdit->setText(QString::fromUtf8(c.from));
+                                         d.PageToEdit->setText(QString::fromUtf8(c.to));
+                                     }),
+                ChooseFile(pdf)});
+            form.mfPrint->trigger();
+            titles = dialogs.titles;
+        }
+        if (c.pages.empty()) {
+            EXPECT_EQ(titles, QStringList{"印刷設定"});
+            EXPECT_EQ(messages.Messages(), QStringList{"印刷するラベルがありません"});
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
+        EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+        EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Pages")), QString::number(c.pages.size()));
+        EXPECT_EQ(PrintedPages(pdf), c.pages);
+        // Kept to look at the sheets a span past the end gives.
+        if (c.pages.size() == 2) {
+            QFile::remove(QStringLiteral("print-span-past-the-end.pdf"));
+            QFile::copy(pdf, QStringLiteral("print-span-past-the-end.pdf"));
+        }
+    }
+}
+
 TEST_F(MainWindow, APrintRefusedCancelledOrFailingPrintsNothingAndKeepsThePreview)
 {
     const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 3 * LabelsPerPage + 1);
@@ -1604,10 +1675,23 @@ TEST_F(MainWindow, TicksInTheDataListFitThePagesAndNothingBlankIsPrinted)
     click(last - 1);
     EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/5"));
     EXPECT_EQ(document.Sheets.size(), 5u);
-    // The page number stays as typed, on an empty page now.
-    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("6"));
+    // The page shown is the last page now, drawn as a page turn to it draws it.
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("5"));
+    const QImage shown = form.PreviewImage->GetBitmap();
+    form.BeforeButton->click();
+    form.NextButton->click();
+    EXPECT_EQ(form.PreviewImage->GetBitmap(), shown);
 
+    // Printing the page shown prints that page.
     const QString pdf = sandbox.Path(QStringLiteral("blank.pdf"));
+    {
+        ScriptedDialogs dialogs(
+            {PrintToPdf([](TLabelPrintDialog& d) { d.PrintCurrentRadio->setChecked(true); }), ChooseFile(pdf)});
+        form.mfPrint->trigger();
+    }
+    EXPECT_EQ(PrintedPages(pdf), std::vector<int>{5});
+    ASSERT_TRUE(QFile::remove(pdf));
+
     const auto printNothing = [&](std::function<void(TLabelPrintDialog&)> choose) {
         messages.Clear();
         ScriptedDialogs dialogs({PrintToPdf(std::move(choose))});
@@ -1616,8 +1700,6 @@ TEST_F(MainWindow, TicksInTheDataListFitThePagesAndNothingBlankIsPrinted)
         EXPECT_EQ(messages.Messages(), QStringList{"印刷するラベルがありません"});
         EXPECT_FALSE(QFile::exists(pdf));
     };
-    // The page shown is beyond the pages.
-    printNothing([](TLabelPrintDialog& d) { d.PrintCurrentRadio->setChecked(true); });
 
     click(last);
     EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/6"));
