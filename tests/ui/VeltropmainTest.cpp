@@ -1070,23 +1070,25 @@ TEST_F(MainWindow, ImportsFromTheMenus)
         Bottles bottles;
         Boxes boxes;
         bool imported;
+        // The real survey's fourth log has no test, which its bottle import names at the end.
+        bool logWithoutTest;
     };
     const QString managementTitle = QStringLiteral("ボーリング管理ファイルによるインポート");
     const QString indexTitle = QStringLiteral("BORING.XMLによるインポート");
     const QString logsTitle = QStringLiteral("柱状図データのインポート");
     const Case cases[] = {
         {"management file", &TVeltropMainForm::mfiBoringMan, managementTitle, {index},
-            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, true},
+            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, true, true},
         {"broken management file", &TVeltropMainForm::mfiBoringMan, managementTitle, {broken},
-            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, false},
+            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, false, false},
         {"index", &TVeltropMainForm::mfiBoringXml, indexTitle, {index}, ImportLabelsFromBoringXml,
-            ImportBoxLabelsFromBoringXml, true},
+            ImportBoxLabelsFromBoringXml, true, true},
         {"broken index", &TVeltropMainForm::mfiBoringXml, indexTitle, {broken}, ImportLabelsFromBoringXml,
-            ImportBoxLabelsFromBoringXml, false},
+            ImportBoxLabelsFromBoringXml, false, false},
         {"three logs, the second broken", &TVeltropMainForm::mfiBedFile, logsTitle, {first, broken, third},
-            ImportLabelsFromBoringLog, ImportBoxLabelsFromBoringLog, true},
+            ImportLabelsFromBoringLog, ImportBoxLabelsFromBoringLog, true, false},
         {"one broken log", &TVeltropMainForm::mfiBedFile, logsTitle, {broken}, ImportLabelsFromBoringLog,
-            ImportBoxLabelsFromBoringLog, false},
+            ImportBoxLabelsFromBoringLog, false, false},
     };
     for (const bool box : {false, true}) {
         for (const Case& c : cases) {
@@ -1111,9 +1113,10 @@ TEST_F(MainWindow, ImportsFromTheMenus)
             {
                 ScriptedDialogs dialogs({ChooseFiles(c.files)});
                 (form.*c.item)->trigger();
-                // Then the closing message, when a file was not read.
+                // Then the closing message, when a file was not read or gave no label.
                 EXPECT_EQ(dialogs.titles.value(0), c.title);
-                EXPECT_EQ(dialogs.titles.size(), c.files.contains(broken) ? 2 : 1);
+                const bool closing = c.files.contains(broken) || (!box && c.logWithoutTest);
+                EXPECT_EQ(dialogs.titles.size(), closing ? 2 : 1);
             }
             EXPECT_EQ(form.GetCurrentDocument(), document);
             EXPECT_EQ(changed.count(), c.imported ? 1 : 0);
@@ -1277,7 +1280,11 @@ TEST_F(MainWindow, ImportedRealSurveySavesReopensRowForRowAndPrints)
         {
             TVeltropMainForm form;
             StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
-            ScriptedDialogs dialogs({ChooseFile(index), ChooseFile(saved)});
+            std::vector<ScriptedDialogs::Answer> script{ChooseFile(index), ChooseFile(saved)};
+            // The bottle import names the log without a test at its end.
+            if (!box)
+                script.insert(script.begin() + 1, [](QDialog& message) { message.accept(); });
+            ScriptedDialogs dialogs(std::move(script));
             form.mfiBoringXml->trigger();
             form.SaveButton->click();
             const TBasicVeltropData& document = *form.GetCurrentDocument();
@@ -1992,6 +1999,70 @@ TEST_F(MainWindow, AnImportNamesTheFilesItCouldNotReadOnceAtTheEnd)
         ScriptedDialogs dialogs({ChooseFiles({log})});
         form.mfiBedFile->trigger();
         EXPECT_EQ(dialogs.titles.size(), 1);
+    }
+}
+
+// A log read whole that makes no bottle label (it has no penetration test) is named at the end,
+// apart from the files not read; a box label comes from any log read; a log with tests needs no
+// word.
+TEST_F(MainWindow, AnImportNamesTheLogsThatGaveNoBottleLabel)
+{
+    // The real survey with two of its four logs: the first, and the fourth, which has no test.
+    const QString withTests = sandbox.Path(QStringLiteral("survey/DATA/BED0001.XML"));
+    const QString withoutTest = sandbox.Path(QStringLiteral("survey/DATA/BED0004.XML"));
+    const QString index = sandbox.Path(QStringLiteral("survey/BORING.XML"));
+    ASSERT_TRUE(QDir().mkpath(sandbox.Path(QStringLiteral("survey/DATA"))));
+    ASSERT_TRUE(QFile::copy(TestDataPath(RealSurvey + QStringLiteral("DATA/BED0001.XML")), withTests));
+    ASSERT_TRUE(QFile::copy(TestDataPath(RealSurvey + QStringLiteral("DATA/BED0004.XML")), withoutTest));
+    ASSERT_TRUE(QFile::copy(TestDataPath(RealSurvey + QStringLiteral("BORING.XML")), index));
+    const QString unreadHeading = QStringLiteral("次のファイルは読み込めませんでした:");
+    const QString absent2 = QStringLiteral("BED0002.XML (見つかりませんでした)");
+    const QString absent3 = QStringLiteral("BED0003.XML (見つかりませんでした)");
+    const QString noLabelHeading = QStringLiteral("次のファイルは読み込めましたが、ラベルは作成されませんでした:");
+    const QString noTest = withoutTest + QStringLiteral(" (標準貫入試験がありません)");
+
+    const struct {
+        const char* name;
+        bool box;
+        QAction* TVeltropMainForm::*item;
+        ScriptedDialogs::Answer choose;
+        QStringList closing;  // the closing message's lines; none: no message
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {"a log without a test", false, &TVeltropMainForm::mfiBedFile, ChooseFiles({withoutTest}),
+            {noLabelHeading, noTest}, QMessageBox::Information},
+        {"a log with tests", false, &TVeltropMainForm::mfiBedFile, ChooseFiles({withTests}), {}, {}},
+        {"both logs", false, &TVeltropMainForm::mfiBedFile, ChooseFiles({withTests, withoutTest}),
+            {noLabelHeading, noTest}, QMessageBox::Information},
+        {"the index", false, &TVeltropMainForm::mfiBoringXml, ChooseFile(index),
+            {unreadHeading, absent2, absent3, "", noLabelHeading, noTest}, QMessageBox::Warning},
+        {"a log without a test into boxes", true, &TVeltropMainForm::mfiBedFile, ChooseFiles({withoutTest}), {}, {}},
+        {"the index into boxes", true, &TVeltropMainForm::mfiBoringXml, ChooseFile(index),
+            {unreadHeading, absent2, absent3}, QMessageBox::Warning},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form;
+        StartUp(form, {Press(c.box ? &Start::SelBoxButton : &Start::SelSptButton)});
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        {
+            ScriptedDialogs dialogs({c.choose, [&](QDialog& d) {
+                auto& box = dynamic_cast<QMessageBox&>(d);
+                text = box.text();
+                icon = box.icon();
+                // Kept to look at the message as it shows.
+                box.show();
+                box.grab().save(QStringLiteral("import-closing-message-%1.png").arg(QString::fromUtf8(c.name).replace(u' ', u'-')));
+                box.accept();
+            }});
+            (form.*c.item)->trigger();
+            EXPECT_EQ(dialogs.titles.size(), c.closing.isEmpty() ? 1 : 2);
+        }
+        EXPECT_EQ(text.split(u'\n'), c.closing.isEmpty() ? QStringList{""} : c.closing);
+        if (!c.closing.isEmpty()) {
+            EXPECT_EQ(icon, c.icon);
+        }
     }
 }
 
