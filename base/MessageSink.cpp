@@ -15,9 +15,11 @@ MessageSink& CurrentSink()
     return sink;
 }
 
-UnreadFileSink& CurrentUnreadFileSink()
+void ReportNowhere(TFileOutcome, const QString&, const QString&) {}
+
+ImportFileSink& CurrentImportFileSink()
 {
-    static UnreadFileSink sink = [](const QString&, const QString&) {};
+    static ImportFileSink sink = ReportNowhere;
     return sink;
 }
 
@@ -37,16 +39,21 @@ void ShowMessageBox(const QString& text)
     CurrentSink()(text);
 }
 
-UnreadFileSink SetUnreadFileSink(UnreadFileSink sink)
+ImportFileSink SetImportFileSink(ImportFileSink sink)
 {
     if (!sink)
-        sink = [](const QString&, const QString&) {};
-    UnreadFileSink previous = std::move(CurrentUnreadFileSink());
-    CurrentUnreadFileSink() = std::move(sink);
+        sink = ReportNowhere;
+    ImportFileSink previous = std::move(CurrentImportFileSink());
+    CurrentImportFileSink() = std::move(sink);
     return previous;
 }
 
 void ReportUnreadFile(const QString& path, const QString& reason)
 {
-    CurrentUnreadFileSink()(path, reason);
+    CurrentImportFileSink()(TFileOutcome::Unread, path, reason);
+}
+
+void ReportFileWithoutLabel(const QString& path, const QString& reason)
+{
+    CurrentImportFileSink()(TFileOutcome::NoLabel, path, reason);
 }

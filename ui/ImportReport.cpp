@@ -8,6 +8,7 @@
 namespace {
 
 const QString UnreadHeading = QStringLiteral("次のファイルは読み込めませんでした:");
+const QString WithoutLabelHeading = QStringLiteral("次のファイルは読み込めましたが、ラベルは作成されませんでした:");
 const QString HeldBackHeading = QStringLiteral("表示を省略したメッセージ:");
 const QString MoreText = QStringLiteral("ほか %1 件 (詳細を表示してください)");
 // Lines of the list in the message itself; all of them are in its details.
@@ -17,6 +18,12 @@ constexpr qsizetype ListedLines = 10;
 QString ShortReason(const QString& message)
 {
     return message.section(u'\n', 0, 0).trimmed();
+}
+
+// One line of a file list: the path, then its reason in brackets when there is one.
+QString FileLine(const QString& path, const QString& reason)
+{
+    return reason.isEmpty() ? path : path + QStringLiteral(" (") + reason + u')';
 }
 
 QString Section(const QString& heading, const QStringList& lines, qsizetype limit)
@@ -34,19 +41,14 @@ QString Section(const QString& heading, const QStringList& lines, qsizetype limi
 TImportReport::TImportReport()
 {
     previousMessages = SetMessageSink([this](const QString& message) { Receive(message); });
-    previousUnreadFiles = SetUnreadFileSink([this](const QString& path, const QString& reason) {
-        // The message of that file has been held back: the list names it already.
-        if (lastHeldBack)
-            heldBack.removeLast();
-        lastHeldBack = false;
-        ListUnread(path, reason);
-    });
+    previousFileSink = SetImportFileSink(
+        [this](TFileOutcome outcome, const QString& path, const QString& reason) { ReceiveFile(outcome, path, reason); });
 }
 
 TImportReport::~TImportReport()
 {
     SetMessageSink(previousMessages);
-    SetUnreadFileSink(previousUnreadFiles);
+    SetImportFileSink(previousFileSink);
 }
 
 void TImportReport::Receive(const QString& message)
@@ -65,9 +67,14 @@ void TImportReport::Receive(const QString& message)
     }
 }
 
-void TImportReport::ListUnread(const QString& path, const QString& reason)
+void TImportReport::ReceiveFile(TFileOutcome outcome, const QString& path, const QString& reason)
 {
-    unread.append(reason.isEmpty() ? path : path + QStringLiteral(" (") + reason + u')');
+    // A file not read comes right after its own message: when that was held back, the list
+    // names it already. A file without labels shows no message of its own.
+    if (outcome == TFileOutcome::Unread && lastHeldBack)
+        heldBack.removeLast();
+    lastHeldBack = false;
+    (outcome == TFileOutcome::Unread ? unread : withoutLabel).append(FileLine(path, reason));
 }
 
 bool TImportReport::ImportChosenFile(const QString& path, const std::function<bool()>& import)
@@ -79,7 +86,7 @@ bool TImportReport::ImportChosenFile(const QString& path, const std::function<bo
     if (!read) {
         if (firstOfFileHeldBack && heldBefore < heldBack.size())
             heldBack.removeAt(heldBefore);
-        ListUnread(path, firstOfFile ? ShortReason(*firstOfFile) : QString());
+        unread.append(FileLine(path, firstOfFile ? ShortReason(*firstOfFile) : QString()));
     }
     lastHeldBack = false;
     return read;
@@ -87,13 +94,15 @@ bool TImportReport::ImportChosenFile(const QString& path, const std::function<bo
 
 void TImportReport::ShowClosingMessage() const
 {
-    if (unread.isEmpty() && heldBack.isEmpty())
+    if (unread.isEmpty() && withoutLabel.isEmpty() && heldBack.isEmpty())
         return;
     QStringList brief;
     QStringList whole;
-    if (!unread.isEmpty()) {
-        brief << Section(UnreadHeading, unread, ListedLines);
-        whole << Section(UnreadHeading, unread, unread.size());
+    for (const auto& [heading, files] : {std::pair{UnreadHeading, unread}, std::pair{WithoutLabelHeading, withoutLabel}}) {
+        if (files.isEmpty())
+            continue;
+        brief << Section(heading, files, ListedLines);
+        whole << Section(heading, files, files.size());
     }
     if (!heldBack.isEmpty()) {
         brief << Section(HeldBackHeading, heldBack, 0);
@@ -101,7 +110,8 @@ void TImportReport::ShowClosingMessage() const
     }
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setIcon(QMessageBox::Warning);
+    // Nothing went wrong when every file was read and no message was held back.
+    box.setIcon(unread.isEmpty() && heldBack.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);
     box.setTextFormat(Qt::PlainText);
     box.setText(brief.join(QStringLiteral("\n\n")));
     box.setDetailedText(whole.join(QStringLiteral("\n\n")));

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -471,6 +472,18 @@ int TVeltropMainForm::PageCount() const
     return CurrentDocument ? static_cast<int>(CurrentDocument->Sheets.size()) : 0;
 }
 
+int TVeltropMainForm::PageWithinCount()
+{
+    const int page = PageNumberOr(-1);
+    const int count = PageCount();
+    if (count < 1 || page <= count)
+        return page;
+    // Set without the change signal: this is the redraw that signal would ask for.
+    const QSignalBlocker quiet(PageEdit);
+    PageEdit->setText(QString::number(count));
+    return count;
+}
+
 void TVeltropMainForm::RedrawPreview()
 {
     if (!CurrentDocument)
@@ -478,7 +491,7 @@ void TVeltropMainForm::RedrawPreview()
     // Whatever changed the sheets before this redraw (a tick in a data window, say), the count
     // shown is theirs.
     TotalPagesLabel->setText(PageCountText(PageCount()));
-    const int page = PageNumberOr(-1);
+    const int page = PageWithinCount();
     DrawIF->SetDevice(PreviewDevice);
     const QSize size = PreviewImage->size();
     QImage bitmap;
@@ -871,6 +884,10 @@ void TVeltropMainForm::mfPrintClick()
     if (!ExecuteLabelPrintDialog(this, choice, ViewPaper.portrait, first, last))
         return;
     PrintChoice = choice;
+    // Only pages of the document go to paper: a range past its end would feed blank sheets, and
+    // one wholly beyond it has nothing to print.
+    first = std::max(first, 1);
+    last = std::min(last, PageCount());
     if (!CurrentDocument->HasRowsToPrintOn(first - 1, last - 1)) {
         ShowMessageBox(QStringLiteral("印刷するラベルがありません"));
         return;

@@ -63,7 +63,7 @@ public:
 
     // --- preview and page navigation ---
     // Shows the page count and draws the page the page edit names, scaled and centred on silver,
-    // into the preview.
+    // into the preview; a page number beyond the pages becomes the last page first.
     void RedrawPreview() override;
     // Shows the number of pages and brings a page number below 1 to 1.
     void UpdatePageCount();
@@ -95,9 +95,10 @@ public:
     void mfiBedFileClick();
     void loadSettingClick();
     void saveSettingClick();
-    // Asks for the printer, pages and copies, then prints them; cancelled, nothing. A layout that
-    // runs off the sheet is printed only when the user agrees first; pages that receive no row to
-    // print are refused with "印刷するラベルがありません", no job started.
+    // Asks for the printer, pages and copies, then prints those of the pages that the document has;
+    // cancelled, nothing. A layout that runs off the sheet is printed only when the user agrees
+    // first; a range without a page of the document, or whose pages receive no row to print, is
+    // refused with "印刷するラベルがありません", no job started.
     void mfPrintClick();
     void PrintButtonClick();
     void mfExitClick();
@@ -178,6 +179,9 @@ private:
     // The page edit as a number; fallback for text that is none.
     int PageNumberOr(int fallback) const;
     int PageCount() const;
+    // The page edit's page, the last page when the number is beyond the pages (the edit then shows
+    // it too); -1 for text that is no number.
+    int PageWithinCount();
     // Switches every position of the page edit's page, then fits the sheets and redraws.
     void SetPagePrintable(bool printable);
     // The data windows follow the open document: refilled on it, closed when it is of another kind.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "base/MessageSink.h"
 #include "import/BottleLabelImport.h"
 #include "import/BoxLabelImport.h"
 #include "import/LabelImportLoaders.h"
@@ -25,7 +26,8 @@ struct Entry {
 
 // A survey folder on disk whose files the fake loaders read: the index lists the entries given,
 // and a log file holds nothing but says by its name how it loads: "BAD" in the name fails the
-// load, "THROW" throws, any other gives a log of one test whose borehole name is the file's name.
+// load, "THROW" throws, "NOTEST" gives a log without a test, any other gives a log of one test;
+// the borehole name of a log read is the file's name.
 class FakeSurvey {
 public:
     FakeSurvey()
@@ -40,6 +42,8 @@ public:
             if (name.contains(QStringLiteral("BAD")))
                 return false;
             log.Info.BoringName = name;
+            if (name.contains(QStringLiteral("NOTEST")))
+                return true;
             TSPT test;
             test.TopDepth = TDepth(115000);
             test.Depth = TDepth(145000);
@@ -326,6 +330,64 @@ TEST(LabelIndexImport, FindsEveryLogOfALargeDeliveryInTheWrongLetterCase)
     EXPECT_TRUE(imported.result);
     EXPECT_TRUE(imported.messages.isEmpty());
     EXPECT_EQ(imported.sites, expected);
+}
+
+// What the imports report of the files that gave no label, one line each: "unread" or "no label",
+// the path and the reason.
+class FileReports {
+public:
+    FileReports()
+    {
+        previous = SetImportFileSink([this](TFileOutcome outcome, const QString& path, const QString& reason) {
+            lines << (outcome == TFileOutcome::Unread ? QStringLiteral("unread ") : QStringLiteral("no label ")) + path +
+                         QStringLiteral(" (") + reason + u')';
+        });
+    }
+    ~FileReports() { SetImportFileSink(previous); }
+    FileReports(const FileReports&) = delete;
+    FileReports& operator=(const FileReports&) = delete;
+
+    QStringList lines;
+
+private:
+    ImportFileSink previous;
+};
+
+// A bottle import reports each log it read that has no test, chosen or listed, apart from the
+// files it could not read; box labels come from any log read. A chosen file not read is left to
+// the caller, which knows what it chose.
+TEST(LabelImportReports, ALogWithoutATestGivesNoBottleLabel)
+{
+    FakeSurvey survey;
+    const QString good = survey.AddFile(QStringLiteral("DATA/B01.XML"));
+    const QString noTest = survey.AddFile(QStringLiteral("DATA/NOTEST.XML"));
+    const QString bad = survey.AddFile(QStringLiteral("DATA/BAD.XML"));
+    survey.entries = {{{}, QStringLiteral("B01.XML")}, {{}, QStringLiteral("NOTEST.XML")},
+                      {{}, QStringLiteral("GONE.XML")}, {{}, QStringLiteral("BAD.XML")}};
+    const QString noLabel = QStringLiteral("no label ") + noTest + QStringLiteral(" (標準貫入試験がありません)");
+    const QStringList unread = {QStringLiteral("unread GONE.XML (見つかりませんでした)"),
+                                QStringLiteral("unread ") + bad + QStringLiteral(" (読み込みに失敗しました)")};
+    TVeltropData bottles;
+    TVeltropBoxData boxes;
+    const struct {
+        const char* name;
+        std::function<bool()> import;
+        QStringList reports;
+    } cases[] = {
+        {"index into bottles", [&] { return ImportLabelsFromBoringXml(survey.IndexPath(), bottles); },
+         QStringList{noLabel} + unread},
+        {"index into boxes", [&] { return ImportBoxLabelsFromBoringXml(survey.IndexPath(), boxes); }, unread},
+        {"log without a test into bottles", [&] { return ImportLabelsFromBoringLog(noTest, bottles); }, {noLabel}},
+        {"log without a test into boxes", [&] { return ImportBoxLabelsFromBoringLog(noTest, boxes); }, {}},
+        {"log with a test into bottles", [&] { return ImportLabelsFromBoringLog(good, bottles); }, {}},
+        {"log not read into bottles", [&] { return ImportLabelsFromBoringLog(bad, bottles); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileReports reports;
+        c.import();
+        EXPECT_EQ(reports.lines, c.reports);
+    }
 }
 
 } // namespace

@@ -282,7 +282,8 @@ TEST_F(MainWindow, ClosingStoresTheLayoutOfTheOpenKindAndThePlacement)
 TEST_F(MainWindow, AFailedOpenLosesNothing)
 {
     const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
-    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    // Two pages each.
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 20);
     const QString brokenBottles = SaveText(QStringLiteral("broken.slm"), "{\"paper_setup\": {}, \"sheets\": [1]}");
     // A date that is no date raises a conversion error while the rows are read.
     const QString brokenBoxes = SaveText(QStringLiteral("broken.slb"),
@@ -302,6 +303,7 @@ TEST_F(MainWindow, AFailedOpenLosesNothing)
             const TPaperSetup paper = document->PaperSetup;
             const QStringList menus = MenuTree(form);
             form.PageEdit->setText(QStringLiteral("2"));
+            ASSERT_EQ(form.PageEdit->text(), QStringLiteral("2"));
             QSignalSpy changes(&form, &TVeltropMainForm::DocumentChanged);
             messages.Clear();
 
@@ -371,7 +373,9 @@ TEST_F(MainWindow, PageNavigation)
         {"0", Step::Count, "1"},
         {"", Step::Count, "1"},
         {"", Step::Next, "2"},
-        {"7", Step::Count, "7"},
+        // A number beyond the pages shows the last page.
+        {"7", Step::Count, "3"},
+        {"9", Step::Before, "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " -> " + c.page);
@@ -386,24 +390,39 @@ TEST_F(MainWindow, PageNavigation)
     }
 }
 
-TEST_F(MainWindow, APageNumberBeyondThePagesStaysAndShowsAnEmptyPage)
+// Typed, or left behind when a refit takes pages away, a page number beyond the pages becomes the
+// last page, drawn as such.
+TEST_F(MainWindow, APageNumberBeyondThePagesBecomesTheLastPage)
 {
-    const QString twoPages = SaveBottles(QStringLiteral("two.slm"), LabelsPerPage + 3);
-    TVeltropMainForm form({twoPages});
+    // Three pages two labels across, two pages three across.
+    const QString document = SaveBottles(QStringLiteral("two-across.slm"), 30, 2);
+    const QString threeAcross = sandbox.Path(QStringLiteral("three-across.slms"));
+    ASSERT_TRUE(TVeltropData().SaveSettingsToFile(threeAcross));
+    TVeltropMainForm form({document});
     StartUp(form, {});
+    ASSERT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/3"));
+    // The preview of the page shown, as a page turn to it draws it.
+    const auto pageDrawnAfresh = [&form] {
+        const QString page = form.PageEdit->text();
+        form.PageEdit->setText(QStringLiteral("1"));
+        form.PageEdit->setText(page);
+        return form.PreviewImage->GetBitmap();
+    };
+
     form.PageEdit->setText(QStringLiteral("5"));
-    form.UpdatePageCount();
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("3"));
+    EXPECT_EQ(form.PreviewImage->GetBitmap(), pageDrawnAfresh());
+
+    {
+        ScriptedDialogs dialogs({ChooseFile(threeAcross)});
+        form.loadSetting->trigger();
+    }
     EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/2"));
-    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("5"));
-    const QImage empty = form.PreviewImage->GetBitmap();
-    form.NextButton->click();
-    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("5"));
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("2"));
+    const QImage shown = form.PreviewImage->GetBitmap();
+    EXPECT_EQ(shown, pageDrawnAfresh());
     form.BeforeButton->click();
-    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("4"));
-    // Page 5 and page 4 are the same empty page.
-    EXPECT_EQ(form.PreviewImage->GetBitmap(), empty);
-    form.PageEdit->setText(QStringLiteral("2"));
-    EXPECT_NE(form.PreviewImage->GetBitmap(), empty);
+    EXPECT_NE(form.PreviewImage->GetBitmap(), shown);
 }
 
 TEST(PreviewGeometry, TheWorkedExample)
@@ -502,7 +521,7 @@ TEST_F(MainWindow, AClickSwitchesAPositionAndItsRowsMoveOn)
     EXPECT_EQ(form.PreviewImage->GetBitmap().pixel(blank), qRgb(255, 255, 255));
 
     // Outside the pages a click does nothing.
-    form.PageEdit->setText(QStringLiteral("4"));
+    form.PageEdit->setText(QStringLiteral("0"));
     form.PreviewImageClick(pixelOf(FirstLabelX, FirstLabelY));
     EXPECT_EQ(document.Sheets.size(), 3u);
     for (const TLabelSheet& sheet : document.Sheets)
@@ -1051,23 +1070,25 @@ TEST_F(MainWindow, ImportsFromTheMenus)
         Bottles bottles;
         Boxes boxes;
         bool imported;
+        // The real survey's fourth log has no test, which its bottle import names at the end.
+        bool logWithoutTest;
     };
     const QString managementTitle = QStringLiteral("ボーリング管理ファイルによるインポート");
     const QString indexTitle = QStringLiteral("BORING.XMLによるインポート");
     const QString logsTitle = QStringLiteral("柱状図データのインポート");
     const Case cases[] = {
         {"management file", &TVeltropMainForm::mfiBoringMan, managementTitle, {index},
-            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, true},
+            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, true, true},
         {"broken management file", &TVeltropMainForm::mfiBoringMan, managementTitle, {broken},
-            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, false},
+            ImportLabelsFromBoringManagement, ImportBoxLabelsFromBoringManagement, false, false},
         {"index", &TVeltropMainForm::mfiBoringXml, indexTitle, {index}, ImportLabelsFromBoringXml,
-            ImportBoxLabelsFromBoringXml, true},
+            ImportBoxLabelsFromBoringXml, true, true},
         {"broken index", &TVeltropMainForm::mfiBoringXml, indexTitle, {broken}, ImportLabelsFromBoringXml,
-            ImportBoxLabelsFromBoringXml, false},
+            ImportBoxLabelsFromBoringXml, false, false},
         {"three logs, the second broken", &TVeltropMainForm::mfiBedFile, logsTitle, {first, broken, third},
-            ImportLabelsFromBoringLog, ImportBoxLabelsFromBoringLog, true},
+            ImportLabelsFromBoringLog, ImportBoxLabelsFromBoringLog, true, false},
         {"one broken log", &TVeltropMainForm::mfiBedFile, logsTitle, {broken}, ImportLabelsFromBoringLog,
-            ImportBoxLabelsFromBoringLog, false},
+            ImportBoxLabelsFromBoringLog, false, false},
     };
     for (const bool box : {false, true}) {
         for (const Case& c : cases) {
@@ -1092,9 +1113,10 @@ TEST_F(MainWindow, ImportsFromTheMenus)
             {
                 ScriptedDialogs dialogs({ChooseFiles(c.files)});
                 (form.*c.item)->trigger();
-                // Then the closing message, when a file was not read.
+                // Then the closing message, when a file was not read or gave no label.
                 EXPECT_EQ(dialogs.titles.value(0), c.title);
-                EXPECT_EQ(dialogs.titles.size(), c.files.contains(broken) ? 2 : 1);
+                const bool closing = c.files.contains(broken) || (!box && c.logWithoutTest);
+                EXPECT_EQ(dialogs.titles.size(), closing ? 2 : 1);
             }
             EXPECT_EQ(form.GetCurrentDocument(), document);
             EXPECT_EQ(changed.count(), c.imported ? 1 : 0);
@@ -1258,7 +1280,11 @@ TEST_F(MainWindow, ImportedRealSurveySavesReopensRowForRowAndPrints)
         {
             TVeltropMainForm form;
             StartUp(form, {Press(box ? &Start::SelBoxButton : &Start::SelSptButton)});
-            ScriptedDialogs dialogs({ChooseFile(index), ChooseFile(saved)});
+            std::vector<ScriptedDialogs::Answer> script{ChooseFile(index), ChooseFile(saved)};
+            // The bottle import names the log without a test at its end.
+            if (!box)
+                script.insert(script.begin() + 1, [](QDialog& message) { message.accept(); });
+            ScriptedDialogs dialogs(std::move(script));
             form.mfiBoringXml->trigger();
             form.SaveButton->click();
             const TBasicVeltropData& document = *form.GetCurrentDocument();
@@ -1358,6 +1384,58 @@ TEST_F(MainWindow, PrintingToPdf)
         // The preview is drawn again.
         EXPECT_EQ(form.GetDrawIF().GetDevice(), 1);
         EXPECT_NE(form.GetDrawIF().GetMetafile(), nullptr);
+    }
+}
+
+// A span reaching past the document prints the pages it has, and only those; a span of no page of
+// the document is refused before any file is asked for.
+TEST_F(MainWindow, APrintSpanSendsOnlyPagesOfTheDocument)
+{
+    // Five pages: four full and one with a single row.
+    const QString bottles = SaveBottles(QStringLiteral("five.slm"), 4 * LabelsPerPage + 1);
+    TVeltropMainForm form({bottles});
+    StartUp(form, {});
+    ASSERT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/5"));
+    const struct {
+        const char* from;
+        const char* to;
+        std::vector<int> pages;  // none: refused
+    } cases[] = {
+        {"4", "9", {4, 5}},
+        {"0", "1", {1}},
+        {"5", "5", {5}},
+        {"7", "9", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        const QString pdf = sandbox.Path(QStringLiteral("span.pdf"));
+        QFile::remove(pdf);
+        messages.Clear();
+        QStringList titles;
+        {
+            ScriptedDialogs dialogs({PrintToPdf([&c](TLabelPrintDialog& d) {
+                                         d.PrintSelectedPagesRadio->setChecked(true);
+                                         d.PageFromEdit->setText(QString::fromUtf8(c.from));
+                                         d.PageToEdit->setText(QString::fromUtf8(c.to));
+                                     }),
+                ChooseFile(pdf)});
+            form.mfPrint->trigger();
+            titles = dialogs.titles;
+        }
+        if (c.pages.empty()) {
+            EXPECT_EQ(titles, QStringList{"印刷設定"});
+            EXPECT_EQ(messages.Messages(), QStringList{"印刷するラベルがありません"});
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
+        EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+        EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Pages")), QString::number(c.pages.size()));
+        EXPECT_EQ(PrintedPages(pdf), c.pages);
+        // Kept to look at the sheets a span past the end gives.
+        if (c.pages.size() == 2) {
+            QFile::remove(QStringLiteral("print-span-past-the-end.pdf"));
+            QFile::copy(pdf, QStringLiteral("print-span-past-the-end.pdf"));
+        }
     }
 }
 
@@ -1704,10 +1782,23 @@ TEST_F(MainWindow, TicksInTheDataListFitThePagesAndNothingBlankIsPrinted)
     click(last - 1);
     EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/5"));
     EXPECT_EQ(document.Sheets.size(), 5u);
-    // The page number stays as typed, on an empty page now.
-    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("6"));
+    // The page shown is the last page now, drawn as a page turn to it draws it.
+    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("5"));
+    const QImage shown = form.PreviewImage->GetBitmap();
+    form.BeforeButton->click();
+    form.NextButton->click();
+    EXPECT_EQ(form.PreviewImage->GetBitmap(), shown);
 
+    // Printing the page shown prints that page.
     const QString pdf = sandbox.Path(QStringLiteral("blank.pdf"));
+    {
+        ScriptedDialogs dialogs(
+            {PrintToPdf([](TLabelPrintDialog& d) { d.PrintCurrentRadio->setChecked(true); }), ChooseFile(pdf)});
+        form.mfPrint->trigger();
+    }
+    EXPECT_EQ(PrintedPages(pdf), std::vector<int>{5});
+    ASSERT_TRUE(QFile::remove(pdf));
+
     const auto printNothing = [&](std::function<void(TLabelPrintDialog&)> choose) {
         messages.Clear();
         ScriptedDialogs dialogs({PrintToPdf(std::move(choose))});
@@ -1716,8 +1807,6 @@ TEST_F(MainWindow, TicksInTheDataListFitThePagesAndNothingBlankIsPrinted)
         EXPECT_EQ(messages.Messages(), QStringList{"印刷するラベルがありません"});
         EXPECT_FALSE(QFile::exists(pdf));
     };
-    // The page shown is beyond the pages.
-    printNothing([](TLabelPrintDialog& d) { d.PrintCurrentRadio->setChecked(true); });
 
     click(last);
     EXPECT_EQ(form.TotalPagesLabel->text(), QStringLiteral("/6"));
@@ -2010,6 +2099,70 @@ TEST_F(MainWindow, AnImportNamesTheFilesItCouldNotReadOnceAtTheEnd)
         ScriptedDialogs dialogs({ChooseFiles({log})});
         form.mfiBedFile->trigger();
         EXPECT_EQ(dialogs.titles.size(), 1);
+    }
+}
+
+// A log read whole that makes no bottle label (it has no penetration test) is named at the end,
+// apart from the files not read; a box label comes from any log read; a log with tests needs no
+// word.
+TEST_F(MainWindow, AnImportNamesTheLogsThatGaveNoBottleLabel)
+{
+    // The real survey with two of its four logs: the first, and the fourth, which has no test.
+    const QString withTests = sandbox.Path(QStringLiteral("survey/DATA/BED0001.XML"));
+    const QString withoutTest = sandbox.Path(QStringLiteral("survey/DATA/BED0004.XML"));
+    const QString index = sandbox.Path(QStringLiteral("survey/BORING.XML"));
+    ASSERT_TRUE(QDir().mkpath(sandbox.Path(QStringLiteral("survey/DATA"))));
+    ASSERT_TRUE(QFile::copy(TestDataPath(RealSurvey + QStringLiteral("DATA/BED0001.XML")), withTests));
+    ASSERT_TRUE(QFile::copy(TestDataPath(RealSurvey + QStringLiteral("DATA/BED0004.XML")), withoutTest));
+    ASSERT_TRUE(QFile::copy(TestDataPath(RealSurvey + QStringLiteral("BORING.XML")), index));
+    const QString unreadHeading = QStringLiteral("次のファイルは読み込めませんでした:");
+    const QString absent2 = QStringLiteral("BED0002.XML (見つかりませんでした)");
+    const QString absent3 = QStringLiteral("BED0003.XML (見つかりませんでした)");
+    const QString noLabelHeading = QStringLiteral("次のファイルは読み込めましたが、ラベルは作成されませんでした:");
+    const QString noTest = withoutTest + QStringLiteral(" (標準貫入試験がありません)");
+
+    const struct {
+        const char* name;
+        bool box;
+        QAction* TVeltropMainForm::*item;
+        ScriptedDialogs::Answer choose;
+        QStringList closing;  // the closing message's lines; none: no message
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {"a log without a test", false, &TVeltropMainForm::mfiBedFile, ChooseFiles({withoutTest}),
+            {noLabelHeading, noTest}, QMessageBox::Information},
+        {"a log with tests", false, &TVeltropMainForm::mfiBedFile, ChooseFiles({withTests}), {}, {}},
+        {"both logs", false, &TVeltropMainForm::mfiBedFile, ChooseFiles({withTests, withoutTest}),
+            {noLabelHeading, noTest}, QMessageBox::Information},
+        {"the index", false, &TVeltropMainForm::mfiBoringXml, ChooseFile(index),
+            {unreadHeading, absent2, absent3, "", noLabelHeading, noTest}, QMessageBox::Warning},
+        {"a log without a test into boxes", true, &TVeltropMainForm::mfiBedFile, ChooseFiles({withoutTest}), {}, {}},
+        {"the index into boxes", true, &TVeltropMainForm::mfiBoringXml, ChooseFile(index),
+            {unreadHeading, absent2, absent3}, QMessageBox::Warning},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form;
+        StartUp(form, {Press(c.box ? &Start::SelBoxButton : &Start::SelSptButton)});
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        {
+            ScriptedDialogs dialogs({c.choose, [&](QDialog& d) {
+                auto& box = dynamic_cast<QMessageBox&>(d);
+                text = box.text();
+                icon = box.icon();
+                // Kept to look at the message as it shows.
+                box.show();
+                box.grab().save(QStringLiteral("import-closing-message-%1.png").arg(QString::fromUtf8(c.name).replace(u' ', u'-')));
+                box.accept();
+            }});
+            (form.*c.item)->trigger();
+            EXPECT_EQ(dialogs.titles.size(), c.closing.isEmpty() ? 1 : 2);
+        }
+        EXPECT_EQ(text.split(u'\n'), c.closing.isEmpty() ? QStringList{""} : c.closing);
+        if (!c.closing.isEmpty()) {
+            EXPECT_EQ(icon, c.icon);
+        }
     }
 }
 
