@@ -1,6 +1,8 @@
 #include "draw/Qddrawbase.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -23,6 +25,12 @@ int TruncateToInt(double value)
     if (value >= 2147483647.0)
         return INT32_MAX;
     return static_cast<int>(value);
+}
+
+int ClampToInt(std::int64_t value)
+{
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QColor ColorOfTColor(TColor color)

@@ -48,6 +48,8 @@ inline constexpr int PenDashDot = 4;
 
 // A double truncated toward zero, saturating at the ends of int instead of overflowing.
 int TruncateToInt(double value);
+// A sum taken in 64 bits brought back to int, saturating at its ends.
+int ClampToInt(std::int64_t value);
 // Width in 1/100 mm of a pen-width index 0-9; any other index gives 13.
 int PenWidthOfIndex(int index);
 // Cell height over the height the callers think in.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "draw/QdPrintDocument.h"
 #include "draw/Qddrawdisp.h"
@@ -17,12 +16,6 @@ constexpr double HeightPerPoint = 29.6;
 int ToDeviceRange(std::int64_t value)
 {
     return static_cast<int>(std::clamp<std::int64_t>(value, -DeviceCoordinateLimit, DeviceCoordinateLimit));
-}
-
-// A difference handed back to a caller, held within int.
-int ToInt(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool IsControlCharacter(QChar c)
@@ -134,7 +127,7 @@ void TQdDrawIF::SetClipRect(const TRect& r)
 
 void TQdDrawIF::GetClipRect(TRect& r) const
 {
-    const auto back = [](int edge, int origin) { return ToInt(std::int64_t{edge} - origin); };
+    const auto back = [](int edge, int origin) { return ClampToInt(std::int64_t{edge} - origin); };
     r = {back(ClipRect.Left, OriginX), back(ClipRect.Top, OriginY), back(ClipRect.Right, OriginX),
         back(ClipRect.Bottom, OriginY)};
 }

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <limits>
 
 #include "base/ZelvoNumUtil.h"
 #include "draw/Qddrawif.h"
@@ -26,12 +25,6 @@ constexpr int NarrowestCaptionWidth = 1000;
 // Free room on each side of a column's text.
 constexpr int ColumnPadding = 100;
 constexpr int FullFontWidth = 100;
-
-int ClampToInt(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 } // namespace
 

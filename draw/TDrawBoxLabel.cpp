@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "base/ZelvoNumUtil.h"
 #include "draw/Qddrawif.h"
@@ -398,16 +399,14 @@ void TDrawBoxLabel::DrawTrimMarks()
     const int arm = std::min(Paper.horz_space / 2, LongestTrimArm);
     Target->SetPenWidth(ThinPen);
     Target->SetPenColor(TrimMarkColor);
-    // An L at each corner whose arms carry the label's edges outward.
+    // An L at each corner whose arms carry the label's edges outward. The far edges of a label
+    // as large as a file can hold end near the end of int, so their arms are added in 64 bits.
+    const auto armEnd = [arm](int edge) { return edge == 0 ? -arm : ClampToInt(std::int64_t{edge} + arm); };
     const int corners[4][2] = {{0, 0}, {width, 0}, {0, height}, {width, height}};
-    for (const auto& corner : corners) {
-        const int x = corner[0];
-        const int y = corner[1];
-        const int outX = x == 0 ? -arm : x + arm;
-        const int outY = y == 0 ? -arm : y + arm;
-        Target->MoveTo(outX, y);
+    for (const auto& [x, y] : corners) {
+        Target->MoveTo(armEnd(x), y);
         Target->LineTo(x, y);
-        Target->LineTo(x, outY);
+        Target->LineTo(x, armEnd(y));
     }
     Target->SetPenColor(LabelInkColor);
 }

@@ -1,6 +1,7 @@
-// Label files whose labels are 2,000,000,000 (1/100 mm) wide: the layout check takes them, and
-// every page must still draw without a coordinate wrapping round (the sanitizer build stops on
-// any such overflow) and without a back-end being handed a point beyond the device's range.
+// Label files whose labels are as large as a file can hold (up to the end of int, 1/100 mm): the
+// layout check takes them, and every page of every style must still draw without a coordinate
+// wrapping round (the sanitizer build stops on any such overflow) and without a back-end being
+// handed a point beyond the device's range.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "RecordingFacade.h"
 #include "TestSupport.h"
@@ -17,16 +19,41 @@
 
 namespace {
 
-constexpr int HugeWidth = 2000000000;
+// How far a trim mark reaches out of its label at most.
+constexpr int LongestTrimArm = 1000;
 
-std::unique_ptr<TBasicVeltropData> LoadHuge(const QString& name)
+struct HugeFile {
+    const char* Name;
+    // The box style to draw the file in; none keeps the file's own.
+    std::optional<TBoxLabelStyle> Style;
+};
+
+// Labels 2,000,000,000 wide, and labels 2,147,483,000 wide and high with gaps of 2000, whose
+// trim marks reach past the end of int.
+const HugeFile HugeFiles[] = {
+    {"huge-label-width.slm", std::nullopt},
+    {"huge-label-width.slb", std::nullopt},
+    {"huge-label-size.slm", std::nullopt},
+    {"huge-label-size.slb", TBoxLabelStyle::Box1},
+    {"huge-label-size.slb", TBoxLabelStyle::Box2},
+    {"huge-label-size.slb", TBoxLabelStyle::Free1},
+    {"huge-label-size.slb", TBoxLabelStyle::Free2},
+};
+
+std::unique_ptr<TBasicVeltropData> LoadHuge(const HugeFile& file)
 {
+    const QString name = QString::fromLatin1(file.Name);
     std::unique_ptr<TBasicVeltropData> document;
-    if (name.endsWith(QLatin1String(".slb")))
-        document = std::make_unique<TVeltropBoxData>();
-    else
+    if (name.endsWith(QLatin1String(".slb"))) {
+        auto boxes = std::make_unique<TVeltropBoxData>();
+        EXPECT_TRUE(boxes->LoadFromFile(TestDataPath(QStringLiteral("draw/") + name)));
+        if (file.Style)
+            boxes->Setup.style = *file.Style;
+        document = std::move(boxes);
+    } else {
         document = std::make_unique<TVeltropData>();
-    EXPECT_TRUE(document->LoadFromFile(TestDataPath(QStringLiteral("draw/") + name)));
+        EXPECT_TRUE(document->LoadFromFile(TestDataPath(QStringLiteral("draw/") + name)));
+    }
     document->UpdateSheets();
     return document;
 }
@@ -45,27 +72,34 @@ void DrawEveryPage(TQdDrawIF& drawIF, TBasicVeltropData& document)
     }
 }
 
-TEST(HugeLayout, LabelsTwoBillionWideDrawWithinTheDeviceRange)
+TEST(HugeLayout, LabelsAsLargeAsAFileHoldsDrawWithinTheDeviceRange)
 {
-    for (const char* name : {"huge-label-width.slm", "huge-label-width.slb"}) {
-        SCOPED_TRACE(name);
-        const std::unique_ptr<TBasicVeltropData> document = LoadHuge(QString::fromLatin1(name));
-        ASSERT_EQ(document->PaperSetup.label_width, HugeWidth);
-        ASSERT_TRUE(document->PaperSetup.IsValid());
-        ASSERT_EQ(document->GetPrintLabelCount(), 3);
+    for (const HugeFile& file : HugeFiles) {
+        SCOPED_TRACE(testing::Message() << file.Name << " style " << (file.Style ? static_cast<int>(*file.Style) : -1));
+        const std::unique_ptr<TBasicVeltropData> document = LoadHuge(file);
+        const TPaperSetup& paper = document->PaperSetup;
+        ASSERT_GE(paper.label_width, 2000000000);
+        ASSERT_TRUE(paper.IsValid());
+        ASSERT_GT(document->GetPrintLabelCount(), 0);
 
         // Preview (greying) and paper, recorded as the back-ends receive them.
         for (const int deviceType : {1, 2}) {
             SCOPED_TRACE(deviceType);
             RecordingFacade drawIF(deviceType, [](int, const QString&) { return 100; });
             DrawEveryPage(drawIF, *document);
-            // The first label starts where its margins put it; what lies beyond the range is
-            // held at its end rather than wrapping round to the far left.
+            // The first label starts where its margins put it, and nothing but a trim mark
+            // reaches out of it to the left or above; what lies beyond the range is held at its
+            // end rather than wrapping round to the far side.
             const QRect bounds = PlacedBounds(drawIF.Log);
-            EXPECT_EQ(bounds.left(), 550);
+            EXPECT_LE(bounds.left(), paper.margin_left);
+            EXPECT_GE(bounds.left(), paper.margin_left - LongestTrimArm);
+            EXPECT_LE(bounds.top(), paper.margin_top);
+            EXPECT_GE(bounds.top(), paper.margin_top - LongestTrimArm);
             EXPECT_EQ(bounds.right(), DeviceCoordinateLimit);
-            EXPECT_GE(bounds.top(), 0);
-            EXPECT_LT(bounds.bottom(), 29700);
+            if (paper.label_height > TPaperSetup::A4Height)
+                EXPECT_EQ(bounds.bottom(), DeviceCoordinateLimit);
+            else
+                EXPECT_LT(bounds.bottom(), TPaperSetup::A4Height);
         }
 
         // The real back-ends: the preview picture, the bitmap and a PDF.

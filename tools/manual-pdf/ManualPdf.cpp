@@ -64,29 +64,53 @@ QTextBlock TextUnder(const QTextBlock& heading)
     return next;
 }
 
-// The first heading that ends its page, its text starting on the next: null when there is none.
+// The page a line of a laid-out block starts on. A line that would cross the foot of a page is
+// moved down to the next page inside its block, so the block's own top may lie a page earlier.
+int PageOfLine(const QTextBlock& block, int line)
+{
+    const QTextDocument* manual = block.document();
+    const qreal top = manual->documentLayout()->blockBoundingRect(block).top() + block.layout()->lineAt(line).y();
+    return PageAt(top, manual->pageSize().height());
+}
+
+// The heading that opens the run of headings this one ends: a heading directly under another
+// heads the same text, so they move together.
+QTextBlock RunStart(QTextBlock heading)
+{
+    while (heading.previous().isValid() && heading.previous().blockFormat().headingLevel() > 0)
+        heading = heading.previous();
+    return heading;
+}
+
+bool StartsPage(const QTextBlock& block)
+{
+    return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// The first heading that ends its page, the first line of its text on the next: null when there is
+// none. A run that starts a page already is passed over: a second break would move nothing, and
+// the search would not end.
 QTextBlock LoneHeading(const QTextDocument& manual)
 {
-    QAbstractTextDocumentLayout* layout = manual.documentLayout();
-    const qreal pageHeight = manual.pageSize().height();
     for (QTextBlock block = manual.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 0 || !block.next().isValid())
+        if (block.blockFormat().headingLevel() == 0 || !block.next().isValid() || StartsPage(RunStart(block)))
             continue;
-        if (PageAt(layout->blockBoundingRect(block).top(), pageHeight) <
-            PageAt(layout->blockBoundingRect(TextUnder(block)).top(), pageHeight))
+        if (PageOfLine(block, block.layout()->lineCount() - 1) < PageOfLine(TextUnder(block), 0))
             return block;
     }
     return QTextBlock();
 }
 
-// Starts each heading that would stay alone at the foot of a page on the next page. A break
-// moves everything after it, so the pages are looked at again after each.
+// Starts each heading that would stay alone at the foot of a page on the next page, together with
+// the headings directly above it. A break moves everything after it, so the pages are looked at
+// again after each.
 void KeepHeadingsWithTheirText(QTextDocument& manual)
 {
     for (QTextBlock heading = LoneHeading(manual); heading.isValid(); heading = LoneHeading(manual)) {
-        QTextBlockFormat format = heading.blockFormat();
+        const QTextBlock first = RunStart(heading);
+        QTextBlockFormat format = first.blockFormat();
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(heading).setBlockFormat(format);
+        QTextCursor(first).setBlockFormat(format);
         // The layout would otherwise leave what follows a table unplaced after the change.
         manual.markContentsDirty(0, manual.characterCount());
     }
