@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -158,7 +157,7 @@ TVeltropMainForm::TVeltropMainForm(const QStringList& parameters, QWidget* paren
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(FirstStartGeometry(screen->availableGeometry()));
 
-    connect(PreviewImage, &TPreviewImage::Resized, this, [this] { RunGuarded([this] { RedrawPreview(); }); });
+    connect(PreviewImage, &TPreviewImage::Resized, this, [this] { RunGuarded([this] { DrawPreview(); }); });
     connect(PreviewImage, &TPreviewImage::MouseReleased, this, &TVeltropMainForm::PreviewImageMouseUp);
     connect(PreviewImage, &TPreviewImage::Clicked, this,
         [this](QPoint position) { RunGuarded([&] { PreviewImageClick(position); }); });
@@ -439,7 +438,7 @@ void TVeltropMainForm::TakeViewPaper()
 void TVeltropMainForm::ApplyPaperSetup(const TPaperSetup& paper)
 {
     ViewPaper = paper;
-    RedrawPreview();
+    DrawPreview();
 }
 
 void TVeltropMainForm::closeEvent(QCloseEvent* event)
@@ -472,6 +471,14 @@ int TVeltropMainForm::PageCount() const
 
 void TVeltropMainForm::RedrawPreview()
 {
+    DrawPreview();
+    // The mark follows the document's text however many changes the event made.
+    if (CurrentDocument)
+        ShowTitleLater();
+}
+
+void TVeltropMainForm::DrawPreview()
+{
     if (!CurrentDocument)
         return;
     // Whatever changed the sheets before this redraw (a tick in a data window, say), the count
@@ -498,8 +505,6 @@ void TVeltropMainForm::RedrawPreview()
         PreviewImage->SetBitmap(bitmap);
     else
         ShowMessageBox(QStringLiteral("描画に失敗しました"));
-    // Whatever changed the document redraws it.
-    ShowTitleLater();
 }
 
 void TVeltropMainForm::UpdatePageCount()
@@ -511,7 +516,7 @@ void TVeltropMainForm::UpdatePageCount()
 
 void TVeltropMainForm::PageEditChange()
 {
-    RedrawPreview();
+    DrawPreview();
 }
 
 void TVeltropMainForm::BeforeButtonClick()
@@ -766,31 +771,20 @@ void TVeltropMainForm::mfSaveAsClick()
 
 // --- unsaved changes ---
 
-QByteArray TVeltropMainForm::DocumentDigest() const
-{
-    QByteArray text;
-    try {
-        if (!CurrentDocument->SaveToStream(text))
-            return {};
-    } catch (const EQdException&) {
-        return {};
-    }
-    return QCryptographicHash::hash(text, QCryptographicHash::Sha256);
-}
-
 bool TVeltropMainForm::DocumentDiffers() const
 {
     if (!CurrentDocument)
         return false;
-    // A document that cannot be written is never taken as saved.
-    const QByteArray now = DocumentDigest();
-    return now.isEmpty() || now != SavedDigest;
+    return !SavedDocument || !CurrentDocument->WritesSameTextAs(*SavedDocument);
 }
 
 void TVeltropMainForm::TakeDocumentAsSaved()
 {
-    SavedDigest = CurrentDocument ? DocumentDigest() : QByteArray();
-    ShowTitle(CurrentDocument && SavedDigest.isEmpty());
+    // Should the copy fail, the document counts as changed: closing then asks instead of dropping it.
+    SavedDocument.reset();
+    if (CurrentDocument)
+        SavedDocument = CurrentDocument->CopyDocument();
+    ShowTitle(false);
 }
 
 bool TVeltropMainForm::MayDropDocument()
@@ -945,10 +939,10 @@ void TVeltropMainForm::PrintPages(int first, int last, const QString& pdfFile)
         DrawIF->EndDoc();
     } catch (...) {
         // The run has given up the job and the facade is back on the preview.
-        RedrawPreview();
+        DrawPreview();
         throw;
     }
-    RedrawPreview();
+    DrawPreview();
 }
 
 void TVeltropMainForm::mfiBoringManClick()

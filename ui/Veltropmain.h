@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -63,7 +62,8 @@ public:
 
     // --- preview and page navigation ---
     // Shows the page count and draws the page the page edit names, scaled and centred on silver,
-    // into the preview.
+    // into the preview; then, once the present event is handled, the title tells whether the
+    // document still has the text of its file. Run after anything that may change the document.
     void RedrawPreview() override;
     // Shows the number of pages and brings a page number below 1 to 1.
     void UpdatePageCount();
@@ -178,6 +178,9 @@ private:
     // The page edit as a number; fallback for text that is none.
     int PageNumberOr(int fallback) const;
     int PageCount() const;
+    // RedrawPreview for what changes only the view (a page turn, a resize, the layout tried in the
+    // page setup): the document is not looked at.
+    void DrawPreview();
     // Switches every position of the page edit's page, then fits the sheets and redraws.
     void SetPagePrintable(bool printable);
     // The data windows follow the open document: refilled on it, closed when it is of another kind.
@@ -213,8 +216,6 @@ private:
     bool SaveToChosenFile();
 
     // --- unsaved changes ---
-    // The text a save would write now, as a digest; empty when the document cannot be written.
-    QByteArray DocumentDigest() const;
     // Whether the document's text is other than the one last opened, saved or started afresh.
     bool DocumentDiffers() const;
     // The document as it is now is the one its file holds (or a new sheet's own).
@@ -238,6 +239,7 @@ private:
     int LastPreviewY = 0;
     QString CurrentFileName;
     TPrintChoice PrintChoice;
-    QByteArray SavedDigest;
+    // The document as last opened, saved or started afresh; none before the first.
+    std::unique_ptr<TBasicVeltropData> SavedDocument;
     bool TitleDue = false;
 };

@@ -31,10 +31,12 @@
 #include "label/TVeltropSetting.h"
 #include "ui/About.h"
 #include "ui/Boxdatadlg.h"
+#include "ui/Boxlabelsetupdlg.h"
 #include "ui/Datadlg.h"
 #include "ui/Datasetupdlg.h"
 #include "ui/Initialjobselectdlg.h"
 #include "ui/Labelprintdialog.h"
+#include "ui/Labelsetupdlg.h"
 #include "ui/Manual.h"
 #include "ui/PreviewGeometry.h"
 #include "ui/PreviewImage.h"
@@ -605,6 +607,27 @@ namespace {
 ScriptedDialogs::Answer Answer(QMessageBox::StandardButton button)
 {
     return [button](QDialog& d) { dynamic_cast<QMessageBox&>(d).button(button)->click(); };
+}
+
+const QString SaveChanges = QStringLiteral("変更を保存しますか?");
+
+// Answers the question whether to save the changes, which must be that question.
+ScriptedDialogs::Answer AnswerSaveQuestion(QMessageBox::StandardButton button)
+{
+    return [button](QDialog& d) {
+        auto& box = dynamic_cast<QMessageBox&>(d);
+        EXPECT_EQ(box.text(), SaveChanges);
+        EXPECT_EQ(box.button(button)->text(), button == QMessageBox::Yes  ? QStringLiteral("はい")
+                                              : button == QMessageBox::No ? QStringLiteral("いいえ")
+                                                                          : QStringLiteral("キャンセル"));
+        box.button(button)->click();
+    };
+}
+
+// Switches the first label of the shown page off, or on again: a change of the document.
+void ClickFirstLabel(TVeltropMainForm& form)
+{
+    form.PreviewImageClick(PixelOf(form, FirstLabelX, FirstLabelY));
 }
 
 using Type = TSelectLabelTypeDialog;
@@ -1678,31 +1701,6 @@ TEST_F(MainWindow, ALandscapeBoxDocumentPrintsLandscapeUnderItsJobName)
     EXPECT_THAT(PdfInfoField(pdf, QStringLiteral("Page size")).toStdString(), ::testing::HasSubstr("842 x 595"));
 }
 
-namespace {
-
-const QString SaveChanges = QStringLiteral("変更を保存しますか?");
-
-// Answers the question whether to save the changes, which must be that question.
-ScriptedDialogs::Answer AnswerSaveQuestion(QMessageBox::StandardButton button)
-{
-    return [button](QDialog& d) {
-        auto& box = dynamic_cast<QMessageBox&>(d);
-        EXPECT_EQ(box.text(), SaveChanges);
-        EXPECT_EQ(box.button(button)->text(), button == QMessageBox::Yes  ? QStringLiteral("はい")
-                                              : button == QMessageBox::No ? QStringLiteral("いいえ")
-                                                                          : QStringLiteral("キャンセル"));
-        box.button(button)->click();
-    };
-}
-
-// Switches the first label of the shown page off, or on again: a change of the document.
-void ClickFirstLabel(TVeltropMainForm& form)
-{
-    form.PreviewImageClick(PixelOf(form, FirstLabelX, FirstLabelY));
-}
-
-}  // namespace
-
 TEST_F(MainWindow, ClosingAsksOnlyWhenTheDocumentDiffersFromItsFile)
 {
     const QString saved = sandbox.Path(QStringLiteral("saved.slm"));
@@ -1853,6 +1851,96 @@ TEST_F(MainWindow, TheTitleFollowsOpenSaveAsAndNew)
         form.mfLoad->trigger();
     }
     EXPECT_EQ(title(), QStringList({"bottles.slm[*]", bottles, ""}));
+}
+
+namespace {
+
+// Whether the title marks the document as changed, once the present events are handled.
+bool TitleMarked(TVeltropMainForm& form)
+{
+    QCoreApplication::processEvents();
+    return form.isWindowModified();
+}
+
+}  // namespace
+
+TEST_F(MainWindow, EveryKindOfChangeMarksTheTitleAndTakingItBackClearsIt)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    const QString log = TestDataPath(RealSurvey + QStringLiteral("DATA/BED0001.XML"));
+    using Step = std::function<void(TVeltropMainForm&)>;
+    const auto throughDialog = [](QAction* TVeltropMainForm::*item, ScriptedDialogs::Answer answer) -> Step {
+        return [item, answer](TVeltropMainForm& form) {
+            ScriptedDialogs dialogs({answer});
+            (form.*item)->trigger();
+        };
+    };
+    const auto typeSite = [](int siteColumn, const QString& text) -> Step {
+        return [=](TVeltropMainForm& form) { TypeInto(*ShowDataWindow(form).DataSheet, siteColumn, 1, text); };
+    };
+    const auto tickFirstRow = [](bool ticked) -> Step {
+        return [ticked](TVeltropMainForm& form) {
+            StringGrid& grid = *ShowDataWindow(form).DataSheet;
+            grid.SetCheckBoxState(0, 1, ticked);
+            grid.OnCheckBoxClick(&grid, 0, 1, ticked);
+        };
+    };
+    const Step undo = [](TVeltropMainForm& form) { ShowDataWindow(form).amUndo->trigger(); };
+    const Step clickFirstLabel = [](TVeltropMainForm& form) { ClickFirstLabel(form); };
+    struct Case {
+        const char* name;
+        bool box;
+        Step change;
+        // Brings the document back to its file's text; none for a change that cannot be taken back.
+        Step takeBack;
+    };
+    const Case cases[] = {
+        {"a typed cell", false, typeSite(2, QStringLiteral("No.99")), undo},
+        {"a typed box cell", true, typeSite(1, QStringLiteral("B-99")), undo},
+        {"a tick", false, tickFirstRow(false), tickFirstRow(true)},
+        {"a place switched off", false, clickFirstLabel, clickFirstLabel},
+        {"a page switched off", false, [](TVeltropMainForm& form) { form.pmDisableAll->trigger(); },
+            [](TVeltropMainForm& form) { form.pmEnableAll->trigger(); }},
+        {"an import", false, throughDialog(&TVeltropMainForm::mfiBedFile, ChooseFiles({log})), nullptr},
+        {"the page setup", false, throughDialog(&TVeltropMainForm::msPaperSetup, [](QDialog& d) {
+             auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
+             dialog.HorzEdit->setText(QStringLiteral("2"));
+             dialog.OkButton->click();
+         }), nullptr},
+        {"the label setup", false, throughDialog(&TVeltropMainForm::msLabelSetup, [](QDialog& d) {
+             auto& dialog = dynamic_cast<TLabelSetupDialog&>(d);
+             dialog.LayerEdit->setText(QStringLiteral("土質"));
+             dialog.OkButton->click();
+         }), nullptr},
+        {"the box label setup", true, throughDialog(&TVeltropMainForm::msBoxLabelSetup, [](QDialog& d) {
+             auto& dialog = dynamic_cast<TBoxLabelSetupDialog&>(d);
+             dialog.TitleEdit->setText(QStringLiteral("標本"));
+             dialog.OkButton->click();
+         }), nullptr},
+        {"the data setup", false, throughDialog(&TVeltropMainForm::msDataSetup, [](QDialog& d) {
+             auto& dialog = dynamic_cast<TDataSetupDialog&>(d);
+             dialog.ProcMultiLayerItems->button(0)->setChecked(true);
+             dialog.OkButton->click();
+         }), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form({c.box ? boxes : bottles});
+        StartUp(form, {});
+        EXPECT_FALSE(TitleMarked(form));
+        c.change(form);
+        EXPECT_TRUE(TitleMarked(form));
+        // Turning pages and resizing change nothing.
+        form.NextButton->click();
+        form.BeforeButton->click();
+        form.resize(form.size() + QSize(10, 10));
+        EXPECT_TRUE(TitleMarked(form));
+        if (c.takeBack) {
+            c.takeBack(form);
+            EXPECT_FALSE(TitleMarked(form));
+        }
+    }
 }
 
 namespace {
