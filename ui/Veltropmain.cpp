@@ -443,8 +443,13 @@ void TVeltropMainForm::ApplyPaperSetup(const TPaperSetup& paper)
 
 void TVeltropMainForm::closeEvent(QCloseEvent* event)
 {
-    bool mayClose = true;
-    RunGuarded([&] { mayClose = MayDropDocument(); });
+    // Only an unchanged document, a save made or いいえ lets the window go: whatever the question
+    // or the save raise keeps it open with the document.
+    bool mayClose = false;
+    try {
+        RunGuarded([&] { mayClose = MayDropDocument(); });
+    } catch (...) {
+    }
     if (!mayClose) {
         event->ignore();
         return;

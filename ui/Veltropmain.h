@@ -165,7 +165,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     // Asks first when the document differs from its file (see MayDropDocument) and stays open on
-    // Cancel; otherwise stores the placement and the open document's layout as the last of its kind.
+    // Cancel, and when the question or the save raised anything; otherwise stores the placement
+    // and the open document's layout as the last of its kind.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -22,6 +22,7 @@
 #include "ScriptedDialogs.h"
 #include "SettingsSandbox.h"
 #include "TestSupport.h"
+#include "base/EQdException.h"
 #include "base/RegistryStore.h"
 #include "draw/Drawlabelif.h"
 #include "import/BottleLabelImport.h"
@@ -1940,6 +1941,53 @@ TEST_F(MainWindow, EveryKindOfChangeMarksTheTitleAndTakingItBackClearsIt)
             c.takeBack(form);
             EXPECT_FALSE(TitleMarked(form));
         }
+    }
+}
+
+TEST_F(MainWindow, WhateverTheQuestionOrTheSaveRaisesKeepsTheWindowAndTheDocument)
+{
+    const auto raise = [](auto error) -> ScriptedDialogs::Answer { return [error](QDialog&) { throw error; }; };
+    const EQdException broken(QStringLiteral("壊れました"));
+    struct Case {
+        const char* name;
+        bool newSheet;
+        std::vector<ScriptedDialogs::Answer> answers;
+        // The document's file cannot be written, and the message that says so raises an error.
+        bool saveFails;
+    };
+    const Case cases[] = {
+        {"the question raises an error", false, {raise(broken)}, false},
+        {"the question throws false", false, {raise(false)}, false},
+        {"Save As raises an error", true, {AnswerSaveQuestion(QMessageBox::Yes), raise(broken)}, false},
+        {"the failed save's message raises an error", false, {AnswerSaveQuestion(QMessageBox::Yes)}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString opened = SaveBottles(QStringLiteral("opened.slm"), 20);
+        TVeltropMainForm form(c.newSheet ? QStringList() : QStringList{opened});
+        StartUp(form, c.newSheet ? std::vector<ScriptedDialogs::Answer>{Press(&Start::SelSptButton)}
+                                 : std::vector<ScriptedDialogs::Answer>{});
+        ClickFirstLabel(form);
+        const TBasicVeltropData* document = form.GetCurrentDocument();
+        if (c.saveFails) {
+            ASSERT_TRUE(QFile::remove(opened));
+            ASSERT_TRUE(QDir().mkdir(opened));
+        }
+        {
+            const MessageSink recorder =
+                c.saveFails ? SetMessageSink([&broken](const QString&) { throw broken; }) : MessageSink();
+            ScriptedDialogs dialogs(c.answers);
+            EXPECT_FALSE(form.close());
+            if (c.saveFails)
+                SetMessageSink(recorder);
+        }
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.GetCurrentDocument(), document);
+        EXPECT_FALSE(form.GetCurrentDocument()->Sheets[0].GetPrintable(0, 0));
+        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::No)});
+        EXPECT_TRUE(form.close());
+        if (c.saveFails)
+            ASSERT_TRUE(QDir().rmdir(opened));
     }
 }
 
