@@ -712,7 +712,8 @@ void TVeltropMainForm::RunFileCommand(TFileCommand command)
 
 void TVeltropMainForm::mfNewClick()
 {
-    if (!MayDropDocument() || !AskYesNo(QStringLiteral("初期化して新しいシートを作成します")))
+    // Changes saved or dropped at the user's word: the sheet goes without a second question.
+    if (DocumentDiffers() ? !MayDropChanges() : !AskYesNo(QStringLiteral("初期化して新しいシートを作成します")))
         return;
     ResetDocument(false);
     SetLabelKind(ExecuteSelectLabelTypeDialog(this));
@@ -794,8 +795,11 @@ void TVeltropMainForm::TakeDocumentAsSaved()
 
 bool TVeltropMainForm::MayDropDocument()
 {
-    if (!DocumentDiffers())
-        return true;
+    return !DocumentDiffers() || MayDropChanges();
+}
+
+bool TVeltropMainForm::MayDropChanges()
+{
     switch (AskYesNoCancel(SaveChangesText)) {
     case TQuestionAnswer::Yes: return SaveToCurrentFile();
     case TQuestionAnswer::No: return true;

@@ -221,9 +221,11 @@ private:
     bool DocumentDiffers() const;
     // The document as it is now is the one its file holds (or a new sheet's own).
     void TakeDocumentAsSaved();
-    // Whether the open document may go: unchanged, or after asking "変更を保存しますか?":
-    // はい saves (a failed or cancelled save keeps it), いいえ drops the changes, キャンセル keeps it.
+    // Whether the open document may go: unchanged, or as MayDropChanges.
     bool MayDropDocument();
+    // Asks "変更を保存しますか?": はい saves (a failed or cancelled save keeps the document),
+    // いいえ drops the changes, キャンセル keeps them.
+    bool MayDropChanges();
     // The title: the file's name with the modified mark, "ヴェルトロップ" alone without a file.
     void ShowTitle(bool modified);
     // The title as the document is once the present event is handled, however many changes it

@@ -637,28 +637,41 @@ using Type = TSelectLabelTypeDialog;
 
 TEST_F(MainWindow, NewSheet)
 {
-    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
     struct Case {
         const char* name;
+        // The document differs from its file: the save question stands for the Part's own.
+        bool changed;
         std::vector<ScriptedDialogs::Answer> answers;
         bool sameObject;
         int kind;
         int rows;
+        // Whether the change reached the file.
+        bool saved;
     };
     const Case cases[] = {
-        {"answered No", {Answer(QMessageBox::No)}, true, 0, 20},
-        {"bottle labels again", {Answer(QMessageBox::Yes), Press(&Type::SelSptButton)}, true, 0, 0},
-        {"box labels", {Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)}, false, 1, 0},
+        {"answered No", false, {Answer(QMessageBox::No)}, true, 0, 20, false},
+        {"bottle labels again", false, {Answer(QMessageBox::Yes), Press(&Type::SelSptButton)}, true, 0, 0, false},
+        {"box labels", false, {Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)}, false, 1, 0, false},
+        {"changed, いいえ", true, {AnswerSaveQuestion(QMessageBox::No), Press(&Type::SelSptButton)}, true, 0, 0, false},
+        {"changed, はい", true, {AnswerSaveQuestion(QMessageBox::Yes), Press(&Type::SelBoxButton)}, false, 1, 0, true},
+        {"changed, キャンセル", true, {AnswerSaveQuestion(QMessageBox::Cancel)}, true, 0, 20, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
         TVeltropMainForm form({bottles});
         StartUp(form, {});
+        if (c.changed)
+            ClickFirstLabel(form);
         const TBasicVeltropData* before = form.GetCurrentDocument();
         {
             ScriptedDialogs dialogs(c.answers);
             form.NewButton->click();
+            EXPECT_EQ(dialogs.titles.size(), c.answers.size());
         }
+        TVeltropData reread;
+        ASSERT_TRUE(reread.LoadFromFile(bottles));
+        EXPECT_EQ(!reread.Sheets[0].GetPrintable(0, 0), c.saved);
         EXPECT_EQ(form.GetCurrentDocument() == before, c.sameObject);
         EXPECT_EQ(form.GetCurrentDocument()->GetKind(), c.kind);
         EXPECT_EQ(form.GetCurrentDocument()->GetPrintLabelCount(), c.rows);
@@ -1777,10 +1790,9 @@ TEST_F(MainWindow, NewAndOpenAskFirstFromEveryWindow)
 
     // いいえ from the list window: the changes go, the new box sheet comes.
     {
-        ScriptedDialogs dialogs(
-            {AnswerSaveQuestion(QMessageBox::No), Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)});
+        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::No), Press(&Type::SelBoxButton)});
         ShowDataWindow(form).mfNew->trigger();
-        EXPECT_EQ(dialogs.titles.size(), 3);
+        EXPECT_EQ(dialogs.titles.size(), 2);
     }
     DeleteClosedWindows();
     ASSERT_EQ(form.GetCurrentDocument()->GetKind(), SpecimenBoxLabels);
