@@ -810,11 +810,11 @@ bool TVeltropMainForm::MayDropChanges()
 
 void TVeltropMainForm::ShowTitle(bool modified)
 {
-    const bool named = !CurrentFileName.isEmpty();
-    // The title takes precedence over the file path: without one Qt shows the file's name.
-    setWindowTitle(named ? QString() : ProgramTitle);
+    // Qt names the window by its file; without one the program's name stands for the document,
+    // marked as Qt marks a file.
+    setWindowTitle(CurrentFileName.isEmpty() ? ProgramTitle + QStringLiteral("[*]") : QString());
     setWindowFilePath(CurrentFileName);
-    setWindowModified(named && modified);
+    setWindowModified(modified);
 }
 
 void TVeltropMainForm::ShowTitleLater()
@@ -824,8 +824,7 @@ void TVeltropMainForm::ShowTitleLater()
     TitleDue = true;
     QTimer::singleShot(0, this, [this] {
         TitleDue = false;
-        // A new sheet's title has no mark to show.
-        RunGuarded([this] { ShowTitle(!CurrentFileName.isEmpty() && DocumentDiffers()); });
+        RunGuarded([this] { ShowTitle(DocumentDiffers()); });
     });
 }
 

@@ -226,7 +226,7 @@ private:
     // Asks "変更を保存しますか?": はい saves (a failed or cancelled save keeps the document),
     // いいえ drops the changes, キャンセル keeps them.
     bool MayDropChanges();
-    // The title: the file's name with the modified mark, "ヴェルトロップ" alone without a file.
+    // The title: the file's name, or "ヴェルトロップ" without a file, with the modified mark.
     void ShowTitle(bool modified);
     // The title as the document is once the present event is handled, however many changes it
     // made in between.

@@ -1856,9 +1856,9 @@ TEST_F(MainWindow, TheTitleFollowsOpenSaveAsAndNew)
         ScriptedDialogs dialogs({Answer(QMessageBox::Yes), Press(&Type::SelSptButton)});
         form.mfNew->trigger();
     }
-    EXPECT_EQ(title(), QStringList({"ヴェルトロップ", "", ""}));
+    EXPECT_EQ(title(), QStringList({"ヴェルトロップ[*]", "", ""}));
     ClickFirstLabel(form);
-    EXPECT_EQ(title(), QStringList({"ヴェルトロップ", "", ""}));
+    EXPECT_EQ(title(), QStringList({"ヴェルトロップ[*]", "", "modified"}));
     {
         ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::No), ChooseFile(bottles)});
         form.mfLoad->trigger();
@@ -1953,6 +1953,36 @@ TEST_F(MainWindow, EveryKindOfChangeMarksTheTitleAndTakingItBackClearsIt)
             c.takeBack(form);
             EXPECT_FALSE(TitleMarked(form));
         }
+    }
+}
+
+TEST_F(MainWindow, AnUntitledSheetIsMarkedOnceItHoldsRows)
+{
+    const QString log = TestDataPath(RealSurvey + QStringLiteral("DATA/BED0001.XML"));
+    struct Case {
+        const char* name;
+        std::function<void(TVeltropMainForm&)> fill;
+    };
+    const Case cases[] = {
+        {"imported", [&log](TVeltropMainForm& form) {
+             ScriptedDialogs dialogs({ChooseFiles({log})});
+             form.mfiBedFile->trigger();
+         }},
+        {"typed", [](TVeltropMainForm& form) { TypeInto(*ShowDataWindow(form).DataSheet, 2, 1, QStringLiteral("B-1")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form;
+        StartUp(form, {Press(&Start::SelSptButton)});
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴェルトロップ[*]"));
+        EXPECT_FALSE(TitleMarked(form));
+        c.fill(form);
+        EXPECT_TRUE(TitleMarked(form));
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴェルトロップ[*]"));
+        // The mark tells the truth: closing asks.
+        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::Cancel)});
+        EXPECT_FALSE(form.close());
+        EXPECT_EQ(dialogs.titles.size(), 1);
     }
 }
 
