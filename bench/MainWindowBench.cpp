@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,5 +138,34 @@ void BM_LargeDocumentTypedCell(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LargeDocumentTypedCell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// What the title's mark costs after a change now, at most: the document against the copy kept at
+// the last save, unchanged, so that every row is compared. The copy shares the document's texts
+// until they change; the worst case, two documents built apart, shares none.
+void BM_LargeDocumentTextComparison(benchmark::State& state)
+{
+    TVeltropData document;
+    FillLargeDocument(document);
+    const std::unique_ptr<TBasicVeltropData> copy = document.CopyDocument();
+    TVeltropData builtApart;
+    FillLargeDocument(builtApart);
+    const TBasicVeltropData& saved = state.range(0) ? builtApart : *copy;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.WritesSameTextAs(saved));
+}
+BENCHMARK(BM_LargeDocumentTextComparison)->ArgName("built_apart")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What it cost before, after every redraw: the whole text written and hashed.
+void BM_LargeDocumentTextWrittenAndHashed(benchmark::State& state)
+{
+    TVeltropData document;
+    FillLargeDocument(document);
+    for (auto _ : state) {
+        QByteArray text;
+        document.SaveToStream(text);
+        benchmark::DoNotOptimize(QCryptographicHash::hash(text, QCryptographicHash::Sha256));
+    }
+}
+BENCHMARK(BM_LargeDocumentTextWrittenAndHashed)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
