@@ -1868,6 +1868,17 @@ TEST_F(MainWindow, TheTitleFollowsOpenSaveAsAndNew)
 
 namespace {
 
+// Answers a setup dialog with the text typed into one of its fields, then OK.
+template <class Dialog>
+ScriptedDialogs::Answer TypeAndConfirm(QLineEdit* Dialog::*edit, const char* text)
+{
+    return [edit, text](QDialog& d) {
+        auto& dialog = dynamic_cast<Dialog&>(d);
+        (dialog.*edit)->setText(QString::fromUtf8(text));
+        dialog.OkButton->click();
+    };
+}
+
 // Whether the title marks the document as changed, once the present events are handled.
 bool TitleMarked(TVeltropMainForm& form)
 {
@@ -1916,21 +1927,13 @@ TEST_F(MainWindow, EveryKindOfChangeMarksTheTitleAndTakingItBackClearsIt)
         {"a page switched off", false, [](TVeltropMainForm& form) { form.pmDisableAll->trigger(); },
             [](TVeltropMainForm& form) { form.pmEnableAll->trigger(); }},
         {"an import", false, throughDialog(&TVeltropMainForm::mfiBedFile, ChooseFiles({log})), nullptr},
-        {"the page setup", false, throughDialog(&TVeltropMainForm::msPaperSetup, [](QDialog& d) {
-             auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
-             dialog.HorzEdit->setText(QStringLiteral("2"));
-             dialog.OkButton->click();
-         }), nullptr},
-        {"the label setup", false, throughDialog(&TVeltropMainForm::msLabelSetup, [](QDialog& d) {
-             auto& dialog = dynamic_cast<TLabelSetupDialog&>(d);
-             dialog.LayerEdit->setText(QStringLiteral("土質"));
-             dialog.OkButton->click();
-         }), nullptr},
-        {"the box label setup", true, throughDialog(&TVeltropMainForm::msBoxLabelSetup, [](QDialog& d) {
-             auto& dialog = dynamic_cast<TBoxLabelSetupDialog&>(d);
-             dialog.TitleEdit->setText(QStringLiteral("標本"));
-             dialog.OkButton->click();
-         }), nullptr},
+        {"the page setup", false,
+            throughDialog(&TVeltropMainForm::msPaperSetup, TypeAndConfirm(&TPrintPageSetupDialog::HorzEdit, "2")), nullptr},
+        {"the label setup", false,
+            throughDialog(&TVeltropMainForm::msLabelSetup, TypeAndConfirm(&TLabelSetupDialog::LayerEdit, "土質")), nullptr},
+        {"the box label setup", true,
+            throughDialog(&TVeltropMainForm::msBoxLabelSetup, TypeAndConfirm(&TBoxLabelSetupDialog::TitleEdit, "標本")),
+            nullptr},
         {"the data setup", false, throughDialog(&TVeltropMainForm::msDataSetup, [](QDialog& d) {
              auto& dialog = dynamic_cast<TDataSetupDialog&>(d);
              dialog.ProcMultiLayerItems->button(0)->setChecked(true);
