@@ -14,6 +14,7 @@ public:
     TBasicLabelData() = default;
     TBasicLabelData(const TBasicLabelData&) = default;
     TBasicLabelData& operator=(const TBasicLabelData&) = default;
+    bool operator==(const TBasicLabelData&) const = default;
 
     // The derived row's own members, after the common ones; the results are not used.
     virtual bool DoLoadFromJson(const TQdJsonObject& row) = 0;

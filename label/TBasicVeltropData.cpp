@@ -6,6 +6,7 @@
 #include "base/LoadLimits.h"
 #include "base/QdJson.h"
 #include "base/Zelvosaveutil.h"
+#include "label/TBasicLabelData.h"
 
 namespace {
 
@@ -163,6 +164,39 @@ bool TBasicVeltropData::SaveToStream(QByteArray& text) const
         TQdJsonObject root;
         return WriteDocument(root) && root.SaveToStream(text);
     });
+}
+
+bool TBasicVeltropData::WritesSameTextAs(const TBasicVeltropData& other) const
+{
+    // The file is the setup, the sheets and the rows in this order, each written from its values
+    // alone; the cheap comparisons come first.
+    if (Kind != other.Kind || Sheets != other.Sheets)
+        return false;
+    const QByteArray setup = SetupText();
+    return !setup.isEmpty() && setup == other.SetupText() && WritesSameRowsAs(other);
+}
+
+QByteArray TBasicVeltropData::SetupText() const
+{
+    TQdJsonObject root;
+    QByteArray text;
+    if (!WriteSetup(root))
+        return {};
+    root.SaveToStream(text);
+    return text;
+}
+
+bool TBasicVeltropData::SameRowText(const TBasicLabelData& row, const TBasicLabelData& other)
+{
+    // Rows that differ only where the file does not look (a date's time of day, say) write the same.
+    const auto text = [](const TBasicLabelData& written) {
+        TQdJsonArray labels;
+        written.SaveToJson(labels);
+        QByteArray bytes;
+        labels.SaveToStream(bytes);
+        return bytes;
+    };
+    return text(row) == text(other);
 }
 
 bool TBasicVeltropData::LoadSettingsFromFile(const QString& fileName)

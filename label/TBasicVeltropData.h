@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "boring/TFixFloat.h"
 #include "label/TLabelSheet.h"
 #include "label/TPaperSetup.h"
+
+class TBasicLabelData;
 
 // The label kind of a document; neither file records it.
 using TLabelKind = std::int32_t;
@@ -34,7 +38,6 @@ inline constexpr TLabelKind SpecimenBoxLabels = 1;
 class TBasicVeltropData {
 public:
     explicit TBasicVeltropData(TLabelKind kind);
-    TBasicVeltropData(const TBasicVeltropData&) = delete;
     TBasicVeltropData& operator=(const TBasicVeltropData&) = delete;
 
     virtual bool ReadLabel(const TQdJsonObject& label) = 0;
@@ -55,6 +58,9 @@ public:
     // A new document of the same kind, as its constructor makes it. Opening a file reads into
     // such a document, which replaces the open one only when the load succeeds.
     virtual std::unique_ptr<TBasicVeltropData> NewDocument() const = 0;
+    // A copy of the document as it is now, to tell later whether its text has changed
+    // (WritesSameTextAs); the rows' texts are shared until either side changes them.
+    virtual std::unique_ptr<TBasicVeltropData> CopyDocument() const = 0;
 
     TLabelKind GetKind() const { return Kind; }
 
@@ -69,6 +75,10 @@ public:
     // The text SaveToFile would write now; false when the document cannot be written. Raises
     // EJsonWriterException as SaveToFile does.
     bool SaveToStream(QByteArray& text) const;
+    // Whether SaveToFile would write the same text for the other document as for this one. Rows
+    // that compare equal write the same; only the setup and rows that differ are written out, so
+    // the cost is a walk over the rows. Memory running out raises std::bad_alloc.
+    bool WritesSameTextAs(const TBasicVeltropData& other) const;
     // Takes the setup (paper, options, label items) from a settings or document file; sheets and
     // rows stay. A file that cannot be read or holds no usable setup of this kind (a settings
     // file of the other label kind, say) changes nothing, and neither does a raised error.
@@ -104,6 +114,13 @@ public:
     std::vector<TLabelSheet> Sheets;
 
 protected:
+    // For CopyDocument alone: a copy is never made by accident of the base.
+    TBasicVeltropData(const TBasicVeltropData&) = default;
+
+    // Whether the rows write the same "labels" as those of the other document; false when it is
+    // of another class.
+    virtual bool WritesSameRowsAs(const TBasicVeltropData& other) const = 0;
+
     // What the concrete documents do with their rows (derived from TBasicLabelData, kept by
     // value in row order).
     // Appends the row that the object holds.
@@ -112,6 +129,9 @@ protected:
     // Appends the rows that are not empty.
     template <class Row>
     static bool WriteRows(const std::vector<Row>& rows, TQdJsonArray& array);
+    // Whether the rows that are not empty write the same objects as the others, in order.
+    template <class Row>
+    static bool SameRowTexts(const std::vector<Row>& rows, const std::vector<Row>& others);
     template <class Row>
     static int CountRowsToPrint(const std::vector<Row>& rows);
     template <class Row>
@@ -120,6 +140,10 @@ protected:
 private:
     // The whole document as the JSON root of its file.
     bool WriteDocument(TQdJsonObject& root) const;
+    // The text of the setup as the file begins with it; empty when it cannot be written.
+    QByteArray SetupText() const;
+    // Whether the two rows write the same object: equal rows do without writing.
+    static bool SameRowText(const TBasicLabelData& row, const TBasicLabelData& other);
 
     TLabelKind Kind;
 };
@@ -142,6 +166,24 @@ bool TBasicVeltropData::WriteRows(const std::vector<Row>& rows, TQdJsonArray& ar
             return false;
     }
     return true;
+}
+
+template <class Row>
+bool TBasicVeltropData::SameRowTexts(const std::vector<Row>& rows, const std::vector<Row>& others)
+{
+    const auto written = [](const Row& row) { return !row.IsEmpty(); };
+    auto row = rows.begin();
+    auto other = others.begin();
+    for (;;) {
+        row = std::find_if(row, rows.end(), written);
+        other = std::find_if(other, others.end(), written);
+        if (row == rows.end() || other == others.end())
+            return row == rows.end() && other == others.end();
+        if (!(*row == *other) && !SameRowText(*row, *other))
+            return false;
+        ++row;
+        ++other;
+    }
 }
 
 template <class Row>

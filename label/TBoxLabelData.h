@@ -19,6 +19,7 @@ public:
     TBoxLabelData() = default;
     TBoxLabelData(const TBoxLabelData&) = default;
     TBoxLabelData& operator=(const TBoxLabelData&) = default;
+    bool operator==(const TBoxLabelData&) const = default;
 
     // Reads "date_from", "date_to" and "number"; a member the object lacks takes the value of a
     // new row, and so does an empty date. A date text of another form raises EConvertError; an

@@ -14,6 +14,7 @@ public:
     TLabelData() = default;
     TLabelData(const TLabelData&) = default;
     TLabelData& operator=(const TLabelData&) = default;
+    bool operator==(const TLabelData&) const = default;
 
     // Every member of the row is assigned: one that the object lacks takes the default of a new
     // row. A depth, count or date text of the wrong form raises EConvertError; an object or array

@@ -22,6 +22,17 @@ std::unique_ptr<TBasicVeltropData> TVeltropBoxData::NewDocument() const
     return std::make_unique<TVeltropBoxData>();
 }
 
+std::unique_ptr<TBasicVeltropData> TVeltropBoxData::CopyDocument() const
+{
+    return std::unique_ptr<TBasicVeltropData>(new TVeltropBoxData(*this));
+}
+
+bool TVeltropBoxData::WritesSameRowsAs(const TBasicVeltropData& other) const
+{
+    const auto* boxes = dynamic_cast<const TVeltropBoxData*>(&other);
+    return boxes && SameRowTexts(Labels, boxes->Labels);
+}
+
 bool TVeltropBoxData::ReadLabel(const TQdJsonObject& label)
 {
     return ReadRow(label, Labels);

@@ -49,6 +49,7 @@ public:
     // defaults (depth caption "採取深度").
     void Clear(bool resetSetup) override;
     std::unique_ptr<TBasicVeltropData> NewDocument() const override;
+    std::unique_ptr<TBasicVeltropData> CopyDocument() const override;
 
     // Appends a copy of the row after the others.
     void AddLabel(const TBoxLabelData& row);
@@ -64,4 +65,8 @@ public:
     TBoxLabelSetup Setup;
     // A row's index is its identity for printing, the sheets and the data window.
     std::vector<TBoxLabelData> Labels;
+
+protected:
+    TVeltropBoxData(const TVeltropBoxData&) = default;
+    bool WritesSameRowsAs(const TBasicVeltropData& other) const override;
 };

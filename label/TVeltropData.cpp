@@ -84,6 +84,17 @@ std::unique_ptr<TBasicVeltropData> TVeltropData::NewDocument() const
     return std::make_unique<TVeltropData>();
 }
 
+std::unique_ptr<TBasicVeltropData> TVeltropData::CopyDocument() const
+{
+    return std::unique_ptr<TBasicVeltropData>(new TVeltropData(*this));
+}
+
+bool TVeltropData::WritesSameRowsAs(const TBasicVeltropData& other) const
+{
+    const auto* bottles = dynamic_cast<const TVeltropData*>(&other);
+    return bottles && SameRowTexts(labels, bottles->labels);
+}
+
 TUnitType TVeltropData::ReadUnitType(const TQdJsonObject& root, const QString& key, TUnitType fallback)
 {
     return UnitTypeTexts.Read(root, key, fallback);

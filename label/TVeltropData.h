@@ -49,6 +49,7 @@ public:
     // Recomputes the N text and ranges of every row that has counts.
     void RefreshLabelTexts() override;
     std::unique_ptr<TBasicVeltropData> NewDocument() const override;
+    std::unique_ptr<TBasicVeltropData> CopyDocument() const override;
 
     // The option texts of files. An unrecognised text reads as Auto / Without / WithText, the
     // empty text (or a missing key) as the given default.
@@ -109,4 +110,8 @@ public:
     TLabelSetup label_setup;
     // A row's index is its identity for printing, the sheets and the data lists.
     std::vector<TLabelData> labels;
+
+protected:
+    TVeltropData(const TVeltropData&) = default;
+    bool WritesSameRowsAs(const TBasicVeltropData& other) const override;
 };

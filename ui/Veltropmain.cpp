@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -160,7 +159,7 @@ TVeltropMainForm::TVeltropMainForm(const QStringList& parameters, QWidget* paren
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(FirstStartGeometry(screen->availableGeometry()));
 
-    connect(PreviewImage, &TPreviewImage::Resized, this, [this] { RunGuarded([this] { RedrawPreview(); }); });
+    connect(PreviewImage, &TPreviewImage::Resized, this, [this] { RunGuarded([this] { DrawPreview(); }); });
     connect(PreviewImage, &TPreviewImage::MouseReleased, this, &TVeltropMainForm::PreviewImageMouseUp);
     connect(PreviewImage, &TPreviewImage::Clicked, this,
         [this](QPoint position) { RunGuarded([&] { PreviewImageClick(position); }); });
@@ -441,13 +440,18 @@ void TVeltropMainForm::TakeViewPaper()
 void TVeltropMainForm::ApplyPaperSetup(const TPaperSetup& paper)
 {
     ViewPaper = paper;
-    RedrawPreview();
+    DrawPreview();
 }
 
 void TVeltropMainForm::closeEvent(QCloseEvent* event)
 {
-    bool mayClose = true;
-    RunGuarded([&] { mayClose = MayDropDocument(); });
+    // Only an unchanged document, a save made or いいえ lets the window go: whatever the question
+    // or the save raise keeps it open with the document.
+    bool mayClose = false;
+    try {
+        RunGuarded([&] { mayClose = MayDropDocument(); });
+    } catch (...) {
+    }
     if (!mayClose) {
         event->ignore();
         return;
@@ -486,6 +490,14 @@ int TVeltropMainForm::PageWithinCount()
 
 void TVeltropMainForm::RedrawPreview()
 {
+    DrawPreview();
+    // The mark follows the document's text however many changes the event made.
+    if (CurrentDocument)
+        ShowTitleLater();
+}
+
+void TVeltropMainForm::DrawPreview()
+{
     if (!CurrentDocument)
         return;
     // Whatever changed the sheets before this redraw (a tick in a data window, say), the count
@@ -512,8 +524,6 @@ void TVeltropMainForm::RedrawPreview()
         PreviewImage->SetBitmap(bitmap);
     else
         ShowMessageBox(QStringLiteral("描画に失敗しました"));
-    // Whatever changed the document redraws it.
-    ShowTitleLater();
 }
 
 void TVeltropMainForm::UpdatePageCount()
@@ -525,7 +535,7 @@ void TVeltropMainForm::UpdatePageCount()
 
 void TVeltropMainForm::PageEditChange()
 {
-    RedrawPreview();
+    DrawPreview();
 }
 
 void TVeltropMainForm::BeforeButtonClick()
@@ -716,7 +726,8 @@ void TVeltropMainForm::RunFileCommand(TFileCommand command)
 
 void TVeltropMainForm::mfNewClick()
 {
-    if (!MayDropDocument() || !AskYesNo(QStringLiteral("初期化して新しいシートを作成します")))
+    // Changes saved or dropped at the user's word: the sheet goes without a second question.
+    if (DocumentDiffers() ? !MayDropChanges() : !AskYesNo(QStringLiteral("初期化して新しいシートを作成します")))
         return;
     ResetDocument(false);
     SetLabelKind(ExecuteSelectLabelTypeDialog(this));
@@ -780,37 +791,29 @@ void TVeltropMainForm::mfSaveAsClick()
 
 // --- unsaved changes ---
 
-QByteArray TVeltropMainForm::DocumentDigest() const
-{
-    QByteArray text;
-    try {
-        if (!CurrentDocument->SaveToStream(text))
-            return {};
-    } catch (const EQdException&) {
-        return {};
-    }
-    return QCryptographicHash::hash(text, QCryptographicHash::Sha256);
-}
-
 bool TVeltropMainForm::DocumentDiffers() const
 {
     if (!CurrentDocument)
         return false;
-    // A document that cannot be written is never taken as saved.
-    const QByteArray now = DocumentDigest();
-    return now.isEmpty() || now != SavedDigest;
+    return !SavedDocument || !CurrentDocument->WritesSameTextAs(*SavedDocument);
 }
 
 void TVeltropMainForm::TakeDocumentAsSaved()
 {
-    SavedDigest = CurrentDocument ? DocumentDigest() : QByteArray();
-    ShowTitle(CurrentDocument && SavedDigest.isEmpty());
+    // Should the copy fail, the document counts as changed: closing then asks instead of dropping it.
+    SavedDocument.reset();
+    if (CurrentDocument)
+        SavedDocument = CurrentDocument->CopyDocument();
+    ShowTitle(false);
 }
 
 bool TVeltropMainForm::MayDropDocument()
 {
-    if (!DocumentDiffers())
-        return true;
+    return !DocumentDiffers() || MayDropChanges();
+}
+
+bool TVeltropMainForm::MayDropChanges()
+{
     switch (AskYesNoCancel(SaveChangesText)) {
     case TQuestionAnswer::Yes: return SaveToCurrentFile();
     case TQuestionAnswer::No: return true;
@@ -821,11 +824,11 @@ bool TVeltropMainForm::MayDropDocument()
 
 void TVeltropMainForm::ShowTitle(bool modified)
 {
-    const bool named = !CurrentFileName.isEmpty();
-    // The title takes precedence over the file path: without one Qt shows the file's name.
-    setWindowTitle(named ? QString() : ProgramTitle);
+    // Qt names the window by its file; without one the program's name stands for the document,
+    // marked as Qt marks a file.
+    setWindowTitle(CurrentFileName.isEmpty() ? ProgramTitle + QStringLiteral("[*]") : QString());
     setWindowFilePath(CurrentFileName);
-    setWindowModified(named && modified);
+    setWindowModified(modified);
 }
 
 void TVeltropMainForm::ShowTitleLater()
@@ -835,8 +838,7 @@ void TVeltropMainForm::ShowTitleLater()
     TitleDue = true;
     QTimer::singleShot(0, this, [this] {
         TitleDue = false;
-        // A new sheet's title has no mark to show.
-        RunGuarded([this] { ShowTitle(!CurrentFileName.isEmpty() && DocumentDiffers()); });
+        RunGuarded([this] { ShowTitle(DocumentDiffers()); });
     });
 }
 
@@ -965,10 +967,10 @@ void TVeltropMainForm::PrintPages(int first, int last, const QString& pdfFile)
         DrawIF->EndDoc();
     } catch (...) {
         // The run has given up the job and the facade is back on the preview.
-        RedrawPreview();
+        DrawPreview();
         throw;
     }
-    RedrawPreview();
+    DrawPreview();
 }
 
 void TVeltropMainForm::mfiBoringManClick()

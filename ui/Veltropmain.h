@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -63,7 +62,9 @@ public:
 
     // --- preview and page navigation ---
     // Shows the page count and draws the page the page edit names, scaled and centred on silver,
-    // into the preview; a page number beyond the pages becomes the last page first.
+    // into the preview (a page number beyond the pages becomes the last page first); then, once the
+    // present event is handled, the title tells whether the document still has the text of its
+    // file. Run after anything that may change the document.
     void RedrawPreview() override;
     // Shows the number of pages and brings a page number below 1 to 1.
     void UpdatePageCount();
@@ -166,7 +167,8 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     // Asks first when the document differs from its file (see MayDropDocument) and stays open on
-    // Cancel; otherwise stores the placement and the open document's layout as the last of its kind.
+    // Cancel, and when the question or the save raised anything; otherwise stores the placement
+    // and the open document's layout as the last of its kind.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -182,6 +184,9 @@ private:
     // The page edit's page, the last page when the number is beyond the pages (the edit then shows
     // it too); -1 for text that is no number.
     int PageWithinCount();
+    // RedrawPreview for what changes only the view (a page turn, a resize, the layout tried in the
+    // page setup): the document is not looked at.
+    void DrawPreview();
     // Switches every position of the page edit's page, then fits the sheets and redraws.
     void SetPagePrintable(bool printable);
     // The data windows follow the open document: refilled on it, closed when it is of another kind.
@@ -217,16 +222,16 @@ private:
     bool SaveToChosenFile();
 
     // --- unsaved changes ---
-    // The text a save would write now, as a digest; empty when the document cannot be written.
-    QByteArray DocumentDigest() const;
     // Whether the document's text is other than the one last opened, saved or started afresh.
     bool DocumentDiffers() const;
     // The document as it is now is the one its file holds (or a new sheet's own).
     void TakeDocumentAsSaved();
-    // Whether the open document may go: unchanged, or after asking "変更を保存しますか?":
-    // はい saves (a failed or cancelled save keeps it), いいえ drops the changes, キャンセル keeps it.
+    // Whether the open document may go: unchanged, or as MayDropChanges.
     bool MayDropDocument();
-    // The title: the file's name with the modified mark, "ヴェルトロップ" alone without a file.
+    // Asks "変更を保存しますか?": はい saves (a failed or cancelled save keeps the document),
+    // いいえ drops the changes, キャンセル keeps them.
+    bool MayDropChanges();
+    // The title: the file's name, or "ヴェルトロップ" without a file, with the modified mark.
     void ShowTitle(bool modified);
     // The title as the document is once the present event is handled, however many changes it
     // made in between.
@@ -242,6 +247,7 @@ private:
     int LastPreviewY = 0;
     QString CurrentFileName;
     TPrintChoice PrintChoice;
-    QByteArray SavedDigest;
+    // The document as last opened, saved or started afresh; none before the first.
+    std::unique_ptr<TBasicVeltropData> SavedDocument;
     bool TitleDue = false;
 };

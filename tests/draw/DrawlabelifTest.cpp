@@ -21,6 +21,10 @@ public:
     int GetPrintLabelCount() const override { return 0; }
     int GetPrintLabelIndex(int) const override { return NullInt; }
     std::unique_ptr<TBasicVeltropData> NewDocument() const override { return std::make_unique<UnknownKindDocument>(); }
+    std::unique_ptr<TBasicVeltropData> CopyDocument() const override { return std::make_unique<UnknownKindDocument>(); }
+
+protected:
+    bool WritesSameRowsAs(const TBasicVeltropData&) const override { return true; }
 };
 
 QStringList TextsOfPage(TDrawLabelIF& holder, PlacementFacade& drawIF, int page = 0)

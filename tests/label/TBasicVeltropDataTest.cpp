@@ -2,11 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
+#include <vector>
 
 #include "LabelTestSupport.h"
 #include "SettingsSandbox.h"
 #include "TestLabelDocument.h"
 #include "base/LoadLimits.h"
+#include "label/TVeltropBoxData.h"
+#include "label/TVeltropData.h"
 
 namespace {
 
@@ -400,4 +404,94 @@ TEST_F(LabelDocumentFiles, RunningOutOfMemoryFailsAndChangesNothing)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(FileNamesIn(QFileInfo(target).path()),
               (QStringList{"huge.slm", "snapshot.json", "target.slm"}));
+}
+
+namespace {
+
+QByteArray TextOf(const TBasicVeltropData& document)
+{
+    QByteArray text;
+    EXPECT_TRUE(document.SaveToStream(text));
+    return text;
+}
+
+template <class Document>
+struct TextCase {
+    const char* name;
+    std::function<void(Document&)> change;
+    bool same;
+};
+
+// Each change is made to a document after a copy was taken; the copy must tell whether the text
+// changed exactly as the written texts do.
+template <class Document>
+void ExpectTextComparisonFollowsTheText(const Document& start, const std::vector<TextCase<Document>>& cases)
+{
+    for (const TextCase<Document>& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<TBasicVeltropData> copy = start.CopyDocument();
+        auto& document = dynamic_cast<Document&>(*copy);
+        const std::unique_ptr<TBasicVeltropData> saved = document.CopyDocument();
+        c.change(document);
+        EXPECT_EQ(TextOf(document) == TextOf(*saved), c.same);
+        EXPECT_EQ(document.WritesSameTextAs(*saved), c.same);
+        EXPECT_EQ(saved->WritesSameTextAs(document), c.same);
+    }
+}
+
+} // namespace
+
+TEST(LabelDocumentText, AComparisonWithACopyFollowsTheBottleText)
+{
+    TVeltropData start;
+    for (int i = 0; i < 3; ++i) {
+        TLabelData row;
+        row.survey = QStringLiteral("調査");
+        row.site = QStringLiteral("B-%1").arg(i + 1);
+        row.count1 = 12.0;
+        row.date = 45000;
+        start.labels.push_back(row);
+    }
+    start.UpdateSheets();
+    const std::vector<TextCase<TVeltropData>> cases = {
+        {"nothing", [](TVeltropData&) {}, true},
+        {"a typed site", [](TVeltropData& d) { d.labels[1].site = QStringLiteral("B-9"); }, false},
+        {"a print tick", [](TVeltropData& d) { d.labels[2].print = false; }, false},
+        {"a place switched off", [](TVeltropData& d) { d.Sheets[0].SetPrintable(0, 0, false); }, false},
+        {"a sheet more", [](TVeltropData& d) { d.Sheets.emplace_back(3, 6); }, false},
+        {"the paper", [](TVeltropData& d) { d.PaperSetup.horz_labels = 2; }, false},
+        {"an option", [](TVeltropData& d) { d.omit_denominator = !d.omit_denominator; }, false},
+        {"a caption", [](TVeltropData& d) { d.label_setup.layer_label = QStringLiteral("土質"); }, false},
+        {"a row more", [](TVeltropData& d) { d.labels.push_back(d.labels[0]); }, false},
+        {"a row less", [](TVeltropData& d) { d.labels.pop_back(); }, false},
+        {"two rows swapped", [](TVeltropData& d) { std::swap(d.labels[0], d.labels[1]); }, false},
+        {"a row emptied", [](TVeltropData& d) { d.labels[1] = TLabelData(); }, false},
+        // Rows the file leaves out, and values it writes the same.
+        {"a blank row appended", [](TVeltropData& d) { d.AddNewLabel(); }, true},
+        {"a blank row between", [](TVeltropData& d) { d.labels.insert(d.labels.begin() + 1, TLabelData()); }, true},
+        {"a count past its hundredths", [](TVeltropData& d) { d.labels[0].count1 = 12.001; }, true},
+        {"a date's time of day", [](TVeltropData& d) { d.labels[2].date = 45000.25; }, true},
+    };
+    ExpectTextComparisonFollowsTheText(start, cases);
+
+    TVeltropBoxData boxes;
+    EXPECT_FALSE(TVeltropData().WritesSameTextAs(boxes));
+}
+
+TEST(LabelDocumentText, AComparisonWithACopyFollowsTheBoxText)
+{
+    TVeltropBoxData start;
+    TBoxLabelData row;
+    row.survey = QStringLiteral("調査");
+    row.date_from = 45000;
+    start.AddLabel(row);
+    start.UpdateSheets();
+    const std::vector<TextCase<TVeltropBoxData>> cases = {
+        {"nothing", [](TVeltropBoxData&) {}, true},
+        {"a typed number", [](TVeltropBoxData& d) { d.Labels[0].number = QStringLiteral("1/3"); }, false},
+        {"the title", [](TVeltropBoxData& d) { d.Setup.title = QStringLiteral("標本"); }, false},
+        {"a depth alone in a row", [](TVeltropBoxData& d) { d.Labels.emplace_back().st_depth = TDepth(100000); }, true},
+        {"the period's time of day", [](TVeltropBoxData& d) { d.Labels[0].date_from = 45000.5; }, true},
+    };
+    ExpectTextComparisonFollowsTheText(start, cases);
 }

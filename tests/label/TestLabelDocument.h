@@ -26,6 +26,7 @@ inline TQdJsonObject ParseJson(const QByteArray& text)
 
 class TestLabelRow : public TBasicLabelData {
 public:
+    bool operator==(const TestLabelRow&) const = default;
     bool DoLoadFromJson(const TQdJsonObject& row) override
     {
         note = row.GetString(QStringLiteral("note"), QString());
@@ -128,6 +129,10 @@ public:
     {
         return std::make_unique<TestLabelDocument>(GetKind());
     }
+    std::unique_ptr<TBasicVeltropData> CopyDocument() const override
+    {
+        return std::make_unique<TestLabelDocument>(*this);
+    }
 
     // Appends `count` rows with the given print flags repeated in turn.
     void AddRows(int count, const std::vector<bool>& printFlags = {true})
@@ -143,4 +148,11 @@ public:
     TestLabelSetup Setup;
     std::vector<TestLabelRow> Rows;
     int Refreshed = 0;
+
+protected:
+    bool WritesSameRowsAs(const TBasicVeltropData& other) const override
+    {
+        const auto* test = dynamic_cast<const TestLabelDocument*>(&other);
+        return test && SameRowTexts(Rows, test->Rows);
+    }
 };

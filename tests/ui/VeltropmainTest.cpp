@@ -22,6 +22,7 @@
 #include "ScriptedDialogs.h"
 #include "SettingsSandbox.h"
 #include "TestSupport.h"
+#include "base/EQdException.h"
 #include "base/RegistryStore.h"
 #include "draw/Drawlabelif.h"
 #include "import/BottleLabelImport.h"
@@ -31,10 +32,12 @@
 #include "label/TVeltropSetting.h"
 #include "ui/About.h"
 #include "ui/Boxdatadlg.h"
+#include "ui/Boxlabelsetupdlg.h"
 #include "ui/Datadlg.h"
 #include "ui/Datasetupdlg.h"
 #include "ui/Initialjobselectdlg.h"
 #include "ui/Labelprintdialog.h"
+#include "ui/Labelsetupdlg.h"
 #include "ui/Manual.h"
 #include "ui/PreviewGeometry.h"
 #include "ui/PreviewImage.h"
@@ -626,34 +629,68 @@ ScriptedDialogs::Answer Answer(QMessageBox::StandardButton button)
     return [button](QDialog& d) { dynamic_cast<QMessageBox&>(d).button(button)->click(); };
 }
 
+const QString SaveChanges = QStringLiteral("変更を保存しますか?");
+
+// Answers the question whether to save the changes, which must be that question.
+ScriptedDialogs::Answer AnswerSaveQuestion(QMessageBox::StandardButton button)
+{
+    return [button](QDialog& d) {
+        auto& box = dynamic_cast<QMessageBox&>(d);
+        EXPECT_EQ(box.text(), SaveChanges);
+        EXPECT_EQ(box.button(button)->text(), button == QMessageBox::Yes  ? QStringLiteral("はい")
+                                              : button == QMessageBox::No ? QStringLiteral("いいえ")
+                                                                          : QStringLiteral("キャンセル"));
+        box.button(button)->click();
+    };
+}
+
+// Switches the first label of the shown page off, or on again: a change of the document.
+void ClickFirstLabel(TVeltropMainForm& form)
+{
+    form.PreviewImageClick(PixelOf(form, FirstLabelX, FirstLabelY));
+}
+
 using Type = TSelectLabelTypeDialog;
 
 }  // namespace
 
 TEST_F(MainWindow, NewSheet)
 {
-    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
     struct Case {
         const char* name;
+        // The document differs from its file: the save question stands for the Part's own.
+        bool changed;
         std::vector<ScriptedDialogs::Answer> answers;
         bool sameObject;
         int kind;
         int rows;
+        // Whether the change reached the file.
+        bool saved;
     };
     const Case cases[] = {
-        {"answered No", {Answer(QMessageBox::No)}, true, 0, 20},
-        {"bottle labels again", {Answer(QMessageBox::Yes), Press(&Type::SelSptButton)}, true, 0, 0},
-        {"box labels", {Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)}, false, 1, 0},
+        {"answered No", false, {Answer(QMessageBox::No)}, true, 0, 20, false},
+        {"bottle labels again", false, {Answer(QMessageBox::Yes), Press(&Type::SelSptButton)}, true, 0, 0, false},
+        {"box labels", false, {Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)}, false, 1, 0, false},
+        {"changed, いいえ", true, {AnswerSaveQuestion(QMessageBox::No), Press(&Type::SelSptButton)}, true, 0, 0, false},
+        {"changed, はい", true, {AnswerSaveQuestion(QMessageBox::Yes), Press(&Type::SelBoxButton)}, false, 1, 0, true},
+        {"changed, キャンセル", true, {AnswerSaveQuestion(QMessageBox::Cancel)}, true, 0, 20, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20, 2);
         TVeltropMainForm form({bottles});
         StartUp(form, {});
+        if (c.changed)
+            ClickFirstLabel(form);
         const TBasicVeltropData* before = form.GetCurrentDocument();
         {
             ScriptedDialogs dialogs(c.answers);
             form.NewButton->click();
+            EXPECT_EQ(dialogs.titles.size(), c.answers.size());
         }
+        TVeltropData reread;
+        ASSERT_TRUE(reread.LoadFromFile(bottles));
+        EXPECT_EQ(!reread.Sheets[0].GetPrintable(0, 0), c.saved);
         EXPECT_EQ(form.GetCurrentDocument() == before, c.sameObject);
         EXPECT_EQ(form.GetCurrentDocument()->GetKind(), c.kind);
         EXPECT_EQ(form.GetCurrentDocument()->GetPrintLabelCount(), c.rows);
@@ -1867,31 +1904,6 @@ TEST_F(MainWindow, ALandscapeBoxDocumentPrintsLandscapeUnderItsJobName)
     EXPECT_THAT(PdfInfoField(pdf, QStringLiteral("Page size")).toStdString(), ::testing::HasSubstr("842 x 595"));
 }
 
-namespace {
-
-const QString SaveChanges = QStringLiteral("変更を保存しますか?");
-
-// Answers the question whether to save the changes, which must be that question.
-ScriptedDialogs::Answer AnswerSaveQuestion(QMessageBox::StandardButton button)
-{
-    return [button](QDialog& d) {
-        auto& box = dynamic_cast<QMessageBox&>(d);
-        EXPECT_EQ(box.text(), SaveChanges);
-        EXPECT_EQ(box.button(button)->text(), button == QMessageBox::Yes  ? QStringLiteral("はい")
-                                              : button == QMessageBox::No ? QStringLiteral("いいえ")
-                                                                          : QStringLiteral("キャンセル"));
-        box.button(button)->click();
-    };
-}
-
-// Switches the first label of the shown page off, or on again: a change of the document.
-void ClickFirstLabel(TVeltropMainForm& form)
-{
-    form.PreviewImageClick(PixelOf(form, FirstLabelX, FirstLabelY));
-}
-
-}  // namespace
-
 TEST_F(MainWindow, ClosingAsksOnlyWhenTheDocumentDiffersFromItsFile)
 {
     const QString saved = sandbox.Path(QStringLiteral("saved.slm"));
@@ -1967,10 +1979,9 @@ TEST_F(MainWindow, NewAndOpenAskFirstFromEveryWindow)
 
     // いいえ from the list window: the changes go, the new box sheet comes.
     {
-        ScriptedDialogs dialogs(
-            {AnswerSaveQuestion(QMessageBox::No), Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)});
+        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::No), Press(&Type::SelBoxButton)});
         ShowDataWindow(form).mfNew->trigger();
-        EXPECT_EQ(dialogs.titles.size(), 3);
+        EXPECT_EQ(dialogs.titles.size(), 2);
     }
     DeleteClosedWindows();
     ASSERT_EQ(form.GetCurrentDocument()->GetKind(), SpecimenBoxLabels);
@@ -2034,14 +2045,184 @@ TEST_F(MainWindow, TheTitleFollowsOpenSaveAsAndNew)
         ScriptedDialogs dialogs({Answer(QMessageBox::Yes), Press(&Type::SelSptButton)});
         form.mfNew->trigger();
     }
-    EXPECT_EQ(title(), QStringList({"ヴェルトロップ", "", ""}));
+    EXPECT_EQ(title(), QStringList({"ヴェルトロップ[*]", "", ""}));
     ClickFirstLabel(form);
-    EXPECT_EQ(title(), QStringList({"ヴェルトロップ", "", ""}));
+    EXPECT_EQ(title(), QStringList({"ヴェルトロップ[*]", "", "modified"}));
     {
         ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::No), ChooseFile(bottles)});
         form.mfLoad->trigger();
     }
     EXPECT_EQ(title(), QStringList({"bottles.slm[*]", bottles, ""}));
+}
+
+namespace {
+
+// Answers a setup dialog with the text typed into one of its fields, then OK.
+template <class Dialog>
+ScriptedDialogs::Answer TypeAndConfirm(QLineEdit* Dialog::*edit, const char* text)
+{
+    return [edit, text](QDialog& d) {
+        auto& dialog = dynamic_cast<Dialog&>(d);
+        (dialog.*edit)->setText(QString::fromUtf8(text));
+        dialog.OkButton->click();
+    };
+}
+
+// Whether the title marks the document as changed, once the present events are handled.
+bool TitleMarked(TVeltropMainForm& form)
+{
+    QCoreApplication::processEvents();
+    return form.isWindowModified();
+}
+
+}  // namespace
+
+TEST_F(MainWindow, EveryKindOfChangeMarksTheTitleAndTakingItBackClearsIt)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    const QString log = TestDataPath(RealSurvey + QStringLiteral("DATA/BED0001.XML"));
+    using Step = std::function<void(TVeltropMainForm&)>;
+    const auto throughDialog = [](QAction* TVeltropMainForm::*item, ScriptedDialogs::Answer answer) -> Step {
+        return [item, answer](TVeltropMainForm& form) {
+            ScriptedDialogs dialogs({answer});
+            (form.*item)->trigger();
+        };
+    };
+    const auto typeSite = [](int siteColumn, const QString& text) -> Step {
+        return [=](TVeltropMainForm& form) { TypeInto(*ShowDataWindow(form).DataSheet, siteColumn, 1, text); };
+    };
+    const auto tickFirstRow = [](bool ticked) -> Step {
+        return [ticked](TVeltropMainForm& form) {
+            StringGrid& grid = *ShowDataWindow(form).DataSheet;
+            grid.SetCheckBoxState(0, 1, ticked);
+            grid.OnCheckBoxClick(&grid, 0, 1, ticked);
+        };
+    };
+    const Step undo = [](TVeltropMainForm& form) { ShowDataWindow(form).amUndo->trigger(); };
+    const Step clickFirstLabel = [](TVeltropMainForm& form) { ClickFirstLabel(form); };
+    struct Case {
+        const char* name;
+        bool box;
+        Step change;
+        // Brings the document back to its file's text; none for a change that cannot be taken back.
+        Step takeBack;
+    };
+    const Case cases[] = {
+        {"a typed cell", false, typeSite(2, QStringLiteral("No.99")), undo},
+        {"a typed box cell", true, typeSite(1, QStringLiteral("B-99")), undo},
+        {"a tick", false, tickFirstRow(false), tickFirstRow(true)},
+        {"a place switched off", false, clickFirstLabel, clickFirstLabel},
+        {"a page switched off", false, [](TVeltropMainForm& form) { form.pmDisableAll->trigger(); },
+            [](TVeltropMainForm& form) { form.pmEnableAll->trigger(); }},
+        {"an import", false, throughDialog(&TVeltropMainForm::mfiBedFile, ChooseFiles({log})), nullptr},
+        {"the page setup", false,
+            throughDialog(&TVeltropMainForm::msPaperSetup, TypeAndConfirm(&TPrintPageSetupDialog::HorzEdit, "2")), nullptr},
+        {"the label setup", false,
+            throughDialog(&TVeltropMainForm::msLabelSetup, TypeAndConfirm(&TLabelSetupDialog::LayerEdit, "土質")), nullptr},
+        {"the box label setup", true,
+            throughDialog(&TVeltropMainForm::msBoxLabelSetup, TypeAndConfirm(&TBoxLabelSetupDialog::TitleEdit, "標本")),
+            nullptr},
+        {"the data setup", false, throughDialog(&TVeltropMainForm::msDataSetup, [](QDialog& d) {
+             auto& dialog = dynamic_cast<TDataSetupDialog&>(d);
+             dialog.ProcMultiLayerItems->button(0)->setChecked(true);
+             dialog.OkButton->click();
+         }), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form({c.box ? boxes : bottles});
+        StartUp(form, {});
+        EXPECT_FALSE(TitleMarked(form));
+        c.change(form);
+        EXPECT_TRUE(TitleMarked(form));
+        // Turning pages and resizing change nothing.
+        form.NextButton->click();
+        form.BeforeButton->click();
+        form.resize(form.size() + QSize(10, 10));
+        EXPECT_TRUE(TitleMarked(form));
+        if (c.takeBack) {
+            c.takeBack(form);
+            EXPECT_FALSE(TitleMarked(form));
+        }
+    }
+}
+
+TEST_F(MainWindow, AnUntitledSheetIsMarkedOnceItHoldsRows)
+{
+    const QString log = TestDataPath(RealSurvey + QStringLiteral("DATA/BED0001.XML"));
+    struct Case {
+        const char* name;
+        std::function<void(TVeltropMainForm&)> fill;
+    };
+    const Case cases[] = {
+        {"imported", [&log](TVeltropMainForm& form) {
+             ScriptedDialogs dialogs({ChooseFiles({log})});
+             form.mfiBedFile->trigger();
+         }},
+        {"typed", [](TVeltropMainForm& form) { TypeInto(*ShowDataWindow(form).DataSheet, 2, 1, QStringLiteral("B-1")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form;
+        StartUp(form, {Press(&Start::SelSptButton)});
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴェルトロップ[*]"));
+        EXPECT_FALSE(TitleMarked(form));
+        c.fill(form);
+        EXPECT_TRUE(TitleMarked(form));
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("ヴェルトロップ[*]"));
+        // The mark tells the truth: closing asks.
+        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::Cancel)});
+        EXPECT_FALSE(form.close());
+        EXPECT_EQ(dialogs.titles.size(), 1);
+    }
+}
+
+TEST_F(MainWindow, WhateverTheQuestionOrTheSaveRaisesKeepsTheWindowAndTheDocument)
+{
+    const auto raise = [](auto error) -> ScriptedDialogs::Answer { return [error](QDialog&) { throw error; }; };
+    const EQdException broken(QStringLiteral("壊れました"));
+    struct Case {
+        const char* name;
+        bool newSheet;
+        std::vector<ScriptedDialogs::Answer> answers;
+        // The document's file cannot be written, and the message that says so raises an error.
+        bool saveFails;
+    };
+    const Case cases[] = {
+        {"the question raises an error", false, {raise(broken)}, false},
+        {"the question throws false", false, {raise(false)}, false},
+        {"Save As raises an error", true, {AnswerSaveQuestion(QMessageBox::Yes), raise(broken)}, false},
+        {"the failed save's message raises an error", false, {AnswerSaveQuestion(QMessageBox::Yes)}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString opened = SaveBottles(QStringLiteral("opened.slm"), 20);
+        TVeltropMainForm form(c.newSheet ? QStringList() : QStringList{opened});
+        StartUp(form, c.newSheet ? std::vector<ScriptedDialogs::Answer>{Press(&Start::SelSptButton)}
+                                 : std::vector<ScriptedDialogs::Answer>{});
+        ClickFirstLabel(form);
+        const TBasicVeltropData* document = form.GetCurrentDocument();
+        if (c.saveFails) {
+            ASSERT_TRUE(QFile::remove(opened));
+            ASSERT_TRUE(QDir().mkdir(opened));
+        }
+        {
+            const MessageSink recorder =
+                c.saveFails ? SetMessageSink([&broken](const QString&) { throw broken; }) : MessageSink();
+            ScriptedDialogs dialogs(c.answers);
+            EXPECT_FALSE(form.close());
+            if (c.saveFails)
+                SetMessageSink(recorder);
+        }
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.GetCurrentDocument(), document);
+        EXPECT_FALSE(form.GetCurrentDocument()->Sheets[0].GetPrintable(0, 0));
+        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::No)});
+        EXPECT_TRUE(form.close());
+        if (c.saveFails)
+            ASSERT_TRUE(QDir().rmdir(opened));
+    }
 }
 
 namespace {
