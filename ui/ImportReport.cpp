@@ -1,9 +1,6 @@
 #include "ui/ImportReport.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
-#include "ui/DialogRunner.h"
+#include "ui/ProgramMessageBox.h"
 
 namespace {
 
@@ -99,12 +96,7 @@ void TImportReport::ShowClosingMessage() const
         brief << Section(HeldBackHeading, heldBack, 0);
         whole << Section(HeldBackHeading, heldBack, heldBack.size());
     }
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setIcon(QMessageBox::Warning);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(brief.join(QStringLiteral("\n\n")));
+    ProgramMessageBox box(QMessageBox::Warning, brief.join(QStringLiteral("\n\n")), QMessageBox::Ok);
     box.setDetailedText(whole.join(QStringLiteral("\n\n")));
-    box.setStandardButtons(QMessageBox::Ok);
-    RunDialog(box);
+    box.Run();
 }

@@ -1,30 +1,14 @@
 #include "ui/QuestionBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-
-#include "ui/DialogRunner.h"
+#include "ui/ProgramMessageBox.h"
 
 namespace {
 
 // The button the user pressed; none when the box was closed otherwise.
 QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setIcon(QMessageBox::Question);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setStandardButtons(buttons);
-    // The same words whether or not Qt's own texts are installed in Japanese.
-    const std::pair<QMessageBox::StandardButton, const char16_t*> captions[] = {
-        {QMessageBox::Yes, u"はい"}, {QMessageBox::No, u"いいえ"}, {QMessageBox::Cancel, u"キャンセル"}};
-    for (const auto& [button, caption] : captions)
-        if (QAbstractButton* shown = box.button(button))
-            shown->setText(QString::fromUtf16(caption));
-    RunDialog(box);
-    return box.standardButton(box.clickedButton());
+    ProgramMessageBox box(QMessageBox::Question, text, buttons);
+    return box.Run();
 }
 
 }  // namespace

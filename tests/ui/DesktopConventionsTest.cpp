@@ -34,6 +34,7 @@
 #include "ui/Datasetupdlg.h"
 #include "ui/DesktopServices.h"
 #include "ui/FileDialogs.h"
+#include "ui/ImportReport.h"
 #include "ui/Initialjobselectdlg.h"
 #include "ui/Labelprintdialog.h"
 #include "ui/Labelsetupdlg.h"
@@ -90,7 +91,7 @@ protected:
     MessageRecorder messages;
 };
 
-TEST(ProgramIdentity, MessageAndQuestionBoxesCarryTheProgramsName)
+TEST(ProgramIdentity, EveryBoxCarriesTheProgramsNamePlainTextAndJapaneseButtons)
 {
     const QString previousName = QGuiApplication::applicationDisplayName();
     SetProgramIdentity();
@@ -100,11 +101,33 @@ TEST(ProgramIdentity, MessageAndQuestionBoxesCarryTheProgramsName)
     const MessageSink previousSink = SetMessageSink(nullptr);
     const ShellOpener previousOpener = SetShellOpener(nullptr);
     InstallDesktopServices();
-    {
-        ScriptedDialogs dialogs({Reject(), Reject()});
-        ShowMessageBox(QStringLiteral("保存に失敗しました"));
-        AskYesNo(QStringLiteral("初期化して新しいシートを作成します"));
-        EXPECT_EQ(dialogs.titles, QStringList({QStringLiteral("ヴェルトロップ"), QStringLiteral("ヴェルトロップ")}));
+    // Each kind of box the program shows, with a text that rich text would read as markup.
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"message", [] { ShowMessageBox(QStringLiteral("<b>保存に失敗しました</b>")); }},
+        {"question", [] { AskYesNo(QStringLiteral("<b>初期化して新しいシートを作成します</b>")); }},
+        {"save question", [] { AskYesNoCancel(QStringLiteral("<b>変更を保存しますか?</b>")); }},
+        {"import list",
+            [] {
+                TImportReport report;
+                report.ImportChosenFile(QStringLiteral("<b>a.xml</b>"), [] { return false; });
+                report.ShowClosingMessage();
+            }},
+    };
+    const QStringList words = {QStringLiteral("OK"), QStringLiteral("はい"), QStringLiteral("いいえ"),
+        QStringLiteral("キャンセル")};
+    for (const auto& [name, show] : boxes) {
+        SCOPED_TRACE(name);
+        ScriptedDialogs dialogs({[&](QDialog& dialog) {
+            auto& box = dynamic_cast<QMessageBox&>(dialog);
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            EXPECT_TRUE(box.text().contains(QStringLiteral("<b>")));
+            for (const QAbstractButton* button : box.buttons())
+                if (box.buttonRole(const_cast<QAbstractButton*>(button)) != QMessageBox::ActionRole)
+                    EXPECT_TRUE(words.contains(button->text())) << button->text().toStdString();
+            dialog.reject();
+        }});
+        show();
+        EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("ヴェルトロップ")});
     }
     SetMessageSink(previousSink);
     SetShellOpener(previousOpener);
