@@ -5,9 +5,10 @@
 #include <utility>
 
 #include "ui/DialogRunner.h"
+#include "ui/WindowCentring.h"
 
 ProgramMessageBox::ProgramMessageBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
-    : QMessageBox(QApplication::activeWindow())
+    : QMessageBox(WindowInUse(nullptr))
 {
     setWindowTitle(QApplication::applicationDisplayName());
     setIcon(icon);

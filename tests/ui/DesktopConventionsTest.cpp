@@ -455,4 +455,207 @@ TEST(DataSetupDialog, TheRedNotesBreakOnlyWhereTheyMean)
     }
 }
 
+// Runs each dialog as a person at the screen meets it: shown, pressed in, then answered by the
+// script (rejected beyond it); keeps what each showed and where its frame came to lie.
+class DialogsAtTheScreen {
+public:
+    struct Seen {
+        QString text;  // a message box's text, else the dialog's title
+        QRect frame;
+    };
+
+    explicit DialogsAtTheScreen(std::vector<ScriptedDialogs::Answer> script) : answers(std::move(script))
+    {
+        previous = SetDialogRunner([this](QDialog& dialog) {
+            dialog.show();
+            QCoreApplication::processEvents();
+            const auto* box = qobject_cast<QMessageBox*>(&dialog);
+            seen.push_back({box ? box->text() : dialog.windowTitle(), dialog.frameGeometry()});
+            QTest::mouseClick(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+            // Answered the way the scripted tests answer it: a file dialog takes its files only then.
+            dialog.hide();
+            const std::size_t mine = next++;
+            if (mine < answers.size())
+                answers[mine](dialog);
+            else
+                dialog.reject();
+            return dialog.result();
+        });
+    }
+    ~DialogsAtTheScreen() { SetDialogRunner(previous); }
+    DialogsAtTheScreen(const DialogsAtTheScreen&) = delete;
+    DialogsAtTheScreen& operator=(const DialogsAtTheScreen&) = delete;
+
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const Seen& one : seen)
+            texts << one.text.section(u'\n', 0, 0);
+        return texts;
+    }
+
+    void ExpectEachCentredOn(const QWidget& window) const
+    {
+        for (const Seen& one : seen) {
+            SCOPED_TRACE(one.text.toStdString());
+            ExpectCentredOn(one.frame, window.frameGeometry());
+        }
+    }
+
+    std::vector<Seen> seen;
+
+private:
+    std::vector<ScriptedDialogs::Answer> answers;
+    std::size_t next = 0;
+    DialogRunner previous;
+};
+
+ScriptedDialogs::Answer PressBox(QMessageBox::StandardButton button)
+{
+    return [button](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).button(button)->click(); };
+}
+
+// Answers whatever New asks on a changed document: the save question いいえ, the reset question
+// はい, the label kind 標本瓶.
+void AnswerNew(QDialog& dialog)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+        box->button(box->button(QMessageBox::Cancel) ? QMessageBox::No : QMessageBox::Yes)->click();
+    else
+        dynamic_cast<TSelectLabelTypeDialog&>(dialog).SelSptButton->click();
+}
+
+// The main window away from the screen's centre, a list window beside it, the program's own
+// message boxes.
+class BoxesOnTheWindowInUse : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        previousSink = SetMessageSink(nullptr);
+        InstallDesktopServices();
+    }
+    void TearDown() override { SetMessageSink(previousSink); }
+
+    static constexpr QRect MainPlace{0, 20, 640, 560};
+    static constexpr QRect ListPlace{500, 330, 290, 240};
+
+    // A new bottle sheet holding one typed row that is not to be printed, with its list window open.
+    void StartWithAListWindow(TVeltropMainForm& form)
+    {
+        form.setGeometry(MainPlace);
+        {
+            ScriptedDialogs start({Press(&TInitialJobSelectDialog::SelSptButton)});
+            form.show();
+            QCoreApplication::processEvents();
+        }
+        TLabelData row;
+        row.site = QStringLiteral("No.1");
+        row.print = false;
+        dynamic_cast<TVeltropData&>(*form.GetCurrentDocument()).labels.push_back(row);
+        form.mvDataList->trigger();
+        list = form.findChild<TDataDialog*>();
+        ASSERT_NE(list, nullptr);
+        list->setGeometry(ListPlace);
+        QCoreApplication::processEvents();
+        ASSERT_NE(Available().center(), form.frameGeometry().center());
+    }
+
+    // Closes the main window without saving.
+    static void Close(TVeltropMainForm& form)
+    {
+        ScriptedDialogs closing({PressBox(QMessageBox::No)});
+        form.close();
+    }
+
+    SettingsSandbox sandbox;
+    TVeltropSetting setting;
+    MessageSink previousSink;
+    TDataDialog* list = nullptr;
+};
+
+TEST_F(BoxesOnTheWindowInUse, ACommandsBoxesOpenOverTheWindowItCameFrom)
+{
+    const QString notes = sandbox.Path(QStringLiteral("notes.xml"));
+    const QString other = sandbox.Path(QStringLiteral("other.xml"));
+    ASSERT_TRUE(WriteFileBytes(notes, "just some notes, no log\n") && WriteFileBytes(other, "<x>"));
+    using Command = std::function<void(TVeltropMainForm&, TDataDialog&)>;
+    struct Case {
+        const char* name;
+        bool fromList;
+        Command command;
+        std::vector<ScriptedDialogs::Answer> script;
+        // Among what is shown, in this order: the first line of a message, the title of a dialog.
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"import", false, [](TVeltropMainForm& form, TDataDialog&) { form.mfiBedFile->trigger(); },
+            {ChooseFiles({notes, other}), PressBox(QMessageBox::Ok), PressBox(QMessageBox::Ok)},
+            {QStringLiteral("柱状図データのインポート"), QStringLiteral("XMLファイルの解析に失敗しました"),
+                QStringLiteral("次のファイルは読み込めませんでした:")}},
+        {"print", false, [](TVeltropMainForm& form, TDataDialog&) { form.mfPrint->trigger(); },
+            {[](QDialog& dialog) {
+                auto& print = dynamic_cast<TLabelPrintDialog&>(dialog);
+                print.PrinterNameCombo->setCurrentIndex(print.PrinterNameCombo->findText(PdfPrinterName));
+                print.PrintAllRadio->click();
+                print.OkButton->click();
+            }},
+            {QStringLiteral("印刷設定"), QStringLiteral("印刷するラベルがありません")}},
+        {"new", false, [](TVeltropMainForm& form, TDataDialog&) { form.mfNew->trigger(); },
+            {AnswerNew, AnswerNew, AnswerNew}, {QStringLiteral("変更を保存しますか?"), QStringLiteral("新規作成")}},
+        {"new from the list", true, [](TVeltropMainForm&, TDataDialog& list) { list.mfNew->trigger(); },
+            {AnswerNew, AnswerNew, AnswerNew}, {QStringLiteral("変更を保存しますか?"), QStringLiteral("新規作成")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form;
+        StartWithAListWindow(form);
+        QWidget& origin = c.fromList ? static_cast<QWidget&>(*list) : form;
+        QWidget& elsewhere = c.fromList ? static_cast<QWidget&>(form) : *list;
+        // The user worked in the other window, then gives the command by a key.
+        QTest::mouseClick(&elsewhere, Qt::LeftButton);
+        QTest::keyClick(&origin, Qt::Key_Alt);
+        DialogsAtTheScreen dialogs(c.script);
+        c.command(form, *list);
+        const QStringList texts = dialogs.Texts();
+        qsizetype from = 0;
+        for (const QString& text : c.shown) {
+            const qsizetype at = texts.indexOf(text, from);
+            EXPECT_GE(at, 0) << text.toStdString() << " in " << texts.join(u'|').toStdString();
+            from = at + 1;
+        }
+        dialogs.ExpectEachCentredOn(origin);
+        Close(form);
+    }
+}
+
+TEST_F(BoxesOnTheWindowInUse, TheTitleBarsCloseButtonAsksOverTheMainWindow)
+{
+    TVeltropMainForm form;
+    StartWithAListWindow(form);
+    // The last press went to the list window; the close button is the window manager's.
+    QTest::mouseClick(list, Qt::LeftButton);
+    {
+        DialogsAtTheScreen dialogs({PressBox(QMessageBox::Cancel)});
+        form.windowHandle()->close();
+        EXPECT_EQ(dialogs.Texts(), QStringList{QStringLiteral("変更を保存しますか?")});
+        dialogs.ExpectEachCentredOn(form);
+    }
+    EXPECT_TRUE(form.isVisible());
+    Close(form);
+}
+
+TEST_F(BoxesOnTheWindowInUse, TheCommandLineMessageOpensOverTheMainWindow)
+{
+    TVeltropMainForm form({sandbox.Path(QStringLiteral("missing.slm"))});
+    form.setGeometry(MainPlace);
+    DialogsAtTheScreen dialogs({PressBox(QMessageBox::Ok), Press(&TInitialJobSelectDialog::SelSptButton)});
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.Texts(), QStringList({QStringLiteral("コマンドラインパラメータは実在するファイル名のみです"),
+                                   QStringLiteral("作業の選択")}));
+    dialogs.ExpectEachCentredOn(form);
+    form.close();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -57,6 +58,20 @@ inline ScriptedDialogs::Answer ChooseFile(const QString& path)
     return [path](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
         files.selectFile(path);
+        dialog.accept();
+    };
+}
+
+// Answers an open dialog with several files of one folder, in the order given.
+inline ScriptedDialogs::Answer ChooseFiles(const QStringList& paths)
+{
+    return [paths](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.setDirectory(QFileInfo(paths.value(0)).absolutePath());
+        QStringList quoted;
+        for (const QString& path : paths)
+            quoted << u'"' + QFileInfo(path).fileName() + u'"';
+        files.selectFile(quoted.join(u' '));
         dialog.accept();
     };
 }
