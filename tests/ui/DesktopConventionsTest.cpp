@@ -658,4 +658,34 @@ TEST_F(BoxesOnTheWindowInUse, TheCommandLineMessageOpensOverTheMainWindow)
     form.close();
 }
 
+TEST_F(Desktop, TheMainWindowHasTheKeyboardAfterTheStartDialog)
+{
+    TVeltropData saved;
+    const QString document = sandbox.Path(QStringLiteral("survey.slm"));
+    ASSERT_TRUE(saved.SaveToFile(document));
+    const std::pair<const char*, std::vector<ScriptedDialogs::Answer>> cases[] = {
+        {"new sheet", {Press(&TInitialJobSelectDialog::SelBoxButton)}},
+        {"document opened", {Press(&TInitialJobSelectDialog::OpenButton), ChooseFile(document)}},
+    };
+    for (const auto& [name, script] : cases) {
+        SCOPED_TRACE(name);
+        TVeltropMainForm form;
+        {
+            DialogsAtTheScreen dialogs(script);
+            form.show();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &form);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->window(), &form);
+        // The keys work at once, without a click first.
+        ScriptedDialogs open({Reject()});
+        QTest::keyClick(focused, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(open.titles, QStringList{QStringLiteral("データの読み込み")});
+        form.close();
+    }
+}
+
 }  // namespace
