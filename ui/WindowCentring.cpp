@@ -108,9 +108,13 @@ void CentreOverSeenWindow(QDialog& dialog)
     if (!screen)
         return;
     // The dialog's frame is not known before it is mapped: it gets the decoration of the window
-    // under it.
+    // under it. Until then a move places the dialog's inside where its frame should go, so the
+    // decoration's left and top are added to the position.
     const QSize decoration = seen->frameGeometry().size() - seen->geometry().size();
-    dialog.move(CentredPosition(dialog.size() + decoration, target, screen->availableGeometry()));
+    const QPoint decorationTopLeft = seen->geometry().topLeft() - seen->frameGeometry().topLeft();
+    const QPoint knownTopLeft = dialog.geometry().topLeft() - dialog.frameGeometry().topLeft();
+    const QPoint frame = CentredPosition(dialog.size() + decoration, target, screen->availableGeometry());
+    dialog.move(frame + decorationTopLeft - knownTopLeft);
 }
 
 // Centres its dialog once, on the first show.
