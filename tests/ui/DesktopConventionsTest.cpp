@@ -464,27 +464,10 @@ public:
         QRect frame;
     };
 
-    explicit DialogsAtTheScreen(std::vector<ScriptedDialogs::Answer> script) : answers(std::move(script))
+    explicit DialogsAtTheScreen(std::vector<ScriptedDialogs::Answer> answers)
+        : script(std::move(answers), [this](QDialog& dialog) { Meet(dialog); })
     {
-        previous = SetDialogRunner([this](QDialog& dialog) {
-            dialog.show();
-            QCoreApplication::processEvents();
-            const auto* box = qobject_cast<QMessageBox*>(&dialog);
-            seen.push_back({box ? box->text() : dialog.windowTitle(), dialog.frameGeometry()});
-            QTest::mouseClick(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-            // Answered the way the scripted tests answer it: a file dialog takes its files only then.
-            dialog.hide();
-            const std::size_t mine = next++;
-            if (mine < answers.size())
-                answers[mine](dialog);
-            else
-                dialog.reject();
-            return dialog.result();
-        });
     }
-    ~DialogsAtTheScreen() { SetDialogRunner(previous); }
-    DialogsAtTheScreen(const DialogsAtTheScreen&) = delete;
-    DialogsAtTheScreen& operator=(const DialogsAtTheScreen&) = delete;
 
     QStringList Texts() const
     {
@@ -505,9 +488,18 @@ public:
     std::vector<Seen> seen;
 
 private:
-    std::vector<ScriptedDialogs::Answer> answers;
-    std::size_t next = 0;
-    DialogRunner previous;
+    void Meet(QDialog& dialog)
+    {
+        dialog.show();
+        QCoreApplication::processEvents();
+        const auto* box = qobject_cast<QMessageBox*>(&dialog);
+        seen.push_back({box ? box->text() : dialog.windowTitle(), dialog.frameGeometry()});
+        QTest::mouseClick(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        // Answered the way the scripted tests answer it: a file dialog takes its files only then.
+        dialog.hide();
+    }
+
+    ScriptedDialogs script;
 };
 
 ScriptedDialogs::Answer PressBox(QMessageBox::StandardButton button)

@@ -10,15 +10,18 @@
 #include "ui/DialogRunner.h"
 
 // While it lives, answers the dialogs of one scenario in the order they come, whatever their class,
-// and records their titles. A dialog beyond the script is rejected.
+// and records their titles. A dialog beyond the script is rejected. `meet`, when given, first does
+// with each dialog what a person does before answering it.
 class ScriptedDialogs {
 public:
     using Answer = std::function<void(QDialog&)>;
 
-    explicit ScriptedDialogs(std::vector<Answer> script) : answers(std::move(script))
+    explicit ScriptedDialogs(std::vector<Answer> script, Answer meet = {}) : answers(std::move(script))
     {
-        previous = SetDialogRunner([this](QDialog& dialog) {
+        previous = SetDialogRunner([this, meet](QDialog& dialog) {
             titles << dialog.windowTitle();
+            if (meet)
+                meet(dialog);
             // Taken before it runs: an answer may open the next dialog itself.
             const std::size_t mine = next++;
             if (mine < answers.size())
