@@ -108,8 +108,8 @@ void CentreOverSeenWindow(QDialog& dialog)
     if (!screen)
         return;
     // The dialog's frame is not known before it is mapped: it gets the decoration of the window
-    // under it. Until then a move places the dialog's inside where its frame should go, so the
-    // decoration's left and top are added to the position.
+    // under it. Until then a move puts the dialog's inside, not its frame, where asked: the part of
+    // the decoration's left and top that the dialog does not know yet is added to the position.
     const QSize decoration = seen->frameGeometry().size() - seen->geometry().size();
     const QPoint decorationTopLeft = seen->geometry().topLeft() - seen->frameGeometry().topLeft();
     const QPoint knownTopLeft = dialog.geometry().topLeft() - dialog.frameGeometry().topLeft();
