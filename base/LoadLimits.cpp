@@ -16,7 +16,7 @@ std::int64_t ReadLimitSetting(const QString& name)
 {
     // Read from the store itself rather than through the settings object, so that
     // the readers also work where that object was never made (tests, tools).
-    const auto limit = ReadPositiveUserInteger(GetMakerRegistryKey() + QStringLiteral("\\Veltrop"), name);
+    const auto limit = ReadPositiveUserInteger(GetProgramRegistryKey(), name);
     return (limit ? *limit : DefaultLimitMiB) * MiB;
 }
 

@@ -16,3 +16,8 @@ QString GetMakerRegistryKey()
 {
     return QStringLiteral("\\Software\\") + MakerFolderName;
 }
+
+QString GetProgramRegistryKey()
+{
+    return GetMakerRegistryKey() + QLatin1Char('\\') + ProgramKeyName;
+}

@@ -91,10 +91,6 @@ public:
     // Replaces the bytes with the tree as indented JSON text; always true.
     // A tree that cannot form valid JSON raises EJsonWriterException.
     bool SaveToStream(QByteArray& stream) const;
-    // Writes the text through a temporary file; the previous file stays as ".bak".
-    // False when the file could not be written or put in place, or memory ran out
-    // (which is shown).
-    bool SaveToFile(const QString& fileName) const;
 
     std::vector<std::shared_ptr<TQdBasicJsonObject>> Children;
 

@@ -3,11 +3,6 @@
 
 #include "base/QdJson.h"
 
-#include "base/LoadLimits.h"
-#include "base/Zelvosaveutil.h"
-
-#include <QFile>
-
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -250,13 +245,4 @@ bool TQdBasicJsonArray::SaveToStream(QByteArray& stream) const
     WriteNode(writer, *this);
     stream = writer.TakeText();
     return true;
-}
-
-bool TQdBasicJsonArray::SaveToFile(const QString& fileName) const
-{
-    // Built whole before any file is touched, so that a failed build changes nothing.
-    QByteArray text;
-    if (!FailingOnMemoryExhaustion([&] { return SaveToStream(text); }))
-        return false;
-    return SaveBytesByTempFile(fileName, text);
 }

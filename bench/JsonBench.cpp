@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/QdJson.h"
+#include "base/Zelvosaveutil.h"
 
 #include <QTemporaryDir>
 
@@ -31,6 +32,14 @@ void BuildDocument(TQdJsonObject& root)
     }
 }
 
+// The text built whole, then written through a temporary file, as the label documents save.
+bool SaveDocument(const TQdJsonObject& root, const QString& path)
+{
+    QByteArray text;
+    root.SaveToStream(text);
+    return SaveBytesByTempFile(path, text);
+}
+
 void BM_JsonSaveToFile(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -38,7 +47,7 @@ void BM_JsonSaveToFile(benchmark::State& state)
     BuildDocument(root);
     const QString path = dir.filePath("bench.slm");
     for (auto _ : state)
-        benchmark::DoNotOptimize(root.SaveToFile(path));
+        benchmark::DoNotOptimize(SaveDocument(root, path));
 }
 BENCHMARK(BM_JsonSaveToFile)->Unit(benchmark::kMillisecond);
 
@@ -49,7 +58,7 @@ void BM_JsonLoadFromFile(benchmark::State& state)
     {
         TQdJsonObject root;
         BuildDocument(root);
-        if (!root.SaveToFile(path)) {
+        if (!SaveDocument(root, path)) {
             state.SkipWithError("could not write the document");
             return;
         }

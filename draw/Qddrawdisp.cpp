@@ -14,8 +14,7 @@ constexpr std::int64_t DefaultLimitMegapixels = 100;
 
 std::int64_t DrawBitmapPixelLimit()
 {
-    const auto limit = ReadPositiveUserInteger(GetMakerRegistryKey() + QStringLiteral("\\Veltrop"),
-        QStringLiteral("DrawBitmapLimitMegapixels"));
+    const auto limit = ReadPositiveUserInteger(GetProgramRegistryKey(), QStringLiteral("DrawBitmapLimitMegapixels"));
     return (limit ? *limit : DefaultLimitMegapixels) * Megapixel;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <array>
 
+#include "base/QdDefaultPath.h"
 #include "base/RegistryStore.h"
 #include "label/TVeltropBoxData.h"
 #include "label/TVeltropData.h"
@@ -47,7 +48,7 @@ QString EnsuredSettingDataFolder()
 
 } // namespace
 
-TVeltropSetting::TVeltropSetting() : TZelvoBasicLogSetting(QStringLiteral("Veltrop")) {}
+TVeltropSetting::TVeltropSetting() : TZelvoBasicLogSetting(ProgramKeyName) {}
 
 bool TVeltropSettingIO::RestoreWindowPlacement(TPlacedWindow& window) const
 {

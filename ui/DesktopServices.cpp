@@ -1,27 +1,21 @@
 #include "ui/DesktopServices.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QTranslator>
 #include <QUrl>
 
 #include "base/MessageSink.h"
 #include "base/Qdexeca.h"
-#include "ui/DialogRunner.h"
+#include "ui/ProgramMessageBox.h"
 
 namespace {
 
 void ShowPlainMessageBox(const QString& text)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    RunDialog(box);
+    ProgramMessageBox box(QMessageBox::NoIcon, text, QMessageBox::Ok);
+    box.Run();
 }
 
 bool OpenWithDesktop(const QString& path, bool showProperties)

@@ -1,9 +1,6 @@
 #include "ui/ImportReport.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
-#include "ui/DialogRunner.h"
+#include "ui/ProgramMessageBox.h"
 
 namespace {
 
@@ -108,13 +105,9 @@ void TImportReport::ShowClosingMessage() const
         brief << Section(HeldBackHeading, heldBack, 0);
         whole << Section(HeldBackHeading, heldBack, heldBack.size());
     }
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
     // Nothing went wrong when every file was read and no message was held back.
-    box.setIcon(unread.isEmpty() && heldBack.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(brief.join(QStringLiteral("\n\n")));
+    ProgramMessageBox box(unread.isEmpty() && heldBack.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
+                          brief.join(QStringLiteral("\n\n")), QMessageBox::Ok);
     box.setDetailedText(whole.join(QStringLiteral("\n\n")));
-    box.setStandardButtons(QMessageBox::Ok);
-    RunDialog(box);
+    box.Run();
 }

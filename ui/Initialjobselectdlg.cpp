@@ -44,9 +44,6 @@ TInitialJobSelectDialog::TInitialJobSelectDialog(QWidget* owner) : QDialog(owner
     page->addWidget(OpenGroup);
     page->addLayout(closing);
 
-    // No button takes Enter by default: a stray key must not start a sheet.
-    for (QPushButton* button : {SelSptButton, SelBoxButton, OpenButton, CancelButton})
-        button->setAutoDefault(false);
     connect(SelSptButton, &QPushButton::clicked, this, &TInitialJobSelectDialog::SelSptButtonClick);
     connect(SelBoxButton, &QPushButton::clicked, this, &TInitialJobSelectDialog::SelBoxButtonClick);
     connect(OpenButton, &QPushButton::clicked, this, &TInitialJobSelectDialog::OpenButtonClick);
@@ -79,7 +76,12 @@ void TInitialJobSelectDialog::OpenButtonClick()
 bool ExecuteInitialJobSelectDialog(QWidget* owner, QString& fileName, int& kind)
 {
     TInitialJobSelectDialog dialog(owner);
-    if (RunDialog(dialog) != QDialog::Accepted)
+    const int result = RunDialog(dialog);
+    // The dialog came up before its owner ever had the keyboard, so no window manager hands it
+    // back when the dialog closes.
+    if (owner)
+        owner->window()->activateWindow();
+    if (result != QDialog::Accepted)
         return false;
     fileName = dialog.FileName;
     kind = dialog.LabelKind;

@@ -38,5 +38,6 @@ public:
 
 // Runs the start dialog. True when the user chose: fileName empty and kind 0 ("標本瓶") or 1
 // ("土質標本箱") for a new sheet, or fileName set (kind 0, whatever the file) for a document to open.
-// False, both left untouched, when the dialog was closed without a choice.
+// False, both left untouched, when the dialog was closed without a choice. Either way the owner's
+// window is made the active one afterwards.
 bool ExecuteInitialJobSelectDialog(QWidget* owner, QString& fileName, int& kind);

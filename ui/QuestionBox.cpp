@@ -1,10 +1,6 @@
 #include "ui/QuestionBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-
-#include "ui/DialogRunner.h"
+#include "ui/ProgramMessageBox.h"
 
 namespace {
 
@@ -12,22 +8,10 @@ namespace {
 QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setIcon(QMessageBox::Question);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setStandardButtons(buttons);
+    ProgramMessageBox box(QMessageBox::Question, text, buttons);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
-    // The same words whether or not Qt's own texts are installed in Japanese.
-    const std::pair<QMessageBox::StandardButton, const char16_t*> captions[] = {
-        {QMessageBox::Yes, u"はい"}, {QMessageBox::No, u"いいえ"}, {QMessageBox::Cancel, u"キャンセル"}};
-    for (const auto& [button, caption] : captions)
-        if (QAbstractButton* shown = box.button(button))
-            shown->setText(QString::fromUtf16(caption));
-    RunDialog(box);
-    return box.standardButton(box.clickedButton());
+    return box.Run();
 }
 
 }  // namespace

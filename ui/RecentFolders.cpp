@@ -9,11 +9,6 @@
 
 namespace {
 
-QString ProgramKey()
-{
-    return GetMakerRegistryKey() + QStringLiteral("\\Veltrop");
-}
-
 QString ValueName(TFolderKind kind)
 {
     switch (kind) {
@@ -36,7 +31,7 @@ QString DocumentsFolder()
 QString StartFolder(TFolderKind kind)
 {
     TRegistryStore store(TRegistryScope::User);
-    if (store.OpenKeyReadOnly(ProgramKey()))
+    if (store.OpenKeyReadOnly(GetProgramRegistryKey()))
         if (const std::optional<QString> folder = store.ReadString(ValueName(kind)))
             if (QDir::isAbsolutePath(*folder) && QFileInfo(*folder).isDir())
                 return *folder;
@@ -48,6 +43,6 @@ void RememberFolder(TFolderKind kind, const QString& chosenFile)
     const QString folder = QFileInfo(chosenFile).absolutePath();
     TRegistryStore store(TRegistryScope::User);
     // A folder that cannot be kept only means the next dialog starts elsewhere.
-    if (store.OpenKey(ProgramKey(), true))
+    if (store.OpenKey(GetProgramRegistryKey(), true))
         store.WriteString(ValueName(kind), folder);
 }

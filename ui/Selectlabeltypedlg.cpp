@@ -17,8 +17,6 @@ TSelectLabelTypeDialog::TSelectLabelTypeDialog(QWidget* owner) : QDialog(owner)
     Label1 = new QLabel(QStringLiteral("作成するラベルの種類を選択してください"), this);
     SelSptButton = new QPushButton(QStringLiteral("標本瓶"), this);
     SelBoxButton = new QPushButton(QStringLiteral("土質標本箱"), this);
-    for (QPushButton* button : {SelSptButton, SelBoxButton})
-        button->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(SelSptButton);
     buttons->addWidget(SelBoxButton);

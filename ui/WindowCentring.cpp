@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -26,13 +27,21 @@ QWidget* WindowOfInput(QObject* receiver)
     return window;
 }
 
-// Keeps the window of the user's last key or mouse press, for as long as that window lives.
-// Window managers differ in which window they make active, and without one none is: the press
-// itself says where the user is looking.
+// Keeps the windows the user last pressed a key or a mouse button in, the latest last, for as long
+// as they live. Window managers differ in which window they make active, and without one none is:
+// the press itself says where the user is looking. When a dialog closes, the window it was over is
+// again the latest one still shown.
 class InputWindowTracker : public QObject {
 public:
     using QObject::QObject;
-    QPointer<QWidget> LastWindow;
+
+    QWidget* LatestShown() const
+    {
+        for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+            if (*window && (*window)->isVisible())
+                return *window;
+        return nullptr;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -42,14 +51,27 @@ protected:
         case QEvent::KeyPress:
         // A key that a shortcut takes reaches the window as this event only.
         case QEvent::ShortcutOverride:
-            if (QWidget* window = WindowOfInput(watched))
-                LastWindow = window;
+        // Closing a window is work in it, by the close button of its frame too: the window
+        // manager draws that button, and no press reaches the program.
+        case QEvent::Close:
+            Note(WindowOfInput(watched));
             break;
         default:
             break;
         }
         return false;
     }
+
+private:
+    void Note(QWidget* window)
+    {
+        if (!window)
+            return;
+        std::erase_if(windows, [window](const QPointer<QWidget>& kept) { return !kept || kept == window; });
+        windows.emplace_back(window);
+    }
+
+    std::vector<QPointer<QWidget>> windows;
 };
 
 InputWindowTracker* Tracker()
@@ -62,9 +84,19 @@ InputWindowTracker* Tracker()
     return tracker;
 }
 
+// The program's main window: the shown window that no other window owns.
+QWidget* ShownUnownedWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto main = std::find_if(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->windowType() == Qt::Window && !window->parentWidget() && window->isVisible();
+    });
+    return main != windows.end() ? *main : nullptr;
+}
+
 void CentreOverSeenWindow(QDialog& dialog)
 {
-    QWidget* seen = WindowUserSees(dialog.parentWidget());
+    QWidget* seen = WindowInUse(dialog.parentWidget());
     if (seen == &dialog)
         seen = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     if (!seen || seen == &dialog)
@@ -76,9 +108,13 @@ void CentreOverSeenWindow(QDialog& dialog)
     if (!screen)
         return;
     // The dialog's frame is not known before it is mapped: it gets the decoration of the window
-    // under it.
+    // under it. Until then a move puts the dialog's inside, not its frame, where asked: the part of
+    // the decoration's left and top that the dialog does not know yet is added to the position.
     const QSize decoration = seen->frameGeometry().size() - seen->geometry().size();
-    dialog.move(CentredPosition(dialog.size() + decoration, target, screen->availableGeometry()));
+    const QPoint decorationTopLeft = seen->geometry().topLeft() - seen->frameGeometry().topLeft();
+    const QPoint knownTopLeft = dialog.geometry().topLeft() - dialog.frameGeometry().topLeft();
+    const QPoint frame = CentredPosition(dialog.size() + decoration, target, screen->availableGeometry());
+    dialog.move(frame + decorationTopLeft - knownTopLeft);
 }
 
 // Centres its dialog once, on the first show.
@@ -113,14 +149,16 @@ QRect FirstStartGeometry(const QRect& available)
     return geometry;
 }
 
-QWidget* WindowUserSees(const QWidget* owner)
+QWidget* WindowInUse(const QWidget* owner)
 {
     if (InputWindowTracker* tracker = Tracker())
-        if (QWidget* last = tracker->LastWindow; last && last->isVisible())
-            return last;
+        if (QWidget* latest = tracker->LatestShown())
+            return latest;
     if (owner)
         return owner->window();
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return ShownUnownedWindow();
 }
 
 QRect SeenFrameGeometry(const QWidget& window)

@@ -5,7 +5,6 @@
 #include "base/EFOpenError.h"
 #include "base/QdJson.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -113,12 +112,8 @@ TEST(QdJsonText, SmallDocumentLayout)
     EXPECT_EQ(Save(TQdJsonObject()), QByteArray("{}"));
 }
 
-TEST(QdJsonText, TreesThatAreNoValidJsonAreRefusedBeforeAnyFileIsTouched)
+TEST(QdJsonText, TreesThatAreNoValidJsonAreRefused)
 {
-    QTemporaryDir dir;
-    const QString target = dir.filePath("doc.slm");
-    ASSERT_TRUE(WriteFileBytes(target, "old"));
-
     TQdJsonObject namedRoot("root");
     TQdJsonObject unnamedMember;
     unnamedMember.Add(NewJsonInteger("", 1));
@@ -131,10 +126,7 @@ TEST(QdJsonText, TreesThatAreNoValidJsonAreRefusedBeforeAnyFileIsTouched)
     for (const TQdJsonObject* root : {&namedRoot, &unnamedMember, &namedElement}) {
         QByteArray bytes;
         EXPECT_THROW(root->SaveToStream(bytes), EJsonWriterException);
-        EXPECT_THROW(root->SaveToFile(target), EJsonWriterException);
     }
-    EXPECT_EQ(ReadFileBytes(target), "old");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.slm"});
 }
 
 TEST(QdJsonText, TextThatIsNoObjectGivesFalseAndLeavesTheRoot)

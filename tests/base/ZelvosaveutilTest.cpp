@@ -34,11 +34,14 @@ QByteArray JsonText(int value)
     return "{\r\n  \"n\": " + QByteArray::number(value) + "\r\n}";
 }
 
+// A JSON text saved as the label documents save theirs.
 bool SaveJson(const QString& target, int value)
 {
     TQdJsonObject root;
     root.Add(NewJsonInteger("n", value));
-    return root.SaveToFile(target);
+    QByteArray text;
+    root.SaveToStream(text);
+    return SaveBytesByTempFile(target, text);
 }
 
 } // namespace
@@ -166,7 +169,7 @@ TEST(TSaveByTempFile, DirectModeLeavesTheTargetToTheCaller)
     EXPECT_EQ(ReadFileBytes(target), "direct");
 }
 
-TEST(JsonSaveToFile, WritesTheTextAndKeepsTheBackup)
+TEST(SaveBytesByTempFile, WritesTheTextAndKeepsTheBackup)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath("setting.slm");
@@ -183,7 +186,7 @@ TEST(JsonSaveToFile, WritesTheTextAndKeepsTheBackup)
 
 // Every failure gives false, keeps the old file under its name and leaves no
 // temporary file behind.
-TEST(JsonSaveToFile, FailuresKeepTheOldFile)
+TEST(SaveBytesByTempFile, FailuresKeepTheOldFile)
 {
     struct Case {
         const char* name;
@@ -214,7 +217,7 @@ TEST(JsonSaveToFile, FailuresKeepTheOldFile)
 
 // Where the tests run as root, the save is tried by a child that has become an unprivileged
 // user, since root writes into any folder.
-TEST(JsonSaveToFile, ReadOnlyFolderKeepsTheOldFile)
+TEST(SaveBytesByTempFile, ReadOnlyFolderKeepsTheOldFile)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath("doc.slm");

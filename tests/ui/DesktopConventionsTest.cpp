@@ -34,6 +34,7 @@
 #include "ui/Datasetupdlg.h"
 #include "ui/DesktopServices.h"
 #include "ui/FileDialogs.h"
+#include "ui/ImportReport.h"
 #include "ui/Initialjobselectdlg.h"
 #include "ui/Labelprintdialog.h"
 #include "ui/Labelsetupdlg.h"
@@ -90,7 +91,7 @@ protected:
     MessageRecorder messages;
 };
 
-TEST(ProgramIdentity, MessageAndQuestionBoxesCarryTheProgramsName)
+TEST(ProgramIdentity, EveryBoxCarriesTheProgramsNamePlainTextAndJapaneseButtons)
 {
     const QString previousName = QGuiApplication::applicationDisplayName();
     SetProgramIdentity();
@@ -100,11 +101,33 @@ TEST(ProgramIdentity, MessageAndQuestionBoxesCarryTheProgramsName)
     const MessageSink previousSink = SetMessageSink(nullptr);
     const ShellOpener previousOpener = SetShellOpener(nullptr);
     InstallDesktopServices();
-    {
-        ScriptedDialogs dialogs({Reject(), Reject()});
-        ShowMessageBox(QStringLiteral("保存に失敗しました"));
-        AskYesNo(QStringLiteral("初期化して新しいシートを作成します"));
-        EXPECT_EQ(dialogs.titles, QStringList({QStringLiteral("ヴェルトロップ"), QStringLiteral("ヴェルトロップ")}));
+    // Each kind of box the program shows, with a text that rich text would read as markup.
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"message", [] { ShowMessageBox(QStringLiteral("<b>保存に失敗しました</b>")); }},
+        {"question", [] { AskYesNo(QStringLiteral("<b>初期化して新しいシートを作成します</b>")); }},
+        {"save question", [] { AskYesNoCancel(QStringLiteral("<b>変更を保存しますか?</b>")); }},
+        {"import list",
+            [] {
+                TImportReport report;
+                report.ImportChosenFile(QStringLiteral("<b>a.xml</b>"), [] { return false; });
+                report.ShowClosingMessage();
+            }},
+    };
+    const QStringList words = {QStringLiteral("OK"), QStringLiteral("はい"), QStringLiteral("いいえ"),
+        QStringLiteral("キャンセル")};
+    for (const auto& [name, show] : boxes) {
+        SCOPED_TRACE(name);
+        ScriptedDialogs dialogs({[&](QDialog& dialog) {
+            auto& box = dynamic_cast<QMessageBox&>(dialog);
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            EXPECT_TRUE(box.text().contains(QStringLiteral("<b>")));
+            for (const QAbstractButton* button : box.buttons())
+                if (box.buttonRole(const_cast<QAbstractButton*>(button)) != QMessageBox::ActionRole)
+                    EXPECT_TRUE(words.contains(button->text())) << button->text().toStdString();
+            dialog.reject();
+        }});
+        show();
+        EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("ヴェルトロップ")});
     }
     SetMessageSink(previousSink);
     SetShellOpener(previousOpener);
@@ -429,6 +452,231 @@ TEST(DataSetupDialog, TheRedNotesBreakOnlyWhereTheyMean)
         EXPECT_EQ(note->font().pixelSize(), 16);
         for (const QString& line : note->text().split(u'\n'))
             EXPECT_LE(metrics.horizontalAdvance(line), note->contentsRect().width()) << line.toStdString();
+    }
+}
+
+// Runs each dialog as a person at the screen meets it: shown, pressed in, then answered by the
+// script (rejected beyond it); keeps what each showed and where its frame came to lie.
+class DialogsAtTheScreen {
+public:
+    struct Seen {
+        QString text;  // a message box's text, else the dialog's title
+        QRect frame;
+    };
+
+    explicit DialogsAtTheScreen(std::vector<ScriptedDialogs::Answer> answers)
+        : script(std::move(answers), [this](QDialog& dialog) { Meet(dialog); })
+    {
+    }
+
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const Seen& one : seen)
+            texts << one.text.section(u'\n', 0, 0);
+        return texts;
+    }
+
+    void ExpectEachCentredOn(const QWidget& window) const
+    {
+        for (const Seen& one : seen) {
+            SCOPED_TRACE(one.text.toStdString());
+            ExpectCentredOn(one.frame, window.frameGeometry());
+        }
+    }
+
+    std::vector<Seen> seen;
+
+private:
+    void Meet(QDialog& dialog)
+    {
+        dialog.show();
+        QCoreApplication::processEvents();
+        const auto* box = qobject_cast<QMessageBox*>(&dialog);
+        seen.push_back({box ? box->text() : dialog.windowTitle(), dialog.frameGeometry()});
+        QTest::mouseClick(&dialog, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        // Answered the way the scripted tests answer it: a file dialog takes its files only then.
+        dialog.hide();
+    }
+
+    ScriptedDialogs script;
+};
+
+ScriptedDialogs::Answer PressBox(QMessageBox::StandardButton button)
+{
+    return [button](QDialog& dialog) { dynamic_cast<QMessageBox&>(dialog).button(button)->click(); };
+}
+
+// Answers whatever New asks on a changed document: the save question いいえ, the reset question
+// はい, the label kind 標本瓶.
+void AnswerNew(QDialog& dialog)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+        box->button(box->button(QMessageBox::Cancel) ? QMessageBox::No : QMessageBox::Yes)->click();
+    else
+        dynamic_cast<TSelectLabelTypeDialog&>(dialog).SelSptButton->click();
+}
+
+// The main window away from the screen's centre, a list window beside it, the program's own
+// message boxes.
+class BoxesOnTheWindowInUse : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        previousSink = SetMessageSink(nullptr);
+        InstallDesktopServices();
+    }
+    void TearDown() override { SetMessageSink(previousSink); }
+
+    static constexpr QRect MainPlace{0, 20, 640, 560};
+    static constexpr QRect ListPlace{500, 330, 290, 240};
+
+    // A new bottle sheet holding one typed row that is not to be printed, with its list window open.
+    void StartWithAListWindow(TVeltropMainForm& form)
+    {
+        form.setGeometry(MainPlace);
+        {
+            ScriptedDialogs start({Press(&TInitialJobSelectDialog::SelSptButton)});
+            form.show();
+            QCoreApplication::processEvents();
+        }
+        TLabelData row;
+        row.site = QStringLiteral("No.1");
+        row.print = false;
+        dynamic_cast<TVeltropData&>(*form.GetCurrentDocument()).labels.push_back(row);
+        form.mvDataList->trigger();
+        list = form.findChild<TDataDialog*>();
+        ASSERT_NE(list, nullptr);
+        list->setGeometry(ListPlace);
+        QCoreApplication::processEvents();
+        ASSERT_NE(Available().center(), form.frameGeometry().center());
+    }
+
+    // Closes the main window without saving.
+    static void Close(TVeltropMainForm& form)
+    {
+        ScriptedDialogs closing({PressBox(QMessageBox::No)});
+        form.close();
+    }
+
+    SettingsSandbox sandbox;
+    TVeltropSetting setting;
+    MessageSink previousSink;
+    TDataDialog* list = nullptr;
+};
+
+TEST_F(BoxesOnTheWindowInUse, ACommandsBoxesOpenOverTheWindowItCameFrom)
+{
+    const QString notes = sandbox.Path(QStringLiteral("notes.xml"));
+    const QString other = sandbox.Path(QStringLiteral("other.xml"));
+    ASSERT_TRUE(WriteFileBytes(notes, "just some notes, no log\n") && WriteFileBytes(other, "<x>"));
+    using Command = std::function<void(TVeltropMainForm&, TDataDialog&)>;
+    struct Case {
+        const char* name;
+        bool fromList;
+        Command command;
+        std::vector<ScriptedDialogs::Answer> script;
+        // Among what is shown, in this order: the first line of a message, the title of a dialog.
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"import", false, [](TVeltropMainForm& form, TDataDialog&) { form.mfiBedFile->trigger(); },
+            {ChooseFiles({notes, other}), PressBox(QMessageBox::Ok), PressBox(QMessageBox::Ok)},
+            {QStringLiteral("柱状図データのインポート"), QStringLiteral("XMLファイルの解析に失敗しました"),
+                QStringLiteral("次のファイルは読み込めませんでした:")}},
+        {"print", false, [](TVeltropMainForm& form, TDataDialog&) { form.mfPrint->trigger(); },
+            {[](QDialog& dialog) {
+                auto& print = dynamic_cast<TLabelPrintDialog&>(dialog);
+                print.PrinterNameCombo->setCurrentIndex(print.PrinterNameCombo->findText(PdfPrinterName));
+                print.PrintAllRadio->click();
+                print.OkButton->click();
+            }},
+            {QStringLiteral("印刷設定"), QStringLiteral("印刷するラベルがありません")}},
+        {"new", false, [](TVeltropMainForm& form, TDataDialog&) { form.mfNew->trigger(); },
+            {AnswerNew, AnswerNew, AnswerNew}, {QStringLiteral("変更を保存しますか?"), QStringLiteral("新規作成")}},
+        {"new from the list", true, [](TVeltropMainForm&, TDataDialog& list) { list.mfNew->trigger(); },
+            {AnswerNew, AnswerNew, AnswerNew}, {QStringLiteral("変更を保存しますか?"), QStringLiteral("新規作成")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form;
+        StartWithAListWindow(form);
+        QWidget& origin = c.fromList ? static_cast<QWidget&>(*list) : form;
+        QWidget& elsewhere = c.fromList ? static_cast<QWidget&>(form) : *list;
+        // The user worked in the other window, then gives the command by a key.
+        QTest::mouseClick(&elsewhere, Qt::LeftButton);
+        QTest::keyClick(&origin, Qt::Key_Alt);
+        DialogsAtTheScreen dialogs(c.script);
+        c.command(form, *list);
+        const QStringList texts = dialogs.Texts();
+        qsizetype from = 0;
+        for (const QString& text : c.shown) {
+            const qsizetype at = texts.indexOf(text, from);
+            EXPECT_GE(at, 0) << text.toStdString() << " in " << texts.join(u'|').toStdString();
+            from = at + 1;
+        }
+        dialogs.ExpectEachCentredOn(origin);
+        Close(form);
+    }
+}
+
+TEST_F(BoxesOnTheWindowInUse, TheTitleBarsCloseButtonAsksOverTheMainWindow)
+{
+    TVeltropMainForm form;
+    StartWithAListWindow(form);
+    // The last press went to the list window; the close button is the window manager's.
+    QTest::mouseClick(list, Qt::LeftButton);
+    {
+        DialogsAtTheScreen dialogs({PressBox(QMessageBox::Cancel)});
+        form.windowHandle()->close();
+        EXPECT_EQ(dialogs.Texts(), QStringList{QStringLiteral("変更を保存しますか?")});
+        dialogs.ExpectEachCentredOn(form);
+    }
+    EXPECT_TRUE(form.isVisible());
+    Close(form);
+}
+
+TEST_F(BoxesOnTheWindowInUse, TheCommandLineMessageOpensOverTheMainWindow)
+{
+    TVeltropMainForm form({sandbox.Path(QStringLiteral("missing.slm"))});
+    form.setGeometry(MainPlace);
+    DialogsAtTheScreen dialogs({PressBox(QMessageBox::Ok), Press(&TInitialJobSelectDialog::SelSptButton)});
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.Texts(), QStringList({QStringLiteral("コマンドラインパラメータは実在するファイル名のみです"),
+                                   QStringLiteral("作業の選択")}));
+    dialogs.ExpectEachCentredOn(form);
+    form.close();
+}
+
+TEST_F(Desktop, TheMainWindowHasTheKeyboardAfterTheStartDialog)
+{
+    TVeltropData saved;
+    const QString document = sandbox.Path(QStringLiteral("survey.slm"));
+    ASSERT_TRUE(saved.SaveToFile(document));
+    const std::pair<const char*, std::vector<ScriptedDialogs::Answer>> cases[] = {
+        {"new sheet", {Press(&TInitialJobSelectDialog::SelBoxButton)}},
+        {"document opened", {Press(&TInitialJobSelectDialog::OpenButton), ChooseFile(document)}},
+    };
+    for (const auto& [name, script] : cases) {
+        SCOPED_TRACE(name);
+        TVeltropMainForm form;
+        {
+            DialogsAtTheScreen dialogs(script);
+            form.show();
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &form);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->window(), &form);
+        // The keys work at once, without a click first.
+        ScriptedDialogs open({Reject()});
+        QTest::keyClick(focused, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(open.titles, QStringList{QStringLiteral("データの読み込み")});
+        form.close();
     }
 }
 

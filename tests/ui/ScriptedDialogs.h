@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -9,15 +10,18 @@
 #include "ui/DialogRunner.h"
 
 // While it lives, answers the dialogs of one scenario in the order they come, whatever their class,
-// and records their titles. A dialog beyond the script is rejected.
+// and records their titles. A dialog beyond the script is rejected. `meet`, when given, first does
+// with each dialog what a person does before answering it.
 class ScriptedDialogs {
 public:
     using Answer = std::function<void(QDialog&)>;
 
-    explicit ScriptedDialogs(std::vector<Answer> script) : answers(std::move(script))
+    explicit ScriptedDialogs(std::vector<Answer> script, Answer meet = {}) : answers(std::move(script))
     {
-        previous = SetDialogRunner([this](QDialog& dialog) {
+        previous = SetDialogRunner([this, meet](QDialog& dialog) {
             titles << dialog.windowTitle();
+            if (meet)
+                meet(dialog);
             // Taken before it runs: an answer may open the next dialog itself.
             const std::size_t mine = next++;
             if (mine < answers.size())
@@ -57,6 +61,20 @@ inline ScriptedDialogs::Answer ChooseFile(const QString& path)
     return [path](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);
         files.selectFile(path);
+        dialog.accept();
+    };
+}
+
+// Answers an open dialog with several files of one folder, in the order given.
+inline ScriptedDialogs::Answer ChooseFiles(const QStringList& paths)
+{
+    return [paths](QDialog& dialog) {
+        auto& files = dynamic_cast<QFileDialog&>(dialog);
+        files.setDirectory(QFileInfo(paths.value(0)).absolutePath());
+        QStringList quoted;
+        for (const QString& path : paths)
+            quoted << u'"' + QFileInfo(path).fileName() + u'"';
+        files.selectFile(quoted.join(u' '));
         dialog.accept();
     };
 }

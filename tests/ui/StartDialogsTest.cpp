@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ScriptedDialogs.h"
 #include "TestSupport.h"
@@ -96,5 +98,65 @@ TEST(LabelTypeDialog, TheCloseBoxMeansBottleLabels)
         ScriptedDialogs dialogs({answer});
         EXPECT_EQ(ExecuteSelectLabelTypeDialog(nullptr), kind);
         EXPECT_EQ(dialogs.titles, QStringList{QStringLiteral("新規作成")});
+    }
+}
+
+namespace {
+
+// Shows the dialog, gives the keyboard focus to the button and presses Return where the focus is.
+template <class Dialog>
+ScriptedDialogs::Answer ReturnOn(QPushButton* Dialog::*button)
+{
+    return [button](QDialog& dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        QPushButton* target = dynamic_cast<Dialog&>(dialog).*button;
+        target->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key_Return);
+    };
+}
+
+// What the start dialog returned: the result, the kind, whether a file name came back.
+QString StartOutcome()
+{
+    QString fileName;
+    int kind = 7;
+    const bool chosen = ExecuteInitialJobSelectDialog(nullptr, fileName, kind);
+    return QStringLiteral("%1 %2%3").arg(int(chosen)).arg(kind).arg(fileName.isEmpty() ? "" : " file");
+}
+
+QString TypeOutcome()
+{
+    return QString::number(ExecuteSelectLabelTypeDialog(nullptr));
+}
+
+}  // namespace
+
+TEST(StartDialogs, ReturnPressesTheFocusedButton)
+{
+    QTemporaryDir folder;
+    const QString document = folder.filePath(QStringLiteral("survey.slm"));
+    ASSERT_TRUE(WriteFileBytes(document, "{}"));
+    using Type = TSelectLabelTypeDialog;
+    struct Case {
+        const char* name;
+        std::vector<ScriptedDialogs::Answer> answers;
+        std::function<QString()> run;
+        QString outcome;
+    };
+    const Case cases[] = {
+        {"start, 標本瓶", {ReturnOn(&Start::SelSptButton)}, StartOutcome, "1 0"},
+        {"start, 土質標本箱", {ReturnOn(&Start::SelBoxButton)}, StartOutcome, "1 1"},
+        {"start, ファイルの読み込み", {ReturnOn(&Start::OpenButton), ChooseFile(document)}, StartOutcome, "1 0 file"},
+        {"start, 閉じる", {ReturnOn(&Start::CancelButton)}, StartOutcome, "0 7"},
+        {"label type, 標本瓶", {ReturnOn(&Type::SelSptButton)}, TypeOutcome, "0"},
+        {"label type, 土質標本箱", {ReturnOn(&Type::SelBoxButton)}, TypeOutcome, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedDialogs dialogs(c.answers);
+        EXPECT_EQ(c.run(), c.outcome);
+        EXPECT_EQ(dialogs.titles.size(), c.answers.size());
     }
 }

@@ -1071,20 +1071,6 @@ namespace {
 
 const QString RealSurvey = QStringLiteral("realdata/survey-brg200-bed400-utf8/");
 
-// Answers an open dialog with several files of one folder, in the order given.
-ScriptedDialogs::Answer ChooseFiles(const QStringList& paths)
-{
-    return [paths](QDialog& dialog) {
-        auto& files = dynamic_cast<QFileDialog&>(dialog);
-        files.setDirectory(QFileInfo(paths.value(0)).absolutePath());
-        QStringList quoted;
-        for (const QString& path : paths)
-            quoted << u'"' + QFileInfo(path).fileName() + u'"';
-        files.selectFile(quoted.join(u' '));
-        dialog.accept();
-    };
-}
-
 }  // namespace
 
 TEST_F(MainWindow, ImportsFromTheMenus)
