@@ -28,9 +28,10 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   done
   # The newest shown window whose name begins with the title (the desktop adds the program name).
   window() { xdotool search --onlyvisible --name "^$1( — .*)?\$" 2>/dev/null | tail -1; }
-  # The windows named by the program name alone, the main window and message boxes, the largest last.
+  # The windows named by the program name alone, the main window and message boxes, the largest last;
+  # an untitled sheet that has changed is marked, and the desktop then adds the program name.
   plain() {
-    for id in $(xdotool search --onlyvisible --name "^ヴェルトロップ\$" 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name "^ヴェルトロップ(\*( — ヴェルトロップ)?)?\$" 2>/dev/null); do
       xwininfo -id "$id" | awk -v id="$id" "/Width:/{w=\$2} /Height:/{h=\$2} END{print w * h, id}"
     done | sort -n | cut -d" " -f2
   }
