@@ -321,6 +321,12 @@ QString TVeltropData::GetDateText(const TLabelData& row) const
 
 int TVeltropData::AddNewLabel()
 {
+    labels.push_back(NewLabel());
+    return static_cast<int>(labels.size()) - 1;
+}
+
+TLabelData TVeltropData::NewLabel()
+{
     TLabelData row;
     row.count1 = NullDouble;
     row.length1 = NullInt;
@@ -328,8 +334,7 @@ int TVeltropData::AddNewLabel()
     row.length2 = NullInt;
     row.total_count = NullInt;
     row.total_length = NullInt;
-    labels.push_back(row);
-    return static_cast<int>(labels.size()) - 1;
+    return row;
 }
 
 void TVeltropData::AddLabel(TLabelData& row)

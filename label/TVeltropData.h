@@ -93,6 +93,8 @@ public:
 
     // Appends a blank, printed row and returns its index.
     int AddNewLabel();
+    // The row AddNewLabel appends: blank, printed, its counts not set.
+    static TLabelData NewLabel();
     // Computes the row's N text and ranges in place, then appends a copy.
     void AddLabel(TLabelData& row);
 

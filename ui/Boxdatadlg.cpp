@@ -90,7 +90,7 @@ void TBoxDataDialog::ReadGrid()
         rows.push_back(std::move(row));
     }
     Document->Labels = std::move(rows);
-    Document->ResetSheets();
+    Document->UpdateSheets();
 }
 
 void TBoxDataDialog::DataSheetCellValidate(int col, int row, QString& value, bool& valid)

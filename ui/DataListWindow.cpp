@@ -83,12 +83,18 @@ TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const s
                              QKeySequence(Qt::CTRL | Qt::Key_V));
     amUndo = MakeEditAction(QStringLiteral("元に戻す(&U)"), QStringLiteral("元に戻す|直前の操作を元に戻します"),
                             QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(amDelete, &QAction::triggered, this,
-            [this] { RunEditAction(&TZelvoAdvStringCheckGridByUndo::DeleteSelection); });
-    connect(amCut, &QAction::triggered, this, [this] { RunEditAction(&TZelvoAdvStringCheckGridByUndo::CutSelection); });
-    connect(amPaste, &QAction::triggered, this,
-            [this] { RunEditAction(&TZelvoAdvStringCheckGridByUndo::PasteSelection); });
-    connect(amUndo, &QAction::triggered, this, [this] { RunEditAction(&TZelvoAdvStringCheckGridByUndo::Undo); });
+    connect(amDelete, &QAction::triggered, this, [this] {
+        RunEditAction(&TZelvoAdvStringCheckGridByUndo::DeleteSelection, &TDataListWindow::ReadGrid);
+    });
+    connect(amCut, &QAction::triggered, this, [this] {
+        RunEditAction(&TZelvoAdvStringCheckGridByUndo::CutSelection, &TDataListWindow::ReadGrid);
+    });
+    connect(amPaste, &QAction::triggered, this, [this] {
+        RunEditAction(&TZelvoAdvStringCheckGridByUndo::PasteSelection, &TDataListWindow::ReadGrid);
+    });
+    connect(amUndo, &QAction::triggered, this, [this] {
+        RunEditAction(&TZelvoAdvStringCheckGridByUndo::Undo, &TDataListWindow::ReadUndoneGrid);
+    });
     // Copy changes nothing: no read-back, no redraw.
     connect(amCopy, &QAction::triggered, this, [this] {
         Handle([this] {
@@ -154,19 +160,24 @@ QAction* TDataListWindow::MakeEditAction(const QString& caption, const QString& 
     return action;
 }
 
-void TDataListWindow::RunEditAction(StringGrid* (TZelvoAdvStringCheckGridByUndo::*command)(QWidget*))
+void TDataListWindow::RunEditAction(StringGrid* (TZelvoAdvStringCheckGridByUndo::*command)(QWidget*),
+                                    void (TDataListWindow::*readBack)())
 {
-    Handle([this, command] {
+    Handle([this, command, readBack] {
         if (QWidget* control = focusWidget())
             (GridCommands.*command)(control);
-        ReadGrid();
+        (this->*readBack)();
+        GridStateRecorded();
         MainFormRedraw(parentWidget());
     });
 }
 
 void TDataListWindow::RecordGridChange()
 {
-    Handle([this] { UndoSet.Manager()->RecordChange(DataSheet); });
+    Handle([this] {
+        UndoSet.Manager()->RecordChange(DataSheet);
+        GridStateRecorded();
+    });
 }
 
 bool TDataListWindow::CheckDepthText(const QString& text)

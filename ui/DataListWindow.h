@@ -68,9 +68,15 @@ public:
     virtual bool HasDocument() const = 0;
 
 protected:
-    // The grid into the document after Delete, Cut, Paste and Undo, and the sheets rebuilt; the
-    // document stays as it was when a cell cannot be converted (the error is raised).
+    // The grid into the document after Delete, Cut and Paste, and the sheets fitted to the rows
+    // with the places switched off kept; the document stays as it was when a cell cannot be
+    // converted (the error is raised).
     virtual void ReadGrid() = 0;
+    // The same after an Undo, which leaves the document's rows exactly what the grid shows.
+    virtual void ReadUndoneGrid() { ReadGrid(); }
+    // The grid's present state has just been recorded as an undo step, or an Undo went back to
+    // one: the undo manager's current step.
+    virtual void GridStateRecorded() {}
     // The grid filled afresh from the document, as when the window is shown.
     virtual void Refill() = 0;
     // Checks an edited cell's text and takes it into the document; a false valid refuses it. A
@@ -95,7 +101,8 @@ protected:
 
 private:
     // An edit action on the control that has the focus, then the read-back and the redraw.
-    void RunEditAction(StringGrid* (TZelvoAdvStringCheckGridByUndo::*command)(QWidget*));
+    void RunEditAction(StringGrid* (TZelvoAdvStringCheckGridByUndo::*command)(QWidget*),
+                       void (TDataListWindow::*readBack)());
     QAction* MakeEditAction(const QString& caption, const QString& hint, const QKeySequence& shortcut);
 };
 

@@ -1,6 +1,7 @@
 #include "ui/Datadlg.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -79,6 +80,40 @@ bool IsListed(const TLabelData& row, TProcMultiLayer treatment)
     return treatment == TProcMultiLayer::Single ? row.sub_num == -1 : row.sub_num != -1;
 }
 
+// Reads the text cells of grid lines into rows, for one read-back: the clock and each run of
+// equal date texts are read once.
+class LineReader {
+public:
+    explicit LineReader(const StringGrid& grid) : grid(grid) {}
+
+    // Some text cell of the line holds text.
+    bool HasText(int r) const
+    {
+        for (int col = SurveyCol; col < SampleColumnCount; ++col)
+            if (!grid.Cells(col, r).isEmpty())
+                return true;
+        return false;
+    }
+    // Raises the depth's conversion error for a depth cell that holds no number.
+    void Read(int r, TLabelData& row)
+    {
+        row.print = grid.HasCheckBox(PrintCol, r) && grid.GetCheckBoxState(PrintCol, r);
+        row.survey = grid.Cells(SurveyCol, r);
+        row.site = grid.Cells(SiteCol, r);
+        row.show_st_depth = grid.Cells(StDepthCol, r);
+        row.show_ed_depth = grid.Cells(EdDepthCol, r);
+        row.layer = grid.Cells(LayerCol, r);
+        row.show_n_text = grid.Cells(NValueCol, r);
+        row.date = date(grid.Cells(DateCol, r));
+        row.company = grid.Cells(CompanyCol, r);
+    }
+
+private:
+    const StringGrid& grid;
+    const FixedToday today;
+    LastConversion<const QString&, TDateTime> date{&TextToDate};
+};
+
 }  // namespace
 
 TDataDialog::TDataDialog(QWidget* owner, TVeltropData& document)
@@ -111,11 +146,24 @@ TDataDialog::TDataDialog(QWidget* owner, TVeltropData& document)
 void TDataDialog::RebuildShownRows()
 {
     ShownRows.clear();
-    for (int i = 0; i < int(Document->labels.size()); ++i)
-        if (IsListed(Document->labels[i], Document->proc_m_layer))
+    UnlistedBefore.clear();
+    UnlistedCount = 0;
+    for (int i = 0; i < int(Document->labels.size()); ++i) {
+        if (IsListed(Document->labels[i], Document->proc_m_layer)) {
             ShownRows.push_back(i);
+            UnlistedBefore.push_back(UnlistedCount);
+        } else {
+            ++UnlistedCount;
+        }
+    }
+    RowIds.resize(ShownRows.size());
+    std::iota(RowIds.begin(), RowIds.end(), 0);
+    NextRowId = int(RowIds.size());
+    TakenBack.clear();
+    RowIdsOfStates.clear();
     FillGrid();
     UndoSet.AddGrid(DataSheet);
+    GridStateRecorded();
 }
 
 void TDataDialog::FillGrid()
@@ -152,31 +200,139 @@ void TDataDialog::ReadGrid()
 {
     // Every row is converted before the first one changes.
     std::vector<std::pair<int, TLabelData>> changed;
-    const FixedToday today;
-    LastConversion date(&TextToDate);
+    LineReader lines(*DataSheet);
     const int fixed = DataSheet->FixedRows();
     for (int i = 0; i < int(ShownRows.size()) && fixed + i < DataSheet->RowCount(); ++i) {
-        const int r = fixed + i;
-        bool empty = true;
-        for (int col = SurveyCol; col < SampleColumnCount && empty; ++col)
-            empty = DataSheet->Cells(col, r).isEmpty();
-        if (empty)
+        if (ShownRows[i] == NoRow || !lines.HasText(fixed + i))
             continue;
         TLabelData row = Document->labels[ShownRows[i]];
-        row.print = DataSheet->HasCheckBox(PrintCol, r) && DataSheet->GetCheckBoxState(PrintCol, r);
-        row.survey = DataSheet->Cells(SurveyCol, r);
-        row.site = DataSheet->Cells(SiteCol, r);
-        row.show_st_depth = DataSheet->Cells(StDepthCol, r);
-        row.show_ed_depth = DataSheet->Cells(EdDepthCol, r);
-        row.layer = DataSheet->Cells(LayerCol, r);
-        row.show_n_text = DataSheet->Cells(NValueCol, r);
-        row.date = date(DataSheet->Cells(DateCol, r));
-        row.company = DataSheet->Cells(CompanyCol, r);
+        lines.Read(fixed + i, row);
         changed.emplace_back(ShownRows[i], std::move(row));
     }
     for (auto& [index, row] : changed)
         Document->labels[index] = std::move(row);
-    Document->ResetSheets();
+    Document->UpdateSheets();
+}
+
+void TDataDialog::ReadUndoneGrid()
+{
+    // The ids of the lines' rows in the state the grid went back to.
+    const std::vector<int>* kept = RowIdsOfState(CurrentGridState());
+    const std::vector<int> wereIds = kept ? *kept : RowIds;
+    const int fixed = DataSheet->FixedRows();
+    const int gridLines = DataSheet->RowCount() - fixed;
+    std::vector<std::optional<TLineRow>> lineRows(std::max<std::size_t>(gridLines, ShownRows.size()));
+    LineReader lines(*DataSheet);
+    for (int line = 0; line < gridLines; ++line) {
+        if (!lines.HasText(fixed + line))
+            continue;
+        TLineRow lineRow = RowForUndoneLine(line, line < int(wereIds.size()) ? wereIds[line] : NoRow);
+        lines.Read(fixed + line, lineRow.row);
+        lineRows[line] = std::move(lineRow);
+    }
+    ArrangeRows(std::move(lineRows));
+    Document->UpdateSheets();
+}
+
+TDataDialog::TLineRow TDataDialog::RowForUndoneLine(int line, int id) const
+{
+    if (id != NoRow && line < int(RowIds.size()) && RowIds[std::size_t(line)] == id)
+        return {id, Document->labels[std::size_t(ShownRows[std::size_t(line)])]};
+    if (const auto taken = TakenBack.find(id); taken != TakenBack.end())
+        return {id, taken->second};
+    return {NoRow, TVeltropData::NewLabel()};
+}
+
+void TDataDialog::ArrangeRows(std::vector<std::optional<TLineRow>> lineRows)
+{
+    std::vector<TLabelData>& labels = Document->labels;
+    std::vector<bool> listed(labels.size(), false);
+    for (std::size_t line = 0; line < ShownRows.size(); ++line) {
+        if (ShownRows[line] == NoRow)
+            continue;
+        listed[std::size_t(ShownRows[line])] = true;
+        const std::optional<TLineRow>& stays = lineRows[line];
+        if (!stays || stays->id != RowIds[line])
+            TakenBack.insert_or_assign(RowIds[line], std::move(labels[std::size_t(ShownRows[line])]));
+    }
+    std::vector<TLabelData> arranged;
+    arranged.reserve(labels.size());
+    std::vector<int> shown;
+    std::vector<int> ids;
+    std::size_t next = 0;
+    int unlistedPassed = 0;
+    const auto passUnlisted = [&](int count) {
+        for (; unlistedPassed < count && next < labels.size(); ++next) {
+            if (!listed[next]) {
+                arranged.push_back(std::move(labels[next]));
+                ++unlistedPassed;
+            }
+        }
+    };
+    for (std::size_t line = 0; line < lineRows.size(); ++line) {
+        std::optional<TLineRow>& lineRow = lineRows[line];
+        if (!lineRow) {
+            shown.push_back(NoRow);
+            ids.push_back(NoRow);
+            continue;
+        }
+        if (lineRow->id == NoRow)
+            lineRow->id = NextRowId++;
+        TakenBack.erase(lineRow->id);
+        passUnlisted(UnlistedRowsBefore(int(line)));
+        shown.push_back(int(arranged.size()));
+        ids.push_back(lineRow->id);
+        arranged.push_back(std::move(lineRow->row));
+    }
+    passUnlisted(UnlistedCount);
+    while (!shown.empty() && shown.back() == NoRow) {
+        shown.pop_back();
+        ids.pop_back();
+    }
+    labels = std::move(arranged);
+    ShownRows = std::move(shown);
+    RowIds = std::move(ids);
+}
+
+int TDataDialog::UnlistedRowsBefore(int line) const
+{
+    return line < int(UnlistedBefore.size()) ? UnlistedBefore[std::size_t(line)] : UnlistedCount;
+}
+
+int TDataDialog::PlaceOfLine(int line) const
+{
+    int place = UnlistedRowsBefore(line);
+    for (int above = 0; above < line && above < int(ShownRows.size()); ++above)
+        place += ShownRows[std::size_t(above)] == NoRow ? 0 : 1;
+    return place;
+}
+
+TQdUndoStep TDataDialog::CurrentGridState() const
+{
+    const TZelvoAdvStringCheckGridUndoManager* manager = UndoSet.Manager();
+    const qsizetype current = manager ? manager->Current() : -1;
+    return current >= 0 ? manager->Steps()[std::size_t(current)] : nullptr;
+}
+
+std::vector<int>* TDataDialog::RowIdsOfState(const TQdUndoStep& step)
+{
+    for (auto& [kept, ids] : RowIdsOfStates)
+        if (step && kept.lock() == step)
+            return &ids;
+    return nullptr;
+}
+
+void TDataDialog::GridStateRecorded()
+{
+    const TQdUndoStep step = CurrentGridState();
+    if (!step)
+        return;
+    // Steps that the undo manager let go of can no longer be gone back to.
+    std::erase_if(RowIdsOfStates, [](const auto& kept) { return kept.first.expired(); });
+    if (std::vector<int>* ids = RowIdsOfState(step))
+        *ids = RowIds;
+    else
+        RowIdsOfStates.emplace_back(step, RowIds);
 }
 
 void TDataDialog::DataSheetCellValidate(int col, int row, QString& value, bool& valid)
@@ -192,54 +348,72 @@ void TDataDialog::DataSheetCellValidate(int col, int row, QString& value, bool& 
     if (!valid)
         return;
     Handle([&] {
-        const int k = row - DataSheet->FixedRows();
-        ListRowsUpTo(k + 1);
+        const int edited = MakeRowOfLine(row - DataSheet->FixedRows());
         if (col == PrintCol)
             return;
-        TLabelData& edited = Document->labels[ShownRows[k]];
+        TLabelData& editedRow = Document->labels[edited];
         switch (col) {
         case SurveyCol:
         case SiteCol:
         case CompanyCol:
-            UpdateSharedText(col, ShownRows[k], value);
+            UpdateSharedText(col, edited, value);
             break;
         case StDepthCol:
-            edited.show_st_depth = value;
+            editedRow.show_st_depth = value;
             break;
         case EdDepthCol:
-            edited.show_ed_depth = value;
+            editedRow.show_ed_depth = value;
             break;
         case LayerCol:
-            edited.layer = value;
+            editedRow.layer = value;
             break;
         case NValueCol:
-            edited.show_n_text = value;
+            editedRow.show_n_text = value;
             break;
         case DateCol:
-            edited.date = TextToDate(value);
+            editedRow.date = TextToDate(value);
             break;
         }
-        Document->ResetSheets();
-        MainFormRedraw(parentWidget());
+        FitSheetsToRows();
     });
 }
 
-void TDataDialog::ListRowsUpTo(int count)
+bool TDataDialog::ListRowsUpTo(int count)
 {
+    const bool appends = int(ShownRows.size()) < count;
     while (int(ShownRows.size()) < count) {
         ShownRows.push_back(Document->AddNewLabel());
+        RowIds.push_back(NextRowId++);
         // A row typed below the list is printed, and its box shows it.
         DataSheet->AddCheckBox(PrintCol, DataSheet->FixedRows() + int(ShownRows.size()) - 1, true);
     }
+    return appends;
+}
+
+int TDataDialog::MakeRowOfLine(int line)
+{
+    if (ListRowsUpTo(line + 1) || ShownRows[std::size_t(line)] != NoRow)
+        return ShownRows[std::size_t(line)];
+    const int place = PlaceOfLine(line);
+    std::vector<TLabelData>& labels = Document->labels;
+    labels.insert(labels.begin() + place, TVeltropData::NewLabel());
+    for (int& index : ShownRows)
+        index += index >= place ? 1 : 0;
+    ShownRows[std::size_t(line)] = place;
+    RowIds[std::size_t(line)] = NextRowId++;
+    DataSheet->AddCheckBox(PrintCol, DataSheet->FixedRows() + line, true);
+    return place;
 }
 
 void TDataDialog::DataSheetAutoAddRow(int row)
 {
     const int appended = std::min(row, DataSheet->RowCount() - 1);
-    ListRowsUpTo(appended - DataSheet->FixedRows());
+    const bool rowsAdded = ListRowsUpTo(appended - DataSheet->FixedRows());
     // The new line shows the print box its row will get once something is typed into it.
     if (!DataSheet->HasCheckBox(PrintCol, appended))
         DataSheet->AddCheckBox(PrintCol, appended, true);
+    if (rowsAdded)
+        FitSheetsToRows();
 }
 
 void TDataDialog::UpdateSharedText(int col, int documentRow, const QString& newText)
@@ -247,7 +421,7 @@ void TDataDialog::UpdateSharedText(int col, int documentRow, const QString& newT
     const QString oldText = SharedField(Document->labels[documentRow], col);
     int holders = 0;
     for (int index : ShownRows)
-        if (SharedField(Document->labels[index], col) == oldText && ++holders == 2)
+        if (index != NoRow && SharedField(Document->labels[index], col) == oldText && ++holders == 2)
             break;
     if (oldText.isEmpty() || holders < 2) {
         SharedField(Document->labels[documentRow], col) = newText;
@@ -261,6 +435,8 @@ void TDataDialog::UpdateSharedText(int col, int documentRow, const QString& newT
         return;
     }
     for (int i = 0; i < int(ShownRows.size()); ++i) {
+        if (ShownRows[i] == NoRow)
+            continue;
         QString& field = SharedField(Document->labels[ShownRows[i]], col);
         if (field != oldText)
             continue;
@@ -274,28 +450,29 @@ void TDataDialog::DataSheetCheckBoxClick(int col, int row, bool state)
     if (col != PrintCol)
         return;
     const int k = row - DataSheet->FixedRows();
-    if (k < 0 || k >= int(ShownRows.size())) {
+    if (k < 0 || k >= int(ShownRows.size()) || ShownRows[k] == NoRow) {
         ShowMessageBox(QStringLiteral("リストのインデックス範囲外です :%1:%2").arg(k).arg(ShownRows.size()));
         return;
     }
     Document->labels[ShownRows[k]].print = state;
     RecordGridChange();
-    FitSheetsToPrintFlags();
+    FitSheetsToRows();
 }
 
 void TDataDialog::SetAllPrinted(bool print)
 {
     for (int index : ShownRows)
-        Document->labels[index].print = print;
+        if (index != NoRow)
+            Document->labels[index].print = print;
     if (print)
         DataSheet->CheckAll(PrintCol);
     else
         DataSheet->UnCheckAll(PrintCol);
     RecordGridChange();
-    FitSheetsToPrintFlags();
+    FitSheetsToRows();
 }
 
-void TDataDialog::FitSheetsToPrintFlags()
+void TDataDialog::FitSheetsToRows()
 {
     // Positions switched off stay off, as after an import.
     Document->UpdateSheets();
@@ -309,7 +486,7 @@ void TDataDialog::msSetupClick()
     Document->ApplyDataSetup();
     RebuildShownRows();
     // The layer treatment sets the print flags afresh.
-    FitSheetsToPrintFlags();
+    FitSheetsToRows();
 }
 
 void ShowDataDialog(QWidget* owner, TVeltropData& document)

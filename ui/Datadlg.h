@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "label/TVeltropData.h"
@@ -8,8 +12,10 @@
 
 // "試験データ一覧": the rows of a bottle document that belong to its layer treatment, one grid row
 // each, with a print box in the first column. Cell edits go straight into the document; Delete,
-// Cut, Paste and Undo are read back as a whole, and only when every cell converts. A survey name,
-// site or company changed from a text that other listed rows also hold may change those too.
+// Cut, Paste and Undo are read back as a whole, and only when every cell converts. Delete, Cut
+// and Paste leave the row of an emptied line as it was; after an Undo the listed rows are exactly
+// the lines with text. A survey name, site or company changed from a text that other listed rows
+// also hold may change those too.
 class TDataDialog : public TDataListWindow {
     Q_OBJECT
 public:
@@ -26,8 +32,10 @@ public:
 
     // The document until the window closes; none afterwards.
     TVeltropData* Document;
-    // The document row that each grid data row shows.
+    // The document row that each grid data row shows; NoRow for a line whose row an Undo took
+    // out. Lines below the last entry have no row either.
     std::vector<int> ShownRows;
+    static constexpr int NoRow = -1;
 
     QMenu* mSetup;
     QAction* msSetup;
@@ -36,6 +44,9 @@ public:
 
 protected:
     void ReadGrid() override;
+    // Lines that lost their text lose their row too, and lines with text but no row get one:
+    // back the row an Undo took from that line, else a new one.
+    void ReadUndoneGrid() override;
     void Refill() override { RebuildShownRows(); }
     void ReleaseDocument() override { Document = nullptr; }
     void DataSheetCellValidate(int col, int row, QString& value, bool& valid) override;
@@ -45,15 +56,56 @@ private:
     // Every grid line above the appended one gets a document row, listed and printed; the appended
     // line gets a ticked print box.
     void DataSheetAutoAddRow(int row);
-    // Appends new document rows until count grid lines are listed, each with a ticked print box.
-    void ListRowsUpTo(int count);
+    // Appends new document rows until count grid lines are listed, each with a ticked print box;
+    // whether any was appended.
+    bool ListRowsUpTo(int count);
+    // The document row of a line that has none yet: appended for a line below the list, put in
+    // its place for a line whose row an Undo took out.
+    int MakeRowOfLine(int line);
+    // The document index at which the row of the line belongs: after the rows of the lines
+    // above it that have one, and after the unlisted rows that the list passed over before it.
+    int PlaceOfLine(int line) const;
+    // The unlisted document rows before the line's place, as they were when the list was made.
+    int UnlistedRowsBefore(int line) const;
+    // What one grid line holds after an Undo: its row (with the row's id, NoRow for a new one).
+    struct TLineRow {
+        int id;
+        TLabelData row;
+    };
+    // The row with the id that the line had in the state an Undo went back to: the line's row
+    // now, the row an Undo took from it, or a new one.
+    TLineRow RowForUndoneLine(int line, int id) const;
+    // The document's rows become the lines' rows, in line order, with the unlisted rows in their
+    // places; a line without one has no row. A row that leaves its line is kept in TakenBack.
+    void ArrangeRows(std::vector<std::optional<TLineRow>> lineRows);
+    // Keeps the ids of the lines' rows for the undo manager's current step.
+    void GridStateRecorded() override;
+    // The undo manager's current step; none before the first.
+    TQdUndoStep CurrentGridState() const;
+    // The ids of the lines' rows kept for the step; none when none are kept.
+    std::vector<int>* RowIdsOfState(const TQdUndoStep& step);
     // The row of a shared text takes the new one; with other listed rows holding the same old
     // text, the user is asked whether they change too.
     void UpdateSharedText(int col, int documentRow, const QString& newText);
     void SetAllPrinted(bool print);
-    // The sheets fitted to the rows now to print, then the main window's page count and preview.
-    void FitSheetsToPrintFlags();
+    // The sheets fitted to the rows now to print, switched-off places kept, then the main
+    // window's page count and preview.
+    void FitSheetsToRows();
     void msSetupClick();
+
+    // For each line the list was made with, how many unlisted document rows came before its row;
+    // the unlisted rows never change while the list stands.
+    std::vector<int> UnlistedBefore;
+    int UnlistedCount = 0;
+    // Each row the window lists gets an id for as long as the list stands, the same on the same
+    // line in every state of the grid: RowIds holds it for each line of ShownRows (NoRow where
+    // there is no row), RowIdsOfStates for each undo step that is still kept. An Undo back to a
+    // state gives each line with text the row it had then, with what the grid does not show.
+    std::vector<int> RowIds;
+    int NextRowId = 0;
+    std::vector<std::pair<std::weak_ptr<const TQdBasicUndoRedoObject>, std::vector<int>>> RowIdsOfStates;
+    // The rows that an Undo took out of the document, by id.
+    std::map<int, TLabelData> TakenBack;
 };
 
 // Shows the one sample data window, made on first use for the document; a window that exists is

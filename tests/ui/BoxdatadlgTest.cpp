@@ -51,6 +51,14 @@ public:
         return OpenWindowOn<TBoxDataDialog>(owner, document);
     }
 
+    // Rows "調査" with the sites "No.1" onwards, in place of the document's rows.
+    void Fill(int rows)
+    {
+        document.Labels.clear();
+        for (int i = 1; i <= rows; ++i)
+            document.AddLabel(Row("調査", QStringLiteral("No.%1").arg(i).toUtf8().constData(), ""));
+    }
+
     CountingOwner owner;
     TVeltropBoxData document;
 };
@@ -221,6 +229,29 @@ TEST_F(BoxDataDialogTest, EachUndoTakesBackOneChangeTypedOrDeleted)
     document.AddLabel(Row("C", "3", ""));
     TBoxDataDialog& window = Open();
     ExpectEachUndoTakesBackOneChange(window, 0, [this] { return SurveysAndSites(document.Labels); });
+}
+
+TEST_F(BoxDataDialogTest, EveryChangeOfRowsKeepsTheSwitchedOffPlaces)
+{
+    const int perSheet = document.PaperSetup.horz_labels * document.PaperSetup.vert_labels;
+    ExpectSwitchedOffPlaceKept<TBoxDataDialog>(
+        [&]() -> TBoxDataDialog& {
+            CloseBoxDataDialog();
+            Fill(perSheet - 1);
+            return Open();
+        },
+        document, 0);
+}
+
+TEST_F(BoxDataDialogTest, UndoOfATypedRowTakesItOutOfTheDocument)
+{
+    ExpectUndoTakesTypedRowsBack<TBoxDataDialog>(
+        [&](int rows) -> TBoxDataDialog& {
+            CloseBoxDataDialog();
+            Fill(rows);
+            return Open();
+        },
+        [&] { return SurveysAndSites(document.Labels); }, 0);
 }
 
 TEST_F(BoxDataDialogTest, DeletingARowsCellsRemovesItAndUndoBringsItBack)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,8 +9,10 @@
 #include <QWidget>
 #include <functional>
 #include <vector>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include "label/TBasicVeltropData.h"
 #include "ui/Cnveltropmain.h"
 #include "ui/StringGrid.h"
 
@@ -137,5 +141,105 @@ void ExpectEachUndoTakesBackOneChange(Window& window, int firstText, const std::
         const auto [cells, document] = states.takeLast();
         EXPECT_EQ(DataRowTexts(grid), cells) << "state " << states.size();
         EXPECT_EQ(documentTexts(), document) << "state " << states.size();
+    }
+}
+
+// Moves below the last line of the grid, which appends a line as a person's arrow key does.
+inline void MoveBelowTheList(StringGrid& grid, int col)
+{
+    grid.setFocus();
+    grid.SetCol(col);
+    grid.SetRow(grid.RowCount() - 1);
+    QTest::keyClick(&grid, Qt::Key_Down);
+}
+
+// Survey and site of each grid line that holds some text, joined by "|"; the first of the two
+// in column firstText.
+inline QStringList LinesWithText(const StringGrid& grid, int firstText)
+{
+    QStringList lines;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+        bool text = false;
+        for (int c = firstText; c < grid.ColCount() && !text; ++c)
+            text = !grid.Cells(c, r).isEmpty();
+        if (text)
+            lines << grid.Cells(firstText, r) + u'|' + grid.Cells(firstText + 1, r);
+    }
+    return lines;
+}
+
+// Every change of rows from a data window fits the sheets to the rows and keeps the place that
+// the preview switched off. open: the window, made afresh on a document of one sheet's worth of
+// rows less one, with a survey and a site in each row; the first sheet's second place is then
+// switched off, so the rows fill that sheet. firstText: the column of a row's survey.
+template <class Window>
+void ExpectSwitchedOffPlaceKept(const std::function<Window&()>& open, TBasicVeltropData& document, int firstText)
+{
+    const auto select = [](StringGrid& grid, int col, int row) {
+        grid.setFocus();
+        grid.SetSelection({col, row, col, row});
+    };
+    const auto typeBelow = [firstText](Window& window) {
+        MoveBelowTheList(*window.DataSheet, firstText);
+        TypeInto(*window.DataSheet, firstText, window.DataSheet->RowCount() - 1, QStringLiteral("新"));
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Window&)> make;
+        std::size_t sheets;
+    };
+    const Case cases[] = {
+        {"typed cell", [&](Window& w) { TypeInto(*w.DataSheet, firstText + 1, 1, QStringLiteral("新")); }, 1},
+        {"row typed below the list", typeBelow, 2},
+        {"Delete", [&](Window& w) { select(*w.DataSheet, firstText + 1, 2); w.amDelete->trigger(); }, 1},
+        {"Cut", [&](Window& w) { select(*w.DataSheet, firstText + 1, 2); w.amCut->trigger(); }, 1},
+        {"Paste",
+         [&](Window& w) {
+             QApplication::clipboard()->setText(QStringLiteral("貼"));
+             select(*w.DataSheet, firstText, 3);
+             w.amPaste->trigger();
+         },
+         1},
+        {"Undo of a typed row",
+         [&](Window& w) {
+             typeBelow(w);
+             w.amUndo->trigger();
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Window& window = open();
+        document.Sheets.clear();
+        document.UpdateSheets();
+        ASSERT_EQ(document.Sheets.size(), 1u);
+        document.Sheets[0].SetPrintable(1, 0, false);
+        c.make(window);
+        EXPECT_FALSE(document.Sheets[0].GetPrintable(1, 0));
+        EXPECT_EQ(document.Sheets.size(), c.sheets);
+    }
+}
+
+// Undo of a row typed into the spare line of an empty list, and of one typed below a list of one
+// row: the document holds exactly the rows the grid shows, the typed one no more. open: the
+// window, made afresh on a document of that many rows; documentTexts: survey and site of each of
+// the document's rows.
+template <class Window>
+void ExpectUndoTakesTypedRowsBack(const std::function<Window&(int rows)>& open,
+                                  const std::function<QStringList()>& documentTexts, int firstText)
+{
+    for (const int rows : {0, 1}) {
+        SCOPED_TRACE(rows);
+        Window& window = open(rows);
+        StringGrid& grid = *window.DataSheet;
+        const QStringList before = documentTexts();
+        if (rows > 0)
+            MoveBelowTheList(grid, firstText);
+        TypeInto(grid, firstText + 1, grid.RowCount() - 1, QStringLiteral("No.9"));
+        ASSERT_EQ(documentTexts().size(), rows + 1);
+        window.amUndo->trigger();
+        EXPECT_EQ(grid.RowCount(), grid.FixedRows() + 1);
+        EXPECT_EQ(documentTexts(), before);
+        EXPECT_EQ(LinesWithText(grid, firstText), before);
     }
 }

@@ -37,6 +37,16 @@ public:
 
     void Add(const TLabelData& row) { document.labels.push_back(row); }
 
+    // Rows "調査" with the sites "No.1" onwards, in place of the document's rows.
+    void Fill(int rows)
+    {
+        document.labels.clear();
+        for (int i = 1; i <= rows; ++i) {
+            Add(Row("調査"));
+            document.labels.back().site = QStringLiteral("No.%1").arg(i);
+        }
+    }
+
     QStringList Surveys() const
     {
         QStringList surveys;
@@ -107,7 +117,8 @@ TEST_F(DataDialogTest, TheEmptyListHasOneTickedRowThatTypingMakesReal)
     ASSERT_EQ(document.labels.size(), 2u);
     EXPECT_EQ(document.labels[1].survey, QStringLiteral("調査"));
     EXPECT_EQ(document.labels[1].sub_num, 0);
-    EXPECT_EQ(owner.Redraws, 1);
+    // One for the spare line's row, one for the typed row.
+    EXPECT_EQ(owner.Redraws, 2);
 
     // Below a list that covers every line, the new line gets its ticked box too, so that the row
     // typed into it stays printed through a later read-back.
@@ -213,6 +224,94 @@ TEST_F(DataDialogTest, EachUndoTakesBackOneChangeTypedOrDeleted)
     }
     TDataDialog& window = Open();
     ExpectEachUndoTakesBackOneChange(window, 1, [this] { return SurveysAndSites(document.labels); });
+}
+
+TEST_F(DataDialogTest, EveryChangeOfRowsKeepsTheSwitchedOffPlaces)
+{
+    const int perSheet = document.PaperSetup.horz_labels * document.PaperSetup.vert_labels;
+    const auto open = [&]() -> TDataDialog& {
+        CloseDataDialog();
+        Fill(perSheet - 1);
+        return Open();
+    };
+    ExpectSwitchedOffPlaceKept<TDataDialog>(open, document, 1);
+
+    // A line appended below a line appended before gives that one its row, printed.
+    TDataDialog& window = open();
+    document.Sheets.clear();
+    document.UpdateSheets();
+    document.Sheets[0].SetPrintable(1, 0, false);
+    owner.Redraws = 0;
+    MoveBelowTheList(*window.DataSheet, 1);
+    MoveBelowTheList(*window.DataSheet, 1);
+    ASSERT_EQ(int(document.labels.size()), perSheet);
+    EXPECT_TRUE(document.labels.back().print);
+    EXPECT_FALSE(document.Sheets[0].GetPrintable(1, 0));
+    EXPECT_EQ(document.Sheets.size(), 2u);
+    EXPECT_EQ(owner.Redraws, 1);
+}
+
+TEST_F(DataDialogTest, UndoOfATypedRowTakesItOutOfTheDocument)
+{
+    ExpectUndoTakesTypedRowsBack<TDataDialog>(
+        [&](int rows) -> TDataDialog& {
+            CloseDataDialog();
+            Fill(rows);
+            return Open();
+        },
+        [&] { return SurveysAndSites(document.labels); }, 1);
+}
+
+// After every Undo the document holds a row for exactly the listed lines with text: a line that
+// the Undo leaves empty loses its row, and an Undo further back returns that very row to its place,
+// with what the grid does not show; a line with text but no row (pasted below the list) gets one.
+TEST_F(DataDialogTest, AfterAnUndoTheDocumentHoldsExactlyTheLinesWithText)
+{
+    const int none = TDataDialog::NoRow;
+    document.proc_m_layer = TProcMultiLayer::Single;
+    Add(Row("T1", -1));
+    document.labels.back().test_st_depth = QStringLiteral("1.15");
+    Add(Row("T1a", 1));
+    Add(Row("T2"));
+    TDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    ASSERT_EQ(window.ShownRows, (std::vector<int>{0, 2}));
+    grid.setFocus();
+    grid.SetSelection({1, 1, 8, 1});
+    window.amDelete->trigger();
+    MoveBelowTheList(grid, 1);
+    QApplication::clipboard()->setText(QStringLiteral("P\tp"));
+    grid.SetSelection({1, 3, 1, 3});
+    window.amPaste->trigger();
+    // Delete and Paste leave rows whose line is empty, and make none below the list.
+    EXPECT_EQ(Surveys(), QStringList({"T1", "T1a", "T2"}));
+    TypeInto(grid, 5, 2, QStringLiteral("砂"));
+
+    window.amUndo->trigger();
+    EXPECT_EQ(Surveys(), QStringList({"T1a", "T2", "P"}));
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{none, 1, 2}));
+    EXPECT_TRUE(document.labels[2].print);
+    {
+        MessageRecorder messages;
+        grid.OnCheckBoxClick(&grid, 0, 1, false);
+        EXPECT_EQ(messages.Messages().size(), 1);
+    }
+    TypeInto(grid, 1, 1, QStringLiteral("新"));
+    EXPECT_EQ(Surveys(), QStringList({"新", "T1a", "T2", "P"}));
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(document.labels[0].sub_num, 0);
+    EXPECT_TRUE(grid.GetCheckBoxState(0, 1));
+
+    window.amUndo->trigger();
+    EXPECT_EQ(Surveys(), QStringList({"T1a", "T2", "P"}));
+    window.amUndo->trigger();
+    EXPECT_EQ(Surveys(), QStringList({"T1a", "T2"}));
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{none, 1}));
+    window.amUndo->trigger();
+    EXPECT_EQ(Surveys(), QStringList({"T1", "T1a", "T2"}));
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{0, 2}));
+    EXPECT_EQ(document.labels[0].sub_num, -1);
+    EXPECT_EQ(document.labels[0].test_st_depth.ToText(), QStringLiteral("1.15"));
 }
 
 TEST_F(DataDialogTest, UndoTakesBackATickAndCheckAll)

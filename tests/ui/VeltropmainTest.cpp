@@ -1244,6 +1244,40 @@ TEST_F(MainWindow, AnEditInADataWindowShowsInThePreview)
     }
 }
 
+// A place switched off in the preview stays off, and greyed, through a typed cell, a row typed
+// below the list and its Undo, in either list; the page count follows the rows.
+TEST_F(MainWindow, APlaceSwitchedOffInThePreviewStaysOffThroughEditsInTheList)
+{
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "boxes" : "bottles");
+        // One sheet's worth of rows less one: with a place off they fill the first sheet.
+        const int perPage = box ? 12 : LabelsPerPage;
+        TVeltropMainForm form({box ? SaveBoxes(QStringLiteral("boxes.slb"), perPage - 1)
+                                   : SaveBottles(QStringLiteral("bottles.slm"), perPage - 1)});
+        StartUp(form, {});
+        TBasicVeltropData& document = *form.GetCurrentDocument();
+        const QPoint first = PixelOf(form, FirstLabelX, FirstLabelY);
+        form.PreviewImageClick(first);
+        ASSERT_FALSE(document.Sheets[0].GetPrintable(0, 0));
+        const QRgb greyed = form.PreviewImage->GetBitmap().pixel(first);
+        const auto expectStillOff = [&](const char* after, const QString& pages) {
+            EXPECT_FALSE(document.Sheets[0].GetPrintable(0, 0)) << after;
+            EXPECT_EQ(form.PreviewImage->GetBitmap().pixel(first), greyed) << after;
+            EXPECT_EQ(form.TotalPagesLabel->text(), pages) << after;
+        };
+        TDataListWindow& window = ShowDataWindow(form);
+        StringGrid& grid = *window.DataSheet;
+        const int surveyCol = box ? 0 : 1;
+        TypeInto(grid, surveyCol + 1, 1, QStringLiteral("No.0"));
+        expectStillOff("a typed cell", QStringLiteral("/1"));
+        MoveBelowTheList(grid, surveyCol);
+        TypeInto(grid, surveyCol, grid.RowCount() - 1, QStringLiteral("新しい調査"));
+        expectStillOff("a typed row", QStringLiteral("/2"));
+        window.amUndo->trigger();
+        expectStillOff("its Undo", QStringLiteral("/1"));
+    }
+}
+
 namespace {
 
 QString ToolOutput(const QString& tool, const QStringList& arguments)
