@@ -56,11 +56,11 @@ bool RefuseOversizedSave(const QString& fileName, std::int64_t limit)
     return false;
 }
 
-bool RefuseTooManyElements(const QString& fileName)
+bool RefuseTooManyElements(const QString& fileName, std::int64_t limit)
 {
     ShowErrorMessage(QStringLiteral("ファイル \"%1\" は要素が多すぎるため、読み込めません（上限 %2 個）。")
                          .arg(QDir::toNativeSeparators(fileName))
-                         .arg(XmlElementLimit));
+                         .arg(limit));
     return false;
 }
 

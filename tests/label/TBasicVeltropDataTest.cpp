@@ -334,6 +334,27 @@ TEST_F(LabelDocumentFiles, FilesOverTheSizeCapAreRefusedBeforeReading)
     EXPECT_TRUE(messages.Messages().isEmpty());
 }
 
+// A usable setup and, where a document holds its rows, more empty arrays than the node cap
+// takes: read as rows while the file is parsed, or held whole when only the setup is wanted.
+TEST_F(LabelDocumentFiles, FilesOfTooManyValuesAreRefusedNamingTheFile)
+{
+    const JsonNodeLimitOverride cap(100);
+    QByteArray text = R"({"paper_setup": {"horz_labels": 4}, "label_setup": {}, "labels": [[])";
+    for (int i = 0; i < 100; ++i)
+        text.append(",[]");
+    const QString path = WriteFile("many.slm", text + "]}");
+    TestLabelDocument document;
+    FillGoldenDocument(document);
+    const QByteArray before = SavedBytes(document);
+    MessageRecorder messages;
+    EXPECT_FALSE(document.LoadSettingsFromFile(path));
+    EXPECT_EQ(SavedBytes(document), before);
+    TestLabelDocument opened;
+    EXPECT_FALSE(opened.LoadFromFile(path));
+    const QString refusal = QStringLiteral("ファイル \"%1\" は要素が多すぎるため、読み込めません（上限 100 個）。").arg(path);
+    EXPECT_EQ(messages.Messages(), (QStringList{refusal, refusal}));
+}
+
 TEST_F(LabelDocumentFiles, ADocumentTooLargeToOpenAgainIsNotSaved)
 {
     SettingsSandbox sandbox;
