@@ -61,7 +61,23 @@ bool TryLoadSettings(TBasicVeltropData& document, const QString& path)
     }
 }
 
-class LabelDocumentFiles : public ::testing::Test, protected TemporaryFolder {};
+class LabelDocumentFiles : public ::testing::Test, protected TemporaryFolder {
+protected:
+    // Both loads refuse the file, each showing the refusal once; the settings load leaves the
+    // setup as it was.
+    void ExpectRefusedByBothLoads(const QString& path, const QString& refusal) const
+    {
+        TestLabelDocument document;
+        FillGoldenDocument(document);
+        const QByteArray before = SavedBytes(document);
+        MessageRecorder messages;
+        EXPECT_FALSE(document.LoadSettingsFromFile(path));
+        EXPECT_EQ(SavedBytes(document), before);
+        TestLabelDocument opened;
+        EXPECT_FALSE(opened.LoadFromFile(path));
+        EXPECT_EQ(messages.Messages(), (QStringList{refusal, refusal}));
+    }
+};
 
 } // namespace
 
@@ -317,18 +333,10 @@ TEST_F(LabelDocumentFiles, FilesOverTheSizeCapAreRefusedBeforeReading)
 
     const QString exact = WriteFile("exact.slms", PaddedSettings(MiB));
     const QString over = WriteFile("over.slms", PaddedSettings(MiB + 1));
-    TestLabelDocument document;
-    FillGoldenDocument(document);
-    const QByteArray before = SavedBytes(document);
-    MessageRecorder messages;
-    EXPECT_FALSE(document.LoadSettingsFromFile(over));
-    EXPECT_EQ(SavedBytes(document), before);
-    TestLabelDocument opened;
-    EXPECT_FALSE(opened.LoadFromFile(over));
-    const QString refusal = QStringLiteral("ファイル \"%1\" は大きすぎるため、読み込めません（上限 1 MiB）。").arg(over);
-    EXPECT_EQ(messages.Messages(), (QStringList{refusal, refusal}));
+    ExpectRefusedByBothLoads(over, QStringLiteral("ファイル \"%1\" は大きすぎるため、読み込めません（上限 1 MiB）。").arg(over));
 
-    messages.Clear();
+    TestLabelDocument document;
+    MessageRecorder messages;
     EXPECT_TRUE(document.LoadSettingsFromFile(exact));
     EXPECT_EQ(document.PaperSetup.horz_labels, 4);
     EXPECT_TRUE(messages.Messages().isEmpty());
@@ -343,16 +351,7 @@ TEST_F(LabelDocumentFiles, FilesOfTooManyValuesAreRefusedNamingTheFile)
     for (int i = 0; i < 100; ++i)
         text.append(",[]");
     const QString path = WriteFile("many.slm", text + "]}");
-    TestLabelDocument document;
-    FillGoldenDocument(document);
-    const QByteArray before = SavedBytes(document);
-    MessageRecorder messages;
-    EXPECT_FALSE(document.LoadSettingsFromFile(path));
-    EXPECT_EQ(SavedBytes(document), before);
-    TestLabelDocument opened;
-    EXPECT_FALSE(opened.LoadFromFile(path));
-    const QString refusal = QStringLiteral("ファイル \"%1\" は要素が多すぎるため、読み込めません（上限 100 個）。").arg(path);
-    EXPECT_EQ(messages.Messages(), (QStringList{refusal, refusal}));
+    ExpectRefusedByBothLoads(path, QStringLiteral("ファイル \"%1\" は要素が多すぎるため、読み込めません（上限 100 個）。").arg(path));
 }
 
 TEST_F(LabelDocumentFiles, ADocumentTooLargeToOpenAgainIsNotSaved)
