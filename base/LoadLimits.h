@@ -38,6 +38,9 @@ bool CheckFileSize(const QString& fileName, std::int64_t limit);
 // Shows that the file holds more nodes than the limit (XmlElementLimit, JsonNodeLimit); always
 // false.
 bool RefuseTooManyElements(const QString& fileName, std::int64_t limit);
+// Shows that the file is not saved because its text would hold more nodes than the limit that
+// opening it again accepts; always false.
+bool RefuseTooManyElementsToSave(const QString& fileName, std::int64_t limit);
 
 // Shows "メモリが不足しています"; always false.
 bool RefuseOutOfMemory();

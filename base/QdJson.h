@@ -48,6 +48,10 @@ private:
     std::int64_t outer;
 };
 
+// The cap on the values of a text read on this thread: JsonNodeLimit, or the limit of the
+// innermost JsonNodeLimitOverride.
+std::int64_t JsonNodeLimitInForce() noexcept;
+
 // Raised while a tree is turned into text when the tree cannot form valid JSON
 // (a member without a name, a named array element, a named root).
 class EJsonWriterException : public EQdException {
@@ -249,6 +253,10 @@ std::shared_ptr<Node> MakeJsonValue(QString key, Value&& value)
     node->Value = std::forward<Value>(value);
     return node;
 }
+
+// The values below the root of a tree, each container and each value once: what the reader
+// counts against its cap when it reads the tree's text back.
+std::int64_t CountJsonValues(const TQdBasicJsonArray& root) noexcept;
 
 // The text-to-integer conversion of JSON values: an optional sign and decimal digits
 // within 32 bits; anything else raises EConvertError.

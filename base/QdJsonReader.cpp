@@ -487,6 +487,11 @@ JsonNodeLimitOverride::~JsonNodeLimitOverride()
     nodeLimit = outer;
 }
 
+std::int64_t JsonNodeLimitInForce() noexcept
+{
+    return nodeLimit;
+}
+
 bool TQdBasicJsonArray::LoadFromFile(const QString& fileName, TQdJsonElementReader* elements)
 {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())

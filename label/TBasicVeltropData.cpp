@@ -88,6 +88,9 @@ private:
 // The text is built whole first: one that opening would refuse is not written.
 bool SaveLabelFile(const TQdJsonObject& root, const QString& fileName)
 {
+    const std::int64_t nodeLimit = JsonNodeLimitInForce();
+    if (CountJsonValues(root) > nodeLimit)
+        return RefuseTooManyElementsToSave(fileName, nodeLimit);
     QByteArray text;
     root.SaveToStream(text);
     const std::int64_t limit = LabelFileLimit();
