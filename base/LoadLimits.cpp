@@ -27,6 +27,18 @@ QString LimitText(std::int64_t limit)
     return QStringLiteral("%1 バイト").arg(limit);
 }
 
+QString CountText(std::int64_t limit)
+{
+    return QStringLiteral("%1 個").arg(limit);
+}
+
+// Every refusal names the file (%1) and the cap (%2); always false.
+bool Refuse(const QString& text, const QString& fileName, const QString& limit)
+{
+    ShowErrorMessage(text.arg(QDir::toNativeSeparators(fileName), limit));
+    return false;
+}
+
 } // namespace
 
 std::int64_t ContainerInflateLimit()
@@ -41,27 +53,28 @@ std::int64_t LabelFileLimit()
 
 bool RefuseOversizedFile(const QString& fileName, std::int64_t limit, bool entry)
 {
-    const QString name = QDir::toNativeSeparators(fileName);
     const QString text = entry
         ? QStringLiteral("ファイル \"%1\" のデータは展開すると大きすぎるため、読み込めません（上限 %2）。")
         : QStringLiteral("ファイル \"%1\" は大きすぎるため、読み込めません（上限 %2）。");
-    ShowErrorMessage(text.arg(name, LimitText(limit)));
-    return false;
+    return Refuse(text, fileName, LimitText(limit));
 }
 
 bool RefuseOversizedSave(const QString& fileName, std::int64_t limit)
 {
-    ShowErrorMessage(QStringLiteral("ファイル \"%1\" は大きすぎて開けなくなるため、保存しませんでした（上限 %2）。")
-                         .arg(QDir::toNativeSeparators(fileName), LimitText(limit)));
-    return false;
+    return Refuse(QStringLiteral("ファイル \"%1\" は大きすぎて開けなくなるため、保存しませんでした（上限 %2）。"), fileName,
+                  LimitText(limit));
 }
 
-bool RefuseTooManyElements(const QString& fileName)
+bool RefuseTooManyElements(const QString& fileName, std::int64_t limit)
 {
-    ShowErrorMessage(QStringLiteral("ファイル \"%1\" は要素が多すぎるため、読み込めません（上限 %2 個）。")
-                         .arg(QDir::toNativeSeparators(fileName))
-                         .arg(XmlElementLimit));
-    return false;
+    return Refuse(QStringLiteral("ファイル \"%1\" は要素が多すぎるため、読み込めません（上限 %2）。"), fileName,
+                  CountText(limit));
+}
+
+bool RefuseTooManyElementsToSave(const QString& fileName, std::int64_t limit)
+{
+    return Refuse(QStringLiteral("ファイル \"%1\" は要素が多すぎて開けなくなるため、保存しませんでした（上限 %2）。"),
+                  fileName, CountText(limit));
 }
 
 bool CheckFileSize(const QString& fileName, std::int64_t limit)

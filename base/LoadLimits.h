@@ -20,6 +20,10 @@ std::int64_t LabelFileLimit();
 // over 1,200 times the largest real log (813 elements), so that a file of empty elements under
 // the byte cap cannot build a tree of gigabytes.
 inline constexpr std::int64_t XmlElementLimit = 1'000'000;
+// The most values (objects, arrays, texts, numbers and literals, kept or not) one JSON text may
+// hold besides its root: eight times a document of 10,000 rows, so that a label file of empty
+// arrays under the byte cap cannot hold the reader for half a minute.
+inline constexpr std::int64_t JsonNodeLimit = 2'000'000;
 
 // Shows that the file (or, with entry set, a snapshot inside it once inflated) is
 // over the limit; always false.
@@ -31,8 +35,12 @@ bool RefuseOversizedSave(const QString& fileName, std::int64_t limit);
 // A file whose size cannot be told passes: opening it reports that.
 bool CheckFileSize(const QString& fileName, std::int64_t limit);
 
-// Shows that the file holds more than XmlElementLimit nodes; always false.
-bool RefuseTooManyElements(const QString& fileName);
+// Shows that the file holds more nodes than the limit (XmlElementLimit, JsonNodeLimit); always
+// false.
+bool RefuseTooManyElements(const QString& fileName, std::int64_t limit);
+// Shows that the file is not saved because its text would hold more nodes than the limit that
+// opening it again accepts; always false.
+bool RefuseTooManyElementsToSave(const QString& fileName, std::int64_t limit);
 
 // Shows "メモリが不足しています"; always false.
 bool RefuseOutOfMemory();

@@ -36,6 +36,17 @@ std::int32_t JsonTextToInteger(const QString& text)
     return static_cast<std::int32_t>(value);
 }
 
+std::int64_t CountJsonValues(const TQdBasicJsonArray& root) noexcept
+{
+    std::int64_t values = 0;
+    for (const auto& child : root.Children) {
+        ++values;
+        if (!child->IsData)
+            values += CountJsonValues(static_cast<const TQdBasicJsonArray&>(*child));
+    }
+    return values;
+}
+
 // ---- JsonNodePoolScope
 
 namespace {

@@ -25,6 +25,33 @@ public:
     using EQdException::EQdException;
 };
 
+// Raised by LoadFromStream and LoadFromFile as soon as the text holds more values than the node
+// cap (JsonNodeLimit in LoadLimits.h, unless a JsonNodeLimitOverride lowers it): nothing behind
+// that value is read. Limit is the cap in force.
+class EJsonNodeLimitException : public EJsonReaderException {
+public:
+    explicit EJsonNodeLimitException(std::int64_t limit);
+
+    const std::int64_t Limit;
+};
+
+// Test hook: while it lives, texts read on its thread may hold at most limit values, so that the
+// refusal is checked on a small text. Nests; each restores the cap in force before it.
+class JsonNodeLimitOverride {
+public:
+    explicit JsonNodeLimitOverride(std::int64_t limit);
+    JsonNodeLimitOverride(const JsonNodeLimitOverride&) = delete;
+    JsonNodeLimitOverride& operator=(const JsonNodeLimitOverride&) = delete;
+    ~JsonNodeLimitOverride();
+
+private:
+    std::int64_t outer;
+};
+
+// The cap on the values of a text read on this thread: JsonNodeLimit, or the limit of the
+// innermost JsonNodeLimitOverride.
+std::int64_t JsonNodeLimitInForce() noexcept;
+
 // Raised while a tree is turned into text when the tree cannot form valid JSON
 // (a member without a name, a named array element, a named root).
 class EJsonWriterException : public EQdException {
@@ -81,8 +108,9 @@ public:
 
     // Appends the members of the file's root object to this node. False when there is
     // no such file or the text does not begin with an object; a file that cannot be
-    // read raises EFOpenError, malformed text EJsonReaderException, an integer beyond
-    // 32 bits EConvertError. Memory running out is shown and gives false.
+    // read raises EFOpenError, malformed text EJsonReaderException, a text of more values
+    // than JsonNodeLimit EJsonNodeLimitException, an integer beyond 32 bits EConvertError.
+    // Memory running out is shown and gives false.
     // With a reader, the elements of the array it names go to it instead (see
     // TQdJsonElementReader).
     bool LoadFromFile(const QString& fileName, TQdJsonElementReader* elements = nullptr);
@@ -221,6 +249,10 @@ std::shared_ptr<Node> MakeJsonValue(QString key, Value&& value)
     node->Value = std::forward<Value>(value);
     return node;
 }
+
+// The values below the root of a tree, each container and each value once: what the reader
+// counts against its cap when it reads the tree's text back.
+std::int64_t CountJsonValues(const TQdBasicJsonArray& root) noexcept;
 
 // The text-to-integer conversion of JSON values: an optional sign and decimal digits
 // within 32 bits; anything else raises EConvertError.

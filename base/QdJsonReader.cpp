@@ -18,6 +18,8 @@ namespace {
 // Deeper nesting is refused: trees are released and written recursively.
 constexpr std::size_t MaxNestingDepth = 512;
 
+thread_local std::int64_t nodeLimit = JsonNodeLimit;
+
 enum class TokenKind {
     StartObject,
     EndObject,
@@ -364,6 +366,8 @@ public:
     void Take(Token& token);
 
 private:
+    // Counts the value the token begins, if any, and refuses the one past the cap.
+    void Count(TokenKind kind);
     void Open(std::shared_ptr<TQdBasicJsonArray> node);
     void Close();
     void AddValue(std::shared_ptr<TQdBasicJsonObject> node);
@@ -378,10 +382,21 @@ private:
     QString pendingName;
     TQdJsonElementReader* elements;
     TQdBasicJsonArray* streamed = nullptr;
+    // Streamed elements count too: they cost the same to read while they last.
+    std::int64_t values = 0;
 };
+
+void TreeBuilder::Count(TokenKind kind)
+{
+    if (kind == TokenKind::EndObject || kind == TokenKind::EndArray || kind == TokenKind::PropertyName)
+        return;
+    if (++values > nodeLimit)
+        throw EJsonNodeLimitException(nodeLimit);
+}
 
 void TreeBuilder::Take(Token& token)
 {
+    Count(token.Kind);
     // Inside the streamed array each token but its end begins an element.
     const bool element = InStreamed() && token.Kind != TokenKind::EndArray;
     if (element)
@@ -459,6 +474,23 @@ void TreeBuilder::HandOver()
 }
 
 } // namespace
+
+EJsonNodeLimitException::EJsonNodeLimitException(std::int64_t limit)
+    : EJsonReaderException(QStringLiteral("JSONの読み込みエラー: 値が %1 個を超えています").arg(limit)), Limit(limit)
+{
+}
+
+JsonNodeLimitOverride::JsonNodeLimitOverride(std::int64_t limit) : outer(std::exchange(nodeLimit, limit)) {}
+
+JsonNodeLimitOverride::~JsonNodeLimitOverride()
+{
+    nodeLimit = outer;
+}
+
+std::int64_t JsonNodeLimitInForce() noexcept
+{
+    return nodeLimit;
+}
 
 bool TQdBasicJsonArray::LoadFromFile(const QString& fileName, TQdJsonElementReader* elements)
 {

@@ -192,4 +192,34 @@ void SaveOverTheCap(benchmark::State& state)
 }
 BENCHMARK(SaveOverTheCap)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// A bottle document of a few rows with one more member holding the given number of empty
+// arrays, three bytes each: 20 million make 60 MB, under the byte cap, refused at the node cap.
+void OpenDocumentWithEmptyArrays(benchmark::State& state)
+{
+    SilenceMessages();
+    const std::int64_t arrays = state.range(0);
+    const QString path = WrittenOnce(QStringLiteral("arrays%1.slm").arg(arrays), [arrays] {
+        TVeltropData document;
+        for (int i = 0; i < 3; ++i)
+            document.labels[static_cast<std::size_t>(document.AddNewLabel())].site = QStringLiteral("B-%1").arg(i);
+        QByteArray text;
+        document.SaveToStream(text);
+        QByteArray member = ",\r\n  \"extra\": [";
+        member.reserve(arrays * 3 + 32);
+        for (std::int64_t i = 0; i < arrays; ++i)
+            member += i == 0 ? "[]" : ",[]";
+        member += "]";
+        return text.insert(text.lastIndexOf('}') - 2, member);
+    }());
+    state.counters["file_mb"] = static_cast<double>(QFile(path).size()) / (1024.0 * 1024.0);
+    bool opened = false;
+    for (auto _ : state) {
+        TVeltropData document;
+        opened = document.LoadFromFile(path);
+    }
+    state.counters["opened"] = opened ? 1 : 0;
+    ReportPeakMemory(state);
+}
+BENCHMARK(OpenDocumentWithEmptyArrays)->Arg(2'500'000)->Arg(20'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace

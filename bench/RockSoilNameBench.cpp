@@ -133,6 +133,33 @@ void AnalyzeWithLargeUserDictionary(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * names.size());
 }
 
+// A user dictionary crafted against the trailing-層 tries: one form of each length from 1 to
+// 2,900 characters of one character repeated, as a UserRockForm.json of 12.8 MB holds them.
+// Forms of 砂 end none of the tries; forms of 層 end every try, and with a rock code each is then
+// refused for the words in front of it. Listed longest first, no shorter form can stand in for
+// the longest.
+std::vector<TUserRockFormData> CraftedUserForms(char16_t character, int code, bool longestFirst)
+{
+    constexpr int Count = 2900;
+    std::vector<TUserRockFormData> forms(Count);
+    for (int i = 0; i < Count; ++i) {
+        TUserRockFormData& form = forms[static_cast<std::size_t>(i)];
+        form.Text = QString(longestFirst ? Count - i : i + 1, QChar(character));
+        form.Code = code;
+    }
+    return forms;
+}
+
+void AnalyzeLayeredNameWithCraftedUserForms(benchmark::State& state, char16_t character, int code,
+                                            bool longestFirst)
+{
+    ShippedDictionary shipped;
+    shipped.dictionary.UserForms.SetItems(CraftedUserForms(character, code, longestFirst));
+    const QString name = u"砂岩"_qs + QString(state.range(0), u'層');
+    for (auto _ : state)
+        AnalyzeBothWays(name);
+}
+
 // The shared copy's entries merged behind the local ones; half of the shared texts are local too.
 void MergeSharedUserForms(benchmark::State& state)
 {
@@ -155,5 +182,13 @@ BENCHMARK(AnalyzeRockSoilNames)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnalyzeRockSoils)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnalyzeLayeredName)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnalyzeUnknownName)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnalyzeLayeredNameWithCraftedUserForms, ending_none, u'砂', 201000000, false)
+    ->Arg(3000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnalyzeLayeredNameWithCraftedUserForms, rock_ending_all, u'層', 201000000, false)
+    ->Arg(3000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnalyzeLayeredNameWithCraftedUserForms, rock_ending_all_longest_first, u'層', 201000000, true)
+    ->Arg(3000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnalyzeLayeredNameWithCraftedUserForms, soil_ending_all_longest_first, u'層', 531100000, true)
+    ->Arg(3000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnalyzeWithLargeUserDictionary)->Args({250000, 5000})->Unit(benchmark::kMillisecond);
 BENCHMARK(MergeSharedUserForms)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);

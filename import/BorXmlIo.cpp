@@ -167,7 +167,7 @@ bool LoadDecodedXml(const QByteArray& stream, TQdXmlDocument& document, const QS
         return Refuse(ParseFailedMessage);
     }
     if (!parser.HandTo(document, encodingCode))
-        return document.OverElementLimit ? RefuseTooManyElements(fileName) : Refuse(ParseFailedMessage);
+        return document.OverElementLimit ? RefuseTooManyElements(fileName, XmlElementLimit) : Refuse(ParseFailedMessage);
     return CheckPrologue(document);
 }
 

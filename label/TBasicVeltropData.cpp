@@ -35,10 +35,17 @@ std::optional<std::vector<TLabelSheet>> ReadSheets(const TQdJsonArray& array)
     return sheets;
 }
 
-// A label document or settings file larger than the cap is refused before it is read.
+// A label document or settings file larger than the byte cap is refused before it is read, one
+// holding more values than the node cap at the first value past it; both refusals are shown.
 bool LoadLabelFile(TQdJsonObject& root, const QString& fileName, TQdJsonElementReader* labels = nullptr)
 {
-    return CheckFileSize(fileName, LabelFileLimit()) && root.LoadFromFile(fileName, labels);
+    if (!CheckFileSize(fileName, LabelFileLimit()))
+        return false;
+    try {
+        return root.LoadFromFile(fileName, labels);
+    } catch (const EJsonNodeLimitException& error) {
+        return RefuseTooManyElements(fileName, error.Limit);
+    }
 }
 
 // The rows of "labels", read as the file is parsed. What becomes of them is decided where a
@@ -82,6 +89,9 @@ private:
 // The text is built whole first: one that opening would refuse is not written.
 bool SaveLabelFile(const TQdJsonObject& root, const QString& fileName)
 {
+    const std::int64_t nodeLimit = JsonNodeLimitInForce();
+    if (CountJsonValues(root) > nodeLimit)
+        return RefuseTooManyElementsToSave(fileName, nodeLimit);
     QByteArray text;
     root.SaveToStream(text);
     const std::int64_t limit = LabelFileLimit();

@@ -67,10 +67,12 @@ public:
     // Replaces the whole document by a label document file; call it on a new document (see
     // NewDocument). False when the file is missing, does not hold a JSON object, or its setup,
     // sheets or rows cannot be read; malformed JSON and values that cannot be converted raise
-    // the reader's errors. A file over LabelFileLimit and memory running out are shown and give
-    // false. Does not paginate: callers run UpdateSheets.
+    // the reader's errors. A file over LabelFileLimit, one of more values than JsonNodeLimit and
+    // memory running out are shown and give false. Does not paginate: callers run UpdateSheets.
     bool LoadFromFile(const QString& fileName);
-    // Writes the whole document through a temporary file, the previous file kept as ".bak".
+    // Writes the whole document through a temporary file, the previous file kept as ".bak". A text
+    // that opening would refuse (over LabelFileLimit, more values than JsonNodeLimit) is shown
+    // and not written.
     bool SaveToFile(const QString& fileName) const;
     // The text SaveToFile would write now; false when the document cannot be written. Raises
     // EJsonWriterException as SaveToFile does.

@@ -21,7 +21,8 @@ public:
 
 // Appends the members of the file's root object to root. False when no regular file is at the path
 // (an empty path included) or the text does not begin with an object; EDictionaryFileError when the
-// file is over MaxDictionaryFileBytes, cannot be read or is not well-formed JSON.
+// file is over MaxDictionaryFileBytes, cannot be read, is not well-formed JSON or holds more values
+// than JsonNodeLimit (LoadLimits.h).
 bool LoadDictionaryJson(TQdJsonObject& root, const QString& path);
 
 // Runs read, turning any error it raises into EDictionaryFileError for the path.

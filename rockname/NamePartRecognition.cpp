@@ -34,12 +34,12 @@ bool FindBuiltIn(const TRockFormDatas& dictionary, QStringView name, int& kind, 
 }
 
 // The whole text through every dictionary and then the soil classification, which classifySoil
-// runs on the text.
+// runs on the text. boulderMarkEnd as MatchUserSoilForm takes it.
 template <typename ClassifySoil>
-bool RecognizeWhole(QStringView text, int& kind, int& code, TRockFormDatas& dictionary, bool& fromUser,
-                    ClassifySoil classifySoil)
+bool RecognizeWhole(QStringView text, qsizetype boulderMarkEnd, int& kind, int& code, TRockFormDatas& dictionary,
+                    bool& fromUser, ClassifySoil classifySoil)
 {
-    if (MatchUserSoilForm(text, kind, code, &dictionary)) {
+    if (MatchUserSoilForm(text, boulderMarkEnd, kind, code, &dictionary)) {
         fromUser = true;
         return true;
     }
@@ -95,6 +95,8 @@ bool RecognizeNamePart(QString part, int& kind, int& code, TRockFormDatas* dicti
     Q_ASSERT(dictionary != nullptr);
     fromUser = false;
     const QStringView whole = TrimControls(part);
+    // Every text tried below begins the whole.
+    const qsizetype boulderMarkEnd = BoulderMarkEnd(whole);
     // Each trailing 層 is one more try on the text without it (and without the blanks before it).
     // The tries differ only in that run of 層 and blanks, which the soil classification's rewriting
     // and cutting pass over: the name is cut once, and each try classifies a shorter base word.
@@ -104,7 +106,7 @@ bool RecognizeNamePart(QString part, int& kind, int& code, TRockFormDatas* dicti
         if (!layered)
             layered = CutSoilName(whole.toString());
         const qsizetype baseEnd = layered->Text.size() - (whole.size() - text.size());
-        if (RecognizeWhole(text, kind, code, *dictionary, fromUser,
+        if (RecognizeWhole(text, boulderMarkEnd, kind, code, *dictionary, fromUser,
                            [&] { return ClassifySoilCut(*layered, baseEnd, kind, code); })) {
             matchedText = text.toString();
             return true;
@@ -114,7 +116,7 @@ bool RecognizeNamePart(QString part, int& kind, int& code, TRockFormDatas* dicti
     matchedText = text.toString();
     if (text.isEmpty())
         return false;
-    if (RecognizeWhole(text, kind, code, *dictionary, fromUser,
+    if (RecognizeWhole(text, boulderMarkEnd, kind, code, *dictionary, fromUser,
                        [&] { return ClassifySoilName(matchedText, kind, code); }))
         return true;
     return RecognizeTail(text, kind, code, *dictionary, matchedText, fromUser);

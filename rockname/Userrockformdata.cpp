@@ -103,8 +103,8 @@ void TUserRockFormDatas::MergeEntries(const std::vector<TUserRockFormData>& shar
     const std::size_t before = Items.size();
     for (const TUserRockFormData& entry : shared) {
         // A text first placed at or behind `before` came with this merge.
-        const TextPlaces* known = skipDuplicates ? PlacesOf(entry.Text) : nullptr;
-        if (known != nullptr && known->First < before)
+        const std::size_t* known = skipDuplicates ? FirstPlaceOf(entry.Text) : nullptr;
+        if (known != nullptr && *known < before)
             continue;
         AddItem(entry);
     }
@@ -113,26 +113,19 @@ void TUserRockFormDatas::MergeEntries(const std::vector<TUserRockFormData>& shar
 bool TUserRockFormDatas::FindByText(QStringView text, TUserRockFormData& out) const
 {
     const bool lengthKnown = std::binary_search(Lengths.begin(), Lengths.end(), text.size());
-    const TextPlaces* places = text.isEmpty() || !lengthKnown ? nullptr : PlacesOf(text);
-    if (places == nullptr || places->First == NoPlace)
+    const std::size_t* place = text.isEmpty() || !lengthKnown ? nullptr : FirstPlaceOf(text);
+    if (place == nullptr)
         return false;
-    out = Items[places->First];
+    out = Items[*place];
     return true;
 }
 
 bool TUserRockFormDatas::FindBySuffix(QStringView text, TUserRockFormData& out) const
 {
-    std::size_t best = NoPlace;
-    for (const qsizetype length : EnabledLengths) {
-        if (length > text.size())
-            break;
-        const TextPlaces* places = PlacesOf(text.last(length));
-        if (places != nullptr && places->FirstEnabled < best)
-            best = places->FirstEnabled;
-    }
-    if (best == NoPlace)
+    const std::size_t place = EnabledEndings.LowestPlaceEnding(text);
+    if (place == SuffixIndex::NoPlace)
         return false;
-    out = Items[best];
+    out = Items[place];
     return true;
 }
 
@@ -153,27 +146,24 @@ void TUserRockFormDatas::AddItem(const TUserRockFormData& item)
 void TUserRockFormDatas::ClearItems()
 {
     Items.clear();
-    Places.clear();
+    FirstPlaces.clear();
     Lengths.clear();
-    EnabledLengths.clear();
+    EnabledEndings.Clear();
 }
 
 void TUserRockFormDatas::IndexItem(std::size_t place)
 {
     const TUserRockFormData& item = Items[place];
-    TextPlaces& places = Places[item.Text];
-    if (places.First == NoPlace) {
-        places.First = place;
+    if (!FirstPlaces.contains(item.Text)) {
+        FirstPlaces.insert(item.Text, place);
         InsertLength(Lengths, item.Text.size());
     }
-    if (item.Enabled && places.FirstEnabled == NoPlace) {
-        places.FirstEnabled = place;
-        InsertLength(EnabledLengths, item.Text.size());
-    }
+    if (item.Enabled)
+        EnabledEndings.Add(item.Text, place);
 }
 
-const TUserRockFormDatas::TextPlaces* TUserRockFormDatas::PlacesOf(QStringView text) const
+const std::size_t* TUserRockFormDatas::FirstPlaceOf(QStringView text) const
 {
-    const auto found = Places.constFind(text.toString());
-    return found == Places.cend() ? nullptr : &found.value();
+    const auto found = FirstPlaces.constFind(text.toString());
+    return found == FirstPlaces.cend() ? nullptr : &found.value();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rockname/Basicaccessorydata.h"
+#include "rockname/SuffixIndex.h"
 
 class TQdJsonObject;
 
@@ -34,7 +35,9 @@ public:
 
 // The user rock-form dictionary "UserRockForm.json": the entries of the local file in file order,
 // then those merged from the shared copy. Only read, never written. The entries are indexed by
-// their texts, so that a lookup costs the length of the text looked up, not the number of entries.
+// their texts, so that a lookup costs the length of the text looked up (by the end of a text: at
+// most the length of the longest entry that ends it), not the number of entries or of their
+// lengths.
 class TUserRockFormDatas : public TBasicAccessoryDatas {
 public:
     QString GetFilePath(bool shared) const override;
@@ -73,23 +76,17 @@ public:
     qsizetype LongestText() const { return Lengths.empty() ? 0 : Lengths.back(); }
 
 private:
-    // Where a text stands first in Items, and first among the enabled entries.
-    struct TextPlaces {
-        std::size_t First = NoPlace;
-        std::size_t FirstEnabled = NoPlace;
-    };
-    static constexpr std::size_t NoPlace = static_cast<std::size_t>(-1);
-
     // Reads the file's "rocks" into list; false when it holds no usable list.
     static bool ReadFile(std::vector<TUserRockFormData>& list, const QString& path, std::int32_t source);
-    // Enters Items[place] into the index.
+    // Enters Items[place] into the indexes.
     void IndexItem(std::size_t place);
-    const TextPlaces* PlacesOf(QStringView text) const;
+    // Where the text stands first in Items; null when it does not.
+    const std::size_t* FirstPlaceOf(QStringView text) const;
 
     std::vector<TUserRockFormData> Items;
-    QHash<QString, TextPlaces> Places;
-    // The distinct lengths of all texts and of the enabled entries' texts, in increasing order:
-    // the only lengths worth looking up.
+    QHash<QString, std::size_t> FirstPlaces;
+    // The distinct lengths of all texts, in increasing order: the only lengths worth looking up.
     std::vector<qsizetype> Lengths;
-    std::vector<qsizetype> EnabledLengths;
+    // The enabled entries' texts at their places.
+    SuffixIndex EnabledEndings;
 };

@@ -292,6 +292,26 @@ TEST(QdJsonText, NestingIsLimited)
     EXPECT_THROW(tooDeep.LoadFromStream(nested(100000)), EJsonReaderException);
 }
 
+TEST(QdJsonText, TextsOfMoreValuesThanTheCapAreRefusedAsSoonAsItIsPassed)
+{
+    const JsonNodeLimitOverride cap(8);
+    // Eight values besides the root, kept or dropped.
+    const QByteArray eight = R"({"a": [{}, "", 0, true, null, 1.5], "b": {})";
+    TQdJsonObject atTheCap;
+    ASSERT_TRUE(atTheCap.LoadFromStream(eight + "}"));
+    EXPECT_EQ(atTheCap.GetCount(), 2);
+    // A ninth of any kind is refused; behind it, a fault of the text is never reached.
+    for (const QByteArray ninth : {"[]", "{}", "\"\"", "0", "false", "null", "-2.5e3", "[!"}) {
+        TQdJsonObject over;
+        try {
+            over.LoadFromStream(eight + ", \"c\": " + ninth + "}");
+            ADD_FAILURE() << "read: " << ninth.toStdString();
+        } catch (const EJsonNodeLimitException& error) {
+            EXPECT_EQ(error.Limit, 8) << ninth.toStdString();
+        }
+    }
+}
+
 TEST(QdJsonText, LoadFromFileGivesFalseWithoutAFileAndRaisesWhenItCannotRead)
 {
     QTemporaryDir dir;

@@ -65,7 +65,35 @@ bool TryLoadSettings(TBasicVeltropData& document, const QString& path)
     }
 }
 
-class LabelDocumentFiles : public ::testing::Test, protected TemporaryFolder {};
+class LabelDocumentFiles : public ::testing::Test, protected TemporaryFolder {
+protected:
+    // Both loads refuse the file, each showing the refusal once; the settings load leaves the
+    // setup as it was.
+    void ExpectRefusedByBothLoads(const QString& path, const QString& refusal) const
+    {
+        TestLabelDocument document;
+        FillGoldenDocument(document);
+        const QByteArray before = SavedBytes(document);
+        MessageRecorder messages;
+        EXPECT_FALSE(document.LoadSettingsFromFile(path));
+        EXPECT_EQ(SavedBytes(document), before);
+        TestLabelDocument opened;
+        EXPECT_FALSE(opened.LoadFromFile(path));
+        EXPECT_EQ(messages.Messages(), (QStringList{refusal, refusal}));
+    }
+
+    // The save is refused with the message; the file and its folder stay as they were.
+    void ExpectSaveRefused(const TBasicVeltropData& document, const QString& target, const QString& refusal) const
+    {
+        const QByteArray before = ReadFileBytes(target);
+        const QStringList files = FileNamesIn(QFileInfo(target).path());
+        MessageRecorder messages;
+        EXPECT_FALSE(document.SaveToFile(target));
+        EXPECT_EQ(messages.Messages(), QStringList{refusal});
+        EXPECT_EQ(ReadFileBytes(target), before);
+        EXPECT_EQ(FileNamesIn(QFileInfo(target).path()), files);
+    }
+};
 
 } // namespace
 
@@ -321,21 +349,25 @@ TEST_F(LabelDocumentFiles, FilesOverTheSizeCapAreRefusedBeforeReading)
 
     const QString exact = WriteFile("exact.slms", PaddedSettings(MiB));
     const QString over = WriteFile("over.slms", PaddedSettings(MiB + 1));
-    TestLabelDocument document;
-    FillGoldenDocument(document);
-    const QByteArray before = SavedBytes(document);
-    MessageRecorder messages;
-    EXPECT_FALSE(document.LoadSettingsFromFile(over));
-    EXPECT_EQ(SavedBytes(document), before);
-    TestLabelDocument opened;
-    EXPECT_FALSE(opened.LoadFromFile(over));
-    const QString refusal = QStringLiteral("ファイル \"%1\" は大きすぎるため、読み込めません（上限 1 MiB）。").arg(over);
-    EXPECT_EQ(messages.Messages(), (QStringList{refusal, refusal}));
+    ExpectRefusedByBothLoads(over, QStringLiteral("ファイル \"%1\" は大きすぎるため、読み込めません（上限 1 MiB）。").arg(over));
 
-    messages.Clear();
+    TestLabelDocument document;
+    MessageRecorder messages;
     EXPECT_TRUE(document.LoadSettingsFromFile(exact));
     EXPECT_EQ(document.PaperSetup.horz_labels, 4);
     EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// A usable setup and, where a document holds its rows, more empty arrays than the node cap
+// takes: read as rows while the file is parsed, or held whole when only the setup is wanted.
+TEST_F(LabelDocumentFiles, FilesOfTooManyValuesAreRefusedNamingTheFile)
+{
+    const JsonNodeLimitOverride cap(100);
+    QByteArray text = R"({"paper_setup": {"horz_labels": 4}, "label_setup": {}, "labels": [[])";
+    for (int i = 0; i < 100; ++i)
+        text.append(",[]");
+    const QString path = WriteFile("many.slm", text + "]}");
+    ExpectRefusedByBothLoads(path, QStringLiteral("ファイル \"%1\" は要素が多すぎるため、読み込めません（上限 100 個）。").arg(path));
 }
 
 TEST_F(LabelDocumentFiles, ADocumentTooLargeToOpenAgainIsNotSaved)
@@ -345,21 +377,45 @@ TEST_F(LabelDocumentFiles, ADocumentTooLargeToOpenAgainIsNotSaved)
     TestLabelDocument document;
     FillGoldenDocument(document);
     ASSERT_TRUE(document.SaveToFile(target));
-    const QByteArray before = ReadFileBytes(target);
     // A row of one and a half MiB: saved under a cap of 2 MiB, refused under 1 MiB.
     document.AddRows(1);
     document.Rows.back().note = QString(3 * MiB / 2, u'x');
     ASSERT_TRUE(sandbox.WriteProgramInteger(QStringLiteral("LabelFileLimitMiB"), 2));
     ASSERT_GT(SavedBytes(document).size(), MiB);
-    const QStringList files = FileNamesIn(QFileInfo(target).path());
 
     ASSERT_TRUE(sandbox.WriteProgramInteger(QStringLiteral("LabelFileLimitMiB"), 1));
-    MessageRecorder messages;
-    EXPECT_FALSE(document.SaveToFile(target));
-    EXPECT_EQ(messages.Messages(),
-              QStringList{QStringLiteral("ファイル \"%1\" は大きすぎて開けなくなるため、保存しませんでした（上限 1 MiB）。").arg(target)});
-    EXPECT_EQ(ReadFileBytes(target), before);
-    EXPECT_EQ(FileNamesIn(QFileInfo(target).path()), files);
+    ExpectSaveRefused(document, target,
+                      QStringLiteral("ファイル \"%1\" は大きすぎて開けなくなるため、保存しませんでした（上限 1 MiB）。").arg(target));
+}
+
+// The save counts the values as opening counts them: at a cap of exactly the document's values it
+// is saved and opens again; at one less, opening refuses that file and the save is refused.
+TEST_F(LabelDocumentFiles, ADocumentOfMoreValuesThanOpeningTakesIsNotSaved)
+{
+    TestLabelDocument document;
+    FillGoldenDocument(document);
+    const QString target = PathOf("labels.slm");
+    ASSERT_TRUE(document.SaveToFile(target));
+    TQdJsonObject saved;
+    ASSERT_TRUE(saved.LoadFromFile(target));
+    const std::int64_t values = CountJsonValues(saved);
+    {
+        const JsonNodeLimitOverride cap(values);
+        ASSERT_TRUE(document.SaveToFile(target));
+        TestLabelDocument opened;
+        EXPECT_TRUE(opened.LoadFromFile(target));
+    }
+    const JsonNodeLimitOverride cap(values - 1);
+    {
+        MessageRecorder messages;
+        TestLabelDocument opened;
+        EXPECT_FALSE(opened.LoadFromFile(target));
+        EXPECT_EQ(messages.Messages().size(), 1);
+    }
+    ExpectSaveRefused(document, target,
+                      QStringLiteral("ファイル \"%1\" は要素が多すぎて開けなくなるため、保存しませんでした（上限 %2 個）。")
+                          .arg(target)
+                          .arg(values - 1));
 }
 
 TEST(LabelFileLimit, DefaultsTo64MiB)

@@ -333,6 +333,27 @@ TEST_F(BottleDocumentFiles, SavesTheGoldenBytesAndReadsThemBack)
     EXPECT_EQ(read.GetPrintLabelCount(), 2);
 }
 
+// Far below the node cap: a real document of this size holds about 250,000 values.
+TEST_F(BottleDocumentFiles, ADocumentOfTenThousandFullRowsOpens)
+{
+    TVeltropData golden;
+    FillGoldenDocument(golden);
+    TVeltropData document;
+    for (int i = 0; i < 10000; ++i) {
+        TLabelData row = golden.labels[static_cast<std::size_t>(i % 3)];
+        row.site = QStringLiteral("No.%1").arg(i);
+        document.AddLabel(row);
+    }
+    const QString path = PathOf("large.slm");
+    ASSERT_TRUE(document.SaveToFile(path));
+    MessageRecorder messages;
+    TVeltropData read;
+    ASSERT_TRUE(read.LoadFromFile(path));
+    ASSERT_EQ(read.labels.size(), 10000u);
+    ExpectSameRow(read.labels.back(), document.labels.back());
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
 TEST_F(BottleDocumentFiles, SettingsFilesCarryTheOptionsAndRefreshTheRows)
 {
     TVeltropData source;

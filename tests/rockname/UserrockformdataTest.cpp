@@ -252,10 +252,13 @@ TEST_F(UserRockFilesTest, AListThatIsNoArrayKeepsThePreviousEntriesAndTheMergeSt
 
 TEST_F(UserRockFilesTest, AMalformedFileRaisesAnErrorNamingItAndChangesNothing)
 {
+    // The third text is well-formed but holds one value more than a text may here.
+    const JsonNodeLimitOverride cap(5);
     UseSharedFolder();
     TUserRockFormDatas users;
     users.SetItems({Entry("kept", 1)});
-    for (const QByteArray& text : {QByteArray("{\"rocks\": ["), Rocks(R"({"type": "rock", "text": "x", "code": "1x"})")}) {
+    for (const QByteArray& text : {QByteArray("{\"rocks\": ["), Rocks(R"({"type": "rock", "text": "x", "code": "1x"})"),
+                                   QByteArray(R"({"rocks": [[], [], [], [], []]})")}) {
         ASSERT_TRUE(DictionarySandbox::Write(LocalFile(), text));
         ASSERT_TRUE(DictionarySandbox::Write(SharedFile(), text));
         DictionarySandbox::SetTime(SharedFile(), 0);
