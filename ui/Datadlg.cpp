@@ -203,14 +203,22 @@ void TDataDialog::ReadGrid()
     LineReader lines(*DataSheet);
     const int fixed = DataSheet->FixedRows();
     for (int i = 0; i < int(ShownRows.size()) && fixed + i < DataSheet->RowCount(); ++i) {
-        if (ShownRows[i] == NoRow || !lines.HasText(fixed + i))
+        if (!lines.HasText(fixed + i))
             continue;
-        TLabelData row = Document->labels[ShownRows[i]];
+        // A line an Undo left without a row gets one when text is pasted into it, as typing does.
+        const bool rowless = ShownRows[i] == NoRow;
+        TLabelData row = rowless ? TVeltropData::NewLabel() : Document->labels[ShownRows[i]];
         lines.Read(fixed + i, row);
-        changed.emplace_back(ShownRows[i], std::move(row));
+        if (rowless)
+            row.print = true;
+        changed.emplace_back(i, std::move(row));
     }
-    for (auto& [index, row] : changed)
-        Document->labels[index] = std::move(row);
+    // Making a row shifts the places of the rows after it: every line's row is made before any
+    // place is looked up.
+    for (const auto& change : changed)
+        MakeRowOfLine(change.first);
+    for (auto& [line, row] : changed)
+        Document->labels[std::size_t(ShownRows[std::size_t(line)])] = std::move(row);
     Document->UpdateSheets();
 }
 

@@ -314,6 +314,34 @@ TEST_F(DataDialogTest, AfterAnUndoTheDocumentHoldsExactlyTheLinesWithText)
     EXPECT_EQ(document.labels[0].test_st_depth.ToText(), QStringLiteral("1.15"));
 }
 
+TEST_F(DataDialogTest, TextPastedIntoALineAnUndoEmptiedMakesItsRow)
+{
+    const int none = TDataDialog::NoRow;
+    Add(Row("A"));
+    Add(Row("B"));
+    TDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    grid.setFocus();
+    grid.SetSelection({1, 1, 8, 1});
+    window.amDelete->trigger();
+    TypeInto(grid, 5, 2, QStringLiteral("砂"));
+    window.amUndo->trigger();
+    ASSERT_EQ(window.ShownRows, (std::vector<int>{none, 0}));
+
+    QApplication::clipboard()->setText(QStringLiteral("P\tp"));
+    grid.SetSelection({1, 1, 1, 1});
+    window.amPaste->trigger();
+    // What the list shows is what is printed and saved.
+    EXPECT_EQ(Surveys(), QStringList({"P", "B"}));
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{0, 1}));
+    EXPECT_EQ(document.labels[0].site, QStringLiteral("p"));
+    EXPECT_TRUE(document.labels[0].print);
+    EXPECT_TRUE(grid.GetCheckBoxState(0, 1));
+
+    window.amUndo->trigger();
+    EXPECT_EQ(Surveys(), QStringList({"B"}));
+}
+
 TEST_F(DataDialogTest, UndoTakesBackATickAndCheckAll)
 {
     Add(Row("A"));
