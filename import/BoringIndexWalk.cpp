@@ -57,8 +57,8 @@ void ImportListedLog(NamedFileResolver& resolver, const QString& indexFolder, co
         return;
     }
     // The file its links (and those of the folders on the way) lead to is checked and then
-    // imported under that resolved path, so that no link swapped in between can lead out. A
-    // file that vanished meanwhile resolves to nothing and fails.
+    // imported under that resolved path, so that the link checked is not read again. A file
+    // that vanished meanwhile resolves to nothing and fails.
     const QString target = QFileInfo(*path).canonicalFilePath();
     if (!target.isEmpty() && !LiesInside(indexFolder, target)) {
         ShowMessageBox(*path + OutsideLinkText);

@@ -64,13 +64,21 @@ QTextBlock TextUnder(const QTextBlock& heading)
     return next;
 }
 
-// The page a line of a laid-out block starts on. A line that would cross the foot of a page is
-// moved down to the next page inside its block, so the block's own top may lie a page earlier.
+// The last line of a block, for the page of a line.
+constexpr int LastLine = -1;
+
+// The page a line of a block starts on (LastLine: its last line). A line that would cross the foot
+// of a page is moved down to the next page inside its block, so the block's own top may lie a page
+// earlier.
 int PageOfLine(const QTextBlock& block, int line)
 {
     const QTextDocument* manual = block.document();
-    const qreal top = manual->documentLayout()->blockBoundingRect(block).top() + block.layout()->lineAt(line).y();
-    return PageAt(top, manual->pageSize().height());
+    // Asking for the block's place lays it out; only then are its lines there to count and read.
+    const qreal blockTop = manual->documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout* layout = block.layout();
+    const int index = line == LastLine ? layout->lineCount() - 1 : line;
+    const qreal lineTop = index >= 0 && index < layout->lineCount() ? layout->lineAt(index).y() : 0.0;
+    return PageAt(blockTop + lineTop, manual->pageSize().height());
 }
 
 // The heading that opens the run of headings this one ends: a heading directly under another
@@ -95,7 +103,7 @@ QTextBlock LoneHeading(const QTextDocument& manual)
     for (QTextBlock block = manual.begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() == 0 || !block.next().isValid() || StartsPage(RunStart(block)))
             continue;
-        if (PageOfLine(block, block.layout()->lineCount() - 1) < PageOfLine(TextUnder(block), 0))
+        if (PageOfLine(block, LastLine) < PageOfLine(TextUnder(block), 0))
             return block;
     }
     return QTextBlock();
