@@ -3,8 +3,10 @@
 // The frame of the label-document fuzzers: arbitrary bytes are opened as a document; a file
 // that is refused may only give false or one of the readers' errors (any other exception,
 // std::bad_alloc among them, aborts); a document that was read passes the fuzzer's own checks,
-// then must save and read back into a document that saves the same bytes. The only message
-// allowed is that memory ran out, under a memory limit of the fuzzer's run.
+// then must save and read back, and from the second save on every save of what was read back
+// gives the same bytes. The first save may differ from the second: its text is the text rule's
+// rounding of what the input held (a depth of -0.005 is written "-0.00", which reads back as 0).
+// The only message allowed is that memory ran out, under a memory limit of the fuzzer's run.
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,6 +44,16 @@ QByteArray SavedBytes(const Document& document, const QString& path)
     return file.readAll();
 }
 
+// Reads back the file the last save wrote and saves it again.
+template <class Document>
+QByteArray ReopenedAndSaved(const QString& path)
+{
+    Document reopened;
+    if (!reopened.LoadFromFile(path))
+        std::abort();
+    return SavedBytes(reopened, path);
+}
+
 template <class Document, class Check>
 int RoundTripDocument(const std::uint8_t* data, std::size_t size, Check check)
 {
@@ -64,9 +76,9 @@ int RoundTripDocument(const std::uint8_t* data, std::size_t size, Check check)
     if (!Load(document, input))
         return 0;
     check(document);
-    const QByteArray first = SavedBytes(document, output);
-    Document again;
-    if (!again.LoadFromFile(output) || SavedBytes(again, output) != first)
+    SavedBytes(document, output);
+    const QByteArray second = ReopenedAndSaved<Document>(output);
+    if (ReopenedAndSaved<Document>(output) != second)
         std::abort();
     return 0;
 }
