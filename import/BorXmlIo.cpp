@@ -74,13 +74,15 @@ bool CheckDtdVersion(const QString& dtdVersion, const TDtdVersion& dtd)
 
 // The node that stands where the DOCTYPE belongs: the first top-level node after the XML
 // declaration that is not an instruction. Deliveries often put a stylesheet line there, which
-// lets a browser show them and says nothing about the data.
+// lets a browser show them and says nothing about the data. A second XML declaration is no
+// instruction XML allows there, so it takes the DOCTYPE's place and the document is refused.
 const TQdXmlNode* DocTypePlace(const TQdXmlDocument& document)
 {
     const auto& top = document.Root.Children;
     for (std::size_t i = 1; i < top.size(); ++i) {
-        if (top[i]->Kind != TQdXmlNode::KindInstruction)
-            return top[i].get();
+        const TQdXmlNode& node = *top[i];
+        if (node.Kind != TQdXmlNode::KindInstruction || SameIgnoringCase(node.Name, "xml"))
+            return &node;
     }
     return nullptr;
 }

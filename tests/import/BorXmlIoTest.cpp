@@ -63,6 +63,12 @@ TEST(BorXmlIo, PrologueChecks)
         {"two instructions before DOCTYPE", Between(Stylesheet + "<?other x?>\n"), ""},
         {"comment and instruction before DOCTYPE", Between("<!-- made by hand -->\n" + Stylesheet), ""},
         {"instruction before the declaration", Stylesheet + Between(""), noXmlDeclaration},
+        // A second XML declaration is not an instruction that may stand there, in any case.
+        {"second declaration before DOCTYPE", Between("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"), noDocType},
+        {"second declaration in upper case", Between("<?XML version=\"1.0\"?>\n"), noDocType},
+        {"stylesheet and second declaration", Between(Stylesheet + Declaration), noDocType},
+        {"second declaration and stylesheet", Between(Declaration + Stylesheet), noDocType},
+        {"target beginning with xml", Between("<?xmlfoo x?>\n"), ""},
         {"instruction and no DOCTYPE", Declaration + Stylesheet + "<R DTD_version=\"4.00\"/>", noDocType},
         {"comment and no DOCTYPE", Declaration + "<!-- DOCTYPE -->\n<R DTD_version=\"4.00\"/>", noDocType},
         {"element before DOCTYPE", Between(Stylesheet + "<a/>\n"), noDocType},

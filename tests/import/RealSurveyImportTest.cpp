@@ -260,4 +260,29 @@ TEST_F(RealSurveyImport, AStylesheetLineBeforeTheDoctypeChangesNoRow)
     EXPECT_EQ(messages.Messages(), QStringList({filesMissing, filesMissing}));
 }
 
+TEST_F(RealSurveyImport, ASecondXmlDeclarationBeforeTheDoctypeIsRefusedInLogsIndexesAndContainers)
+{
+    const QByteArray declarationEnd = "?>\n";
+    const QByteArray second = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
+    DeliveryCopy copy;
+    for (const QString& name : {QStringLiteral("BORING.XML"), QStringLiteral("DATA/BED0001.XML")})
+        copy.Replace(name, declarationEnd, declarationEnd + second);
+    ContainerLayout container;
+    container.Snapshots = {Block(1, Compress(ReadFileBytes(copy.Path(QStringLiteral("BORING.XML")))))};
+    ASSERT_TRUE(WriteFileBytes(copy.Path(QStringLiteral("BORING.bmf")), container.Build()));
+
+    const QStringList noDocType{QStringLiteral("DOCTYPE宣言が見つかりません")};
+    for (const char* name : {"BORING.XML", "BORING.bmf"}) {
+        SCOPED_TRACE(name);
+        messages.Clear();
+        TBoringManagementData index;
+        EXPECT_FALSE(LoadBoringIndex(copy.Path(QString::fromLatin1(name)), index));
+        EXPECT_EQ(messages.Messages(), noDocType);
+    }
+    messages.Clear();
+    TBoringLogData log;
+    EXPECT_FALSE(LoadBoringLog(copy.Path(QStringLiteral("DATA/BED0001.XML")), log));
+    EXPECT_EQ(messages.Messages(), noDocType);
+}
+
 } // namespace
