@@ -16,6 +16,7 @@
 
 #include "base/MessageSink.h"
 #include "ui/DialogRunner.h"
+#include "ui/PageNumberText.h"
 
 const QString PdfPrinterName = QStringLiteral("PDFファイルに出力");
 
@@ -43,13 +44,6 @@ QLineEdit* PageNumberEdit(QWidget* parent)
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     edit->setFixedWidth(48);
     return edit;
-}
-
-int NumberOr(const QLineEdit* edit, int fallback)
-{
-    bool ok = false;
-    const int value = edit->text().toInt(&ok);
-    return ok ? value : fallback;
 }
 
 }  // namespace
@@ -146,12 +140,12 @@ void TLabelPrintDialog::SetPages(int currentPage, int pageCount)
 
 int TLabelPrintDialog::PageFrom() const
 {
-    return NumberOr(PageFromEdit, 1);
+    return PageNumberOfText(PageFromEdit->text(), 1);
 }
 
 int TLabelPrintDialog::PageTo() const
 {
-    return NumberOr(PageToEdit, PageCount);
+    return PageNumberOfText(PageToEdit->text(), PageCount);
 }
 
 void TLabelPrintDialog::OkButtonClick()

@@ -43,6 +43,7 @@
 #include "ui/Labelsetupdlg.h"
 #include "ui/Manual.h"
 #include "ui/PageLayoutArithmetic.h"
+#include "ui/PageNumberText.h"
 #include "ui/PreviewGeometry.h"
 #include "ui/PreviewImage.h"
 #include "ui/Printpagesetupdlg.h"
@@ -466,9 +467,7 @@ void TVeltropMainForm::closeEvent(QCloseEvent* event)
 
 int TVeltropMainForm::PageNumberOr(int fallback) const
 {
-    bool ok = false;
-    const int page = PageEdit->text().toInt(&ok);
-    return ok ? page : fallback;
+    return PageNumberOfText(PageEdit->text(), fallback);
 }
 
 int TVeltropMainForm::PageCount() const

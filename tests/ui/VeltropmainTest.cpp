@@ -412,9 +412,13 @@ TEST_F(MainWindow, APageNumberBeyondThePagesBecomesTheLastPage)
         return form.PreviewImage->GetBitmap();
     };
 
-    form.PageEdit->setText(QStringLiteral("5"));
-    EXPECT_EQ(form.PageEdit->text(), QStringLiteral("3"));
-    EXPECT_EQ(form.PreviewImage->GetBitmap(), pageDrawnAfresh());
+    for (const char* typed : {"5", "2147483648", "99999999999", "999999999999999999999999"}) {
+        SCOPED_TRACE(typed);
+        form.PageEdit->setText(QStringLiteral("1"));
+        form.PageEdit->setText(QString::fromUtf8(typed));
+        EXPECT_EQ(form.PageEdit->text(), QStringLiteral("3"));
+        EXPECT_EQ(form.PreviewImage->GetBitmap(), pageDrawnAfresh());
+    }
 
     {
         ScriptedDialogs dialogs({ChooseFile(threeAcross)});
@@ -1462,6 +1466,12 @@ TEST_F(MainWindow, APrintSpanSendsOnlyPagesOfTheDocument)
         {"0", "1", {1}},
         {"5", "5", {5}},
         {"7", "9", {}},
+        // Past the end however many digits: numbers too long for an int are still numbers.
+        {"1", "99999999999", {1, 2, 3, 4, 5}},
+        {"4", "2147483648", {4, 5}},
+        {"3", "999999999999999999999999", {3, 4, 5}},
+        {"99999999999", "99999999999", {}},
+        {"6", "99999999999", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.to);
@@ -1503,26 +1513,31 @@ TEST_F(MainWindow, APrintRefusedCancelledOrFailingPrintsNothingAndKeepsThePrevie
     StartUp(form, {Press(&Start::SelSptButton)});
     ASSERT_TRUE(form.LoadDocument(bottles));
     const QString pdf = sandbox.Path(QStringLiteral("never.pdf"));
-    bool stayedOpen = false;
-    QString pagesText;
-    {
-        ScriptedDialogs dialogs({[&](QDialog& dialog) {
-            auto& print = dynamic_cast<TLabelPrintDialog&>(dialog);
-            pagesText = print.PagesLabel->text();
-            print.adjustSize();
-            print.grab().save(QStringLiteral("print-dialog.png"));
-            print.PrintSelectedPagesRadio->setChecked(true);
-            print.PageFromEdit->setText(QStringLiteral("3"));
-            print.PageToEdit->setText(QStringLiteral("2"));
-            print.OkButton->click();
-            stayedOpen = dialog.result() != QDialog::Accepted;
-            dialog.reject();
-        }});
-        form.mfPrint->trigger();
+    // A span that ends before it starts, however many digits its first page has.
+    for (const char* from : {"3", "99999999999"}) {
+        SCOPED_TRACE(from);
+        messages.Clear();
+        bool stayedOpen = false;
+        QString pagesText;
+        {
+            ScriptedDialogs dialogs({[&](QDialog& dialog) {
+                auto& print = dynamic_cast<TLabelPrintDialog&>(dialog);
+                pagesText = print.PagesLabel->text();
+                print.adjustSize();
+                print.grab().save(QStringLiteral("print-dialog.png"));
+                print.PrintSelectedPagesRadio->setChecked(true);
+                print.PageFromEdit->setText(QString::fromUtf8(from));
+                print.PageToEdit->setText(QStringLiteral("2"));
+                print.OkButton->click();
+                stayedOpen = dialog.result() != QDialog::Accepted;
+                dialog.reject();
+            }});
+            form.mfPrint->trigger();
+        }
+        EXPECT_EQ(pagesText, QStringLiteral("1 - 4ページ"));
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(messages.Messages(), QStringList{"ページの指定が間違っています"});
     }
-    EXPECT_EQ(pagesText, QStringLiteral("1 - 4ページ"));
-    EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(messages.Messages(), QStringList{"ページの指定が間違っています"});
     // Cancelling the file of a PDF print prints nothing.
     {
         ScriptedDialogs dialogs({PrintToPdf([](TLabelPrintDialog&) {}), Reject()});
