@@ -16,10 +16,12 @@ fi
 # several lines on lines of its own.
 pdftotext -layout "$pdf" - | awk -v source="$source" '
 function squeeze(t) { gsub(/[ \t]/, "", t); return t }
-# The text a row of the source shows: its cells without the bars, the blanks and the marks of
-# emphasis and code.
+# The text a row of the source shows: its cells without the bars, the blanks, the marks of
+# emphasis and code, and the targets of links.
 function shown(row)
 {
+  gsub(/\]\([^)]*\)/, "", row)
+  gsub(/\[/, "", row)
   gsub(/\\\|/, "\001", row)
   gsub(/\|/, "", row)
   gsub(/\001/, "|", row)
