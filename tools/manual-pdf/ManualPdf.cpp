@@ -10,12 +10,16 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScreen>
+#include <QSet>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -44,6 +48,9 @@ void SpaceOut(QTextDocument& manual)
         format.setCellPadding(3);
         format.setTopMargin(4);
         format.setBottomMargin(6);
+        // A table the layout splits inside a row taller than a page still shows its head row above
+        // the rest.
+        format.setHeaderRowCount(1);
         table->setFormat(format);
     }
 }
@@ -95,6 +102,24 @@ bool StartsPage(const QTextBlock& block)
     return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
 }
 
+QTextFormat::PageBreakFlags BreakBefore(bool before)
+{
+    return before ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto;
+}
+
+void SetPageBreakBefore(QTextBlock block, bool before)
+{
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(BreakBefore(before));
+    QTextCursor(block).setBlockFormat(format);
+}
+
+// After a change of page breaks: the layout would otherwise leave what follows a table unplaced.
+void LayOutAgain(QTextDocument& manual)
+{
+    manual.markContentsDirty(0, manual.characterCount());
+}
+
 // The first heading that ends its page, the first line of its text on the next: null when there is
 // none. A run that starts a page already is passed over: a second break would move nothing, and
 // the search would not end.
@@ -109,18 +134,164 @@ QTextBlock LoneHeading(const QTextDocument& manual)
     return QTextBlock();
 }
 
-// Starts each heading that would stay alone at the foot of a page on the next page, together with
-// the headings directly above it. A break moves everything after it, so the pages are looked at
-// again after each.
-void KeepHeadingsWithTheirText(QTextDocument& manual)
+// The page the first line of a row starts on, and the page its last line ends on.
+int FirstPageOfRow(const QTextTable& table, int row)
 {
-    for (QTextBlock heading = LoneHeading(manual); heading.isValid(); heading = LoneHeading(manual)) {
-        const QTextBlock first = RunStart(heading);
-        QTextBlockFormat format = first.blockFormat();
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(first).setBlockFormat(format);
-        // The layout would otherwise leave what follows a table unplaced after the change.
-        manual.markContentsDirty(0, manual.characterCount());
+    int page = INT_MAX;
+    for (int column = 0; column < table.columns(); ++column)
+        page = std::min(page, PageOfLine(table.cellAt(row, column).firstCursorPosition().block(), 0));
+    return page;
+}
+
+int LastPageOfRow(const QTextTable& table, int row)
+{
+    int page = 0;
+    for (int column = 0; column < table.columns(); ++column)
+        page = std::max(page, PageOfLine(table.cellAt(row, column).lastCursorPosition().block(), LastLine));
+    return page;
+}
+
+// The first row below the head row that does not end on the page the head row starts on; the
+// row count when the whole table stands on one page.
+int FirstRowPastFirstPage(const QTextTable& table)
+{
+    const int firstPage = FirstPageOfRow(table, 0);
+    for (int row = 1; row < table.rows(); ++row) {
+        if (LastPageOfRow(table, row) > firstPage)
+            return row;
+    }
+    return table.rows();
+}
+
+// The headings directly above a table, which move with it: null when text stands above it.
+QTextBlock HeadingsAbove(const QTextTable& table)
+{
+    const QTextBlock above = table.cellAt(0, 0).firstCursorPosition().block().previous();
+    if (!above.isValid() || above.blockFormat().headingLevel() == 0)
+        return QTextBlock();
+    return RunStart(above);
+}
+
+// Moves a table to the top of the next page, with the headings directly above it.
+void SetPageBreakBefore(QTextTable& table, bool before)
+{
+    if (const QTextBlock headings = HeadingsAbove(table); headings.isValid()) {
+        SetPageBreakBefore(headings, before);
+        return;
+    }
+    QTextTableFormat format = table.format();
+    format.setPageBreakPolicy(BreakBefore(before));
+    table.setFormat(format);
+}
+
+bool StartsPage(const QTextTable& table)
+{
+    if (const QTextBlock headings = HeadingsAbove(table); headings.isValid())
+        return StartsPage(headings);
+    return table.format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+void CopyRow(const QTextTable& from, int fromRow, QTextTable& to, int toRow)
+{
+    for (int column = 0; column < from.columns(); ++column) {
+        const QTextTableCell source = from.cellAt(fromRow, column);
+        QTextTableCell target = to.cellAt(toRow, column);
+        target.setFormat(source.format());
+        QTextCursor text = source.firstCursorPosition();
+        text.setPosition(source.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        QTextCursor place = target.firstCursorPosition();
+        place.setBlockFormat(source.firstCursorPosition().blockFormat());
+        place.insertFragment(text.selection());
+    }
+}
+
+// Ends a table before a row and goes on with that row on the next page, under a copy of the head
+// row. The continuation is a table of its own, so that the break falls between rows: the layout
+// would move a row of several lines down line by line and leave part of it behind.
+void ContinueOnNextPage(QTextTable& table, int row)
+{
+    QTextCursor after(table.document());
+    after.setPosition(table.lastPosition() + 1);
+    QTextTableFormat format = table.format();
+    format.setPageBreakPolicy(BreakBefore(true));
+    // One edit, so that the layout follows once rather than after every cell.
+    after.beginEditBlock();
+    QTextTable* rest = after.insertTable(table.rows() - row + 1, table.columns(), format);
+    CopyRow(table, 0, *rest, 0);
+    for (int from = row; from < table.rows(); ++from)
+        CopyRow(table, from, *rest, from - row + 1);
+    table.removeRows(row, table.rows() - row);
+    after.endEditBlock();
+}
+
+// Keeps the tables whole where they fit on a page and breaks the others between rows, each part
+// under the head row. What is left to look at is remembered across the passes, so that the search
+// ends: a table that has proved longer than a page is not moved again, and one whose head row and
+// first row alone are taller than a page is left as the layout splits it.
+class TableBreaks
+{
+public:
+    // The first table, by its place in the manual, that runs onto a later page and can still be
+    // mended: null when there is none.
+    QTextTable* FirstToMend(QTextDocument& manual) const
+    {
+        QTextTable* first = nullptr;
+        for (QTextFrame* frame : manual.rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (!table || Unmendable.contains(table) || FirstRowPastFirstPage(*table) == table->rows())
+                continue;
+            if (!first || table->firstPosition() < first->firstPosition())
+                first = table;
+        }
+        return first;
+    }
+
+    // A table that would fit whole on a fresh page moves there; a longer one, or one that starts
+    // a page already, is broken before the first row that leaves the page.
+    void Mend(QTextTable& table)
+    {
+        const int row = FirstRowPastFirstPage(table);
+        // The head row alone at the foot of a page says nothing: the table moves whatever its length.
+        if (!StartsPage(table) && (row == 1 || !LongerThanAPage.contains(&table))) {
+            SetPageBreakBefore(table, true);
+            LayOutAgain(*table.document());
+            if (row > 1 && FirstRowPastFirstPage(table) < table.rows()) {
+                SetPageBreakBefore(table, false);
+                LayOutAgain(*table.document());
+                LongerThanAPage.insert(&table);
+            }
+            return;
+        }
+        if (row > 1) {
+            ContinueOnNextPage(table, row);
+            LayOutAgain(*table.document());
+            return;
+        }
+        Unmendable.insert(&table);
+    }
+
+private:
+    QSet<const QTextTable*> LongerThanAPage;
+    QSet<const QTextTable*> Unmendable;
+};
+
+// Starts each heading that would stay alone at the foot of a page on the next page, together with
+// the headings directly above it, and keeps tables whole or breaks them between rows. A break
+// moves everything after it, so the pages are looked at again after each, from the first fault on.
+void Paginate(QTextDocument& manual)
+{
+    TableBreaks tables;
+    for (;;) {
+        const QTextBlock heading = LoneHeading(manual);
+        QTextTable* table = tables.FirstToMend(manual);
+        if (table && (!heading.isValid() || table->firstPosition() < heading.position())) {
+            tables.Mend(*table);
+        } else if (heading.isValid()) {
+            SetPageBreakBefore(RunStart(heading), true);
+            LayOutAgain(manual);
+        } else {
+            return;
+        }
     }
 }
 
@@ -140,7 +311,7 @@ void Typeset(QTextDocument& manual, QPdfWriter& pdf)
     frame.setMargin(margin);
     manual.rootFrame()->setFrameFormat(frame);
     manual.setPageSize(QSizeF(pdf.width(), pdf.height()));
-    KeepHeadingsWithTheirText(manual);
+    Paginate(manual);
 }
 
 // Draws the laid-out pages, each numbered in its bottom margin on the right.
