@@ -85,8 +85,13 @@ bool CheckFileSize(const QString& fileName, std::int64_t limit)
     return true;
 }
 
+QString OutOfMemoryText()
+{
+    return QStringLiteral("メモリが不足しています");
+}
+
 bool RefuseOutOfMemory()
 {
-    ShowErrorMessage(QStringLiteral("メモリが不足しています"));
+    ShowErrorMessage(OutOfMemoryText());
     return false;
 }

@@ -42,7 +42,9 @@ bool RefuseTooManyElements(const QString& fileName, std::int64_t limit);
 // opening it again accepts; always false.
 bool RefuseTooManyElementsToSave(const QString& fileName, std::int64_t limit);
 
-// Shows "メモリが不足しています"; always false.
+// "メモリが不足しています".
+QString OutOfMemoryText();
+// Shows OutOfMemoryText; always false.
 bool RefuseOutOfMemory();
 
 // Runs a load or save step and turns memory exhaustion into its false result,

@@ -172,6 +172,17 @@ void TDataListWindow::RunEditAction(StringGrid* (TZelvoAdvStringCheckGridByUndo:
     });
 }
 
+void TDataListWindow::EndCellEdit()
+{
+    Handle([this] { DataSheet->HideInplaceEdit(); });
+}
+
+void EndCellEditsOfListWindows(const QWidget& owner)
+{
+    for (TDataListWindow* window : owner.findChildren<TDataListWindow*>(Qt::FindDirectChildrenOnly))
+        window->EndCellEdit();
+}
+
 void TDataListWindow::RecordGridChange()
 {
     Handle([this] {

@@ -66,6 +66,9 @@ public:
 
     // Whether the window still edits a document: none once it is closing.
     virtual bool HasDocument() const = 0;
+    // Ends the editing of an open cell as Return does: the cell's check applies, and a text it
+    // accepts goes into the document.
+    void EndCellEdit();
 
 protected:
     // The grid into the document after Delete, Cut and Paste, and the sheets fitted to the rows
@@ -105,6 +108,10 @@ private:
                        void (TDataListWindow::*readBack)());
     QAction* MakeEditAction(const QString& caption, const QString& hint, const QKeySequence& shortcut);
 };
+
+// Ends the editing of an open cell in each list window of the owner, so that a command of the
+// owner works on what was typed.
+void EndCellEditsOfListWindows(const QWidget& owner);
 
 // The one window of a kind: ShowOneWindow makes it for the document unless an open one exists,
 // which is only shown again and keeps its document; a closing window counts as gone.

@@ -489,6 +489,8 @@ void TDataDialog::FitSheetsToRows()
 
 void TDataDialog::msSetupClick()
 {
+    // The list is rebuilt from the document: a cell being typed goes into it first.
+    EndCellEdit();
     if (!ExecuteDataSetupDialog(this, *Document))
         return;
     Document->ApplyDataSetup();

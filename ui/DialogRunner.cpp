@@ -1,6 +1,7 @@
 #include "ui/DialogRunner.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <utility>
 
 #include "ui/WindowCentring.h"
@@ -23,6 +24,12 @@ DialogRunner SetDialogRunner(DialogRunner runner)
 int RunDialog(QDialog& dialog)
 {
     CentreWhenShown(dialog);
+    // The window manager hands the keys back to the dialog's owner, which is the main window for
+    // most dialogs, not to the window the user gave the command in.
+    const QPointer<QWidget> inUse = WindowInUse(dialog.parentWidget());
     const DialogRunner& runner = InstalledRunner();
-    return runner ? runner(dialog) : dialog.exec();
+    const int result = runner ? runner(dialog) : dialog.exec();
+    if (inUse && inUse != &dialog && inUse->isVisible())
+        inUse->activateWindow();
+    return result;
 }

@@ -12,5 +12,6 @@ using DialogRunner = std::function<int(QDialog& dialog)>;
 DialogRunner SetDialogRunner(DialogRunner runner);
 
 // Runs the dialog modally through the installed runner, centred on the window the user sees when
-// it is shown (WindowCentring.h); its result (QDialog::Accepted or Rejected).
+// it is shown (WindowCentring.h), and gives the keys back to that window when it closes; its
+// result (QDialog::Accepted or Rejected).
 int RunDialog(QDialog& dialog);

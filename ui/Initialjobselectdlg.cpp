@@ -77,10 +77,6 @@ bool ExecuteInitialJobSelectDialog(QWidget* owner, QString& fileName, int& kind)
 {
     TInitialJobSelectDialog dialog(owner);
     const int result = RunDialog(dialog);
-    // The dialog came up before its owner ever had the keyboard, so no window manager hands it
-    // back when the dialog closes.
-    if (owner)
-        owner->window()->activateWindow();
     if (result != QDialog::Accepted)
         return false;
     fileName = dialog.FileName;

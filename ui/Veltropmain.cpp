@@ -33,6 +33,7 @@
 #include "ui/About.h"
 #include "ui/Boxdatadlg.h"
 #include "ui/Boxlabelsetupdlg.h"
+#include "ui/DataListWindow.h"
 #include "ui/Datadlg.h"
 #include "ui/Datasetupdlg.h"
 #include "ui/FileDialogs.h"
@@ -59,6 +60,7 @@ const QString FileLoadFailedText = QStringLiteral("ファイルの読み込み�
 const QString BoxModeText = QStringLiteral("標本箱シールモードでは取り込みできません");
 const QString SaveFailedText = QStringLiteral("保存に失敗しました");
 const QString SaveChangesText = QStringLiteral("変更を保存しますか?");
+const QString CloseFailedText = QStringLiteral("終了に失敗しました");
 const QString ProgramTitle = QStringLiteral("ヴェルトロップ");
 
 constexpr QRgb PreviewBackground = 0xFFC0C0C0;
@@ -172,9 +174,17 @@ TVeltropMainForm::TVeltropMainForm(const QStringList& parameters, QWidget* paren
 
 TVeltropMainForm::~TVeltropMainForm() = default;
 
+void TVeltropMainForm::RunCommand(void (TVeltropMainForm::*handler)())
+{
+    RunGuarded([&] {
+        EndCellEditsOfListWindows(*this);
+        (this->*handler)();
+    });
+}
+
 void TVeltropMainForm::Connect(QAction* action, void (TVeltropMainForm::*handler)())
 {
-    connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [this, handler] { RunCommand(handler); });
 }
 
 void TVeltropMainForm::BuildMenus()
@@ -263,8 +273,8 @@ void TVeltropMainForm::BuildCommandPanel()
     connect(NewButton, &QToolButton::clicked, mfNew, &QAction::trigger);
     connect(OpenButton, &QToolButton::clicked, mfLoad, &QAction::trigger);
     connect(SaveButton, &QToolButton::clicked, mfSave, &QAction::trigger);
-    connect(PrintButton, &QToolButton::clicked, this, [this] { RunGuarded([this] { PrintButtonClick(); }); });
-    connect(ShowDataButton, &QToolButton::clicked, this, [this] { RunGuarded([this] { ShowDataButtonClick(); }); });
+    connect(PrintButton, &QToolButton::clicked, this, [this] { RunCommand(&TVeltropMainForm::PrintButtonClick); });
+    connect(ShowDataButton, &QToolButton::clicked, this, [this] { RunCommand(&TVeltropMainForm::ShowDataButtonClick); });
 
     BeforeButton = new QPushButton(QStringLiteral("<"), CommandPanel);
     NextButton = new QPushButton(QStringLiteral(">"), CommandPanel);
@@ -447,12 +457,12 @@ void TVeltropMainForm::ApplyPaperSetup(const TPaperSetup& paper)
 void TVeltropMainForm::closeEvent(QCloseEvent* event)
 {
     // Only an unchanged document, a save made or いいえ lets the window go: whatever the question
-    // or the save raise keeps it open with the document.
+    // or the save raise keeps it open with the document, and the user is told.
     bool mayClose = false;
-    try {
-        RunGuarded([&] { mayClose = MayDropDocument(); });
-    } catch (...) {
-    }
+    RunGuardedSaying(CloseFailedText, [&] {
+        EndCellEditsOfListWindows(*this);
+        mayClose = MayDropDocument();
+    });
     if (!mayClose) {
         event->ignore();
         return;
@@ -711,6 +721,7 @@ void TVeltropMainForm::mhVersionClick()
 void TVeltropMainForm::RunFileCommand(TFileCommand command)
 {
     RunGuarded([&] {
+        EndCellEditsOfListWindows(*this);
         switch (command) {
         case TFileCommand::New: mfNewClick(); break;
         case TFileCommand::Load: mfLoadClick(); break;

@@ -166,15 +166,19 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Asks first when the document differs from its file (see MayDropDocument) and stays open on
-    // Cancel, and when the question or the save raised anything; otherwise stores the placement
-    // and the open document's layout as the last of its kind.
+    // Takes a cell being typed in a list window, then asks first when the document differs from
+    // its file (see MayDropDocument) and stays open on Cancel, and when the question or the save
+    // raised anything, saying "終了に失敗しました" then; otherwise stores the placement and the
+    // open document's layout as the last of its kind.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenus();
     void BuildCommandPanel();
-    // Runs a handler so that no exception leaves it.
+    // Runs a command as its menu item, key or button does: a cell being typed in a list window
+    // is taken first, as Return takes it, and no exception leaves the command.
+    void RunCommand(void (TVeltropMainForm::*handler)());
+    // The action runs the handler through RunCommand.
     void Connect(QAction* action, void (TVeltropMainForm::*handler)());
     // Shows the items of the kind and hides those of the other.
     void ShowMenusOfKind(TLabelKind kind);

@@ -2,11 +2,12 @@
 # Starts the program for the first time on a virtual 1600 x 1000 display under a window manager
 # and drives it with keys and clicks: the start dialog, a new sheet, the open dialog, the about
 # box, the print dialog and the question of New; then, with the main window moved to the left of
-# the screen, the print refusal, an import's messages and its closing list, and the save question
-# of the frame's close button with a list window pressed last; last, a second start naming a
-# missing file. Passes when the main window first opens centred, about 85 % of the screen tall in
+# the screen, the print refusal, an import's messages and its closing list; in a list window
+# New's question, the print dialog and an import's messages; the save question of the frame's
+# close button with a list window pressed last; last, a second start naming a missing file. Passes when the main window first opens centred, about 85 % of the screen tall in
 # the proportion of an A4 page, the start dialog takes Return, the main window takes the keys
-# after it, and every dialog and message box opens centred on the window the command came from.
+# after it, every dialog and message box opens centred on the window the command came from, and
+# the list window has the keys again when a dialog of its command closes.
 # A screenshot of each step is kept in <folder>.
 #   placement-test.sh <program> <folder>
 set -euo pipefail
@@ -131,9 +132,29 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   xdotool windowmove "$list" 700 300 windowsize "$list" 800 400
   sleep 0.5
   xdotool mousemove 1100 550 click 1
+  # Each dialog of a command given in the list window hands the keys back to the list when it
+  # closes: the next key goes to the list, whose next dialog opens over it again.
+  list_has_keys() {
+    active=$(xdotool getactivewindow 2>/dev/null)
+    [ "$active" = "$list" ] || { echo "placement test: after $1 the keys go to $active, not the list $list"; failed=1; }
+  }
+  xdotool key ctrl+n; wait_for_box "New from the list"; box_centred "New'"'"'s question from the list" 10-list-question "$list"
+  keys "$(box)" Escape; settled 新規作成; list_has_keys "New'"'"'s question"
+  xdotool key ctrl+p; wait_for 印刷設定
+  expect_centred "$(window 印刷設定)" "$list" "the print dialog from the list" 11-list-print
+  keys "$(window 印刷設定)" Escape; settled 印刷設定; list_has_keys "the print dialog"
+  # The File menu of the list by the mouse: Alt+F names the File menu of the main window as well.
+  read -r lx ly lw lh <<<"$(geometry "$list")"
+  xdotool mousemove $(( lx + 35 )) $(( ly + 27 )) click 1; sleep 0.5; import -window root "$shots/12-list-menu.png"
+  xdotool key i b; wait_for 柱状図データのインポート
+  xdotool type --delay 20 "\"$work/broken.xml\""
+  xdotool key Return; wait_for_box "import from the list"; box_centred "the import'"'"'s message from the list" 13-list-message "$list"
+  keys "$(box)" Return; sleep 0.5; wait_for_box "import list from the list"
+  keys "$(box)" Return; settled 柱状図データのインポート; list_has_keys "the import'"'"'s messages"
+  import -window root "$shots/14-list-has-keys.png"
   # The frame'"'"'s close button of the main window, through the window manager.
   xdotool windowactivate --sync "$(main)" key alt+F4
-  wait_for_box "close"; box_centred "\"変更を保存しますか?\"" 10-close-question
+  wait_for_box "close"; box_centred "\"変更を保存しますか?\"" 15-close-question
   # いいえ: the program ends and keeps the placement at the left.
   keys "$(box)" Tab space
   for attempt in $(seq 1 50); do kill -0 $started 2>/dev/null || break; sleep 0.2; done
@@ -142,10 +163,10 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   # A second start naming a file that does not exist: its message opens on the main window.
   "$program" "$work/missing.slm" &
   started=$!
-  wait_for_box "command line"; box_centred "the command-line message" 11-command-line
+  wait_for_box "command line"; box_centred "the command-line message" 16-command-line
   read -r mx my mw mh <<<"$(geometry "$(main)")"
   [ "$mx" -le 10 ] || { echo "placement test: the stored placement is at $mx,$my"; failed=1; }
   keys "$(box)" Return
-  wait_for 作業の選択; dialog_centred 作業の選択 12-start-again
+  wait_for 作業の選択; dialog_centred 作業の選択 17-start-again
   exit $failed
 '

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -617,6 +618,48 @@ TEST_F(BoxesOnTheWindowInUse, ACommandsBoxesOpenOverTheWindowItCameFrom)
             from = at + 1;
         }
         dialogs.ExpectEachCentredOn(origin);
+        Close(form);
+    }
+}
+
+TEST_F(BoxesOnTheWindowInUse, TheListWindowHasTheKeysAgainWhenItsDialogsClose)
+{
+    const QString notes = sandbox.Path(QStringLiteral("notes.xml"));
+    ASSERT_TRUE(WriteFileBytes(notes, "just some notes, no log\n"));
+    struct Case {
+        const char* name;
+        std::function<void(TDataDialog&)> command;
+        std::vector<ScriptedDialogs::Answer> script;
+    };
+    const Case cases[] = {
+        {"print", [](TDataDialog& list) { QTest::keyClick(list.DataSheet, Qt::Key_P, Qt::ControlModifier); }, {}},
+        {"New's question", [](TDataDialog& list) { list.mfNew->trigger(); }, {PressBox(QMessageBox::Cancel)}},
+        {"an import's messages", [](TDataDialog& list) { list.mfiBedFile->trigger(); },
+            {ChooseFiles({notes}), PressBox(QMessageBox::Ok), PressBox(QMessageBox::Ok)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form;
+        StartWithAListWindow(form);
+        // The user works in the list window, which the main window's dialogs belong to.
+        QTest::mouseClick(list->DataSheet->viewport(), Qt::LeftButton);
+        list->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), list);
+        {
+            DialogsAtTheScreen dialogs(c.script);
+            c.command(*list);
+            EXPECT_FALSE(dialogs.seen.empty());
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), list);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->window(), list);
+        // A key goes to the list: its Undo runs.
+        QSignalSpy undone(list->amUndo, &QAction::triggered);
+        QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(undone.count(), 1);
         Close(form);
     }
 }

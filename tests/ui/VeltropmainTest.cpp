@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gmock/gmock.h>
+#include <new>
+#include <stdexcept>
 
 #include "DataWindowTesting.h"
 #include "LabelRowsText.h"
@@ -2213,22 +2215,30 @@ TEST_F(MainWindow, AnUntitledSheetIsMarkedOnceItHoldsRows)
     }
 }
 
-TEST_F(MainWindow, WhateverTheQuestionOrTheSaveRaisesKeepsTheWindowAndTheDocument)
+TEST_F(MainWindow, WhateverTheQuestionOrTheSaveRaisesKeepsTheWindowAndTheDocumentAndSaysSo)
 {
     const auto raise = [](auto error) -> ScriptedDialogs::Answer { return [error](QDialog&) { throw error; }; };
     const EQdException broken(QStringLiteral("壊れました"));
+    const QString failed = QStringLiteral("終了に失敗しました");
     struct Case {
         const char* name;
         bool newSheet;
         std::vector<ScriptedDialogs::Answer> answers;
         // The document's file cannot be written, and the message that says so raises an error.
         bool saveFails;
+        // What the user is told.
+        QStringList messages;
     };
     const Case cases[] = {
-        {"the question raises an error", false, {raise(broken)}, false},
-        {"the question throws false", false, {raise(false)}, false},
-        {"Save As raises an error", true, {AnswerSaveQuestion(QMessageBox::Yes), raise(broken)}, false},
-        {"the failed save's message raises an error", false, {AnswerSaveQuestion(QMessageBox::Yes)}, true},
+        {"the question raises an error", false, {raise(broken)}, false, {failed + QStringLiteral("\n壊れました")}},
+        {"the question throws false", false, {raise(false)}, false, {failed}},
+        {"the question raises a standard error", false, {raise(std::length_error("vector too long"))}, false,
+            {failed + QStringLiteral("\nvector too long")}},
+        {"Save As raises an error", true, {AnswerSaveQuestion(QMessageBox::Yes), raise(broken)}, false,
+            {failed + QStringLiteral("\n壊れました")}},
+        {"Save As runs out of memory", true, {AnswerSaveQuestion(QMessageBox::Yes), raise(std::bad_alloc())}, false,
+            {failed + QStringLiteral("\nメモリが不足しています")}},
+        {"the failed save's message raises an error", false, {AnswerSaveQuestion(QMessageBox::Yes)}, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -2251,6 +2261,8 @@ TEST_F(MainWindow, WhateverTheQuestionOrTheSaveRaisesKeepsTheWindowAndTheDocumen
                 SetMessageSink(recorder);
         }
         EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(messages.Messages(), c.messages);
+        messages.Clear();
         EXPECT_EQ(form.GetCurrentDocument(), document);
         EXPECT_FALSE(form.GetCurrentDocument()->Sheets[0].GetPrintable(0, 0));
         ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::No)});
@@ -2418,4 +2430,167 @@ TEST_F(MainWindow, AnIndexOfManyAbsentLogsShowsTenMessagesAndListsEveryLog)
     EXPECT_EQ(text, QStringList({heading, listed.mid(0, 10).join(u'\n'), QStringLiteral("ほか 14 件 (詳細を表示してください)")})
                         .join(u'\n'));
     EXPECT_EQ(details, heading + u'\n' + listed.join(u'\n'));
+}
+
+namespace {
+
+// Opens the editor of the cell and types the text into it, without Return: the editor keeps the
+// focus. Null when no line editor opened.
+QLineEdit* StartTyping(TDataListWindow& window, int col, int row, const QString& text)
+{
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    StringGrid& grid = *window.DataSheet;
+    grid.setFocus();
+    grid.SetRow(row);
+    grid.SetCol(col);
+    grid.ShowInplaceEdit();
+    auto* editor = qobject_cast<QLineEdit*>(grid.InplaceEditor());
+    if (editor) {
+        editor->setFocus();
+        editor->setText(text);
+    }
+    return editor;
+}
+
+// The text of the cell the test types into: the soil of the first bottle row, the site of the
+// first box row.
+QString TypedField(const TVeltropMainForm& form)
+{
+    const TBasicVeltropData* document = form.GetCurrentDocument();
+    if (const auto* box = dynamic_cast<const TVeltropBoxData*>(document))
+        return box->Labels.empty() ? QString() : box->Labels.front().site;
+    const auto& bottles = dynamic_cast<const TVeltropData&>(*document);
+    return bottles.labels.empty() ? QString() : bottles.labels.front().layer;
+}
+
+}  // namespace
+
+TEST_F(MainWindow, ACellBeingTypedCountsForEveryCommand)
+{
+    const QString copy = sandbox.Path(QStringLiteral("copy.slm"));
+    using Command = std::function<void(TVeltropMainForm&, TDataListWindow&, QLineEdit&)>;
+    const auto mainItem = [](QAction* TVeltropMainForm::*item) -> Command {
+        return [item](TVeltropMainForm& form, TDataListWindow&, QLineEdit&) { (form.*item)->trigger(); };
+    };
+    const auto listItem = [](QAction* TDataListWindow::*item) -> Command {
+        return [item](TVeltropMainForm&, TDataListWindow& list, QLineEdit&) { (list.*item)->trigger(); };
+    };
+    const Command saveKeyInEditor = [](TVeltropMainForm&, TDataListWindow&, QLineEdit& editor) {
+        QTest::keyClick(&editor, Qt::Key_S, Qt::ControlModifier);
+    };
+    const Command saveKeyInMainWindow = [](TVeltropMainForm& form, TDataListWindow&, QLineEdit&) {
+        form.activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(form.PreviewImage, Qt::Key_S, Qt::ControlModifier);
+    };
+    struct Case {
+        const char* name;
+        bool box;
+        Command command;
+        // What the command writes without asking; the other commands show a dialog first, which
+        // is cancelled (Save As: a file is chosen).
+        bool writes;
+        std::vector<ScriptedDialogs::Answer> answers;
+    };
+    const Case cases[] = {
+        {"Ctrl+S in the editor", false, saveKeyInEditor, true, {}},
+        {"Ctrl+S in the box list's editor", true, saveKeyInEditor, true, {}},
+        {"Ctrl+S in the main window", false, saveKeyInMainWindow, true, {}},
+        {"the list's Save", false, listItem(&TDataListWindow::mfSave), true, {}},
+        {"the box list's Save", true, listItem(&TDataListWindow::mfSave), true, {}},
+        {"the save button", false, [](TVeltropMainForm& form, TDataListWindow&, QLineEdit&) { form.SaveButton->click(); },
+            true, {}},
+        {"Save As", false, mainItem(&TVeltropMainForm::mfSaveAs), false, {ChooseFile(copy)}},
+        {"the list's Save As", false, listItem(&TDataListWindow::mfSaveAs), false, {ChooseFile(copy)}},
+        {"New", false, mainItem(&TVeltropMainForm::mfNew), false, {}},
+        {"the list's New", false, listItem(&TDataListWindow::mfNew), false, {}},
+        {"Open", false, mainItem(&TVeltropMainForm::mfLoad), false, {}},
+        {"the box list's Open", true, listItem(&TDataListWindow::mfLoad), false, {}},
+        {"the boring management import", false, mainItem(&TVeltropMainForm::mfiBoringMan), false, {}},
+        {"the list's BORING.XML import", false, listItem(&TDataListWindow::mfiBoringXml), false, {}},
+        {"the log import", true, mainItem(&TVeltropMainForm::mfiBedFile), false, {}},
+        {"loading settings", false, mainItem(&TVeltropMainForm::loadSetting), false, {}},
+        {"saving settings", true, mainItem(&TVeltropMainForm::saveSetting), false, {}},
+        {"print", false, mainItem(&TVeltropMainForm::mfPrint), false, {}},
+        {"the print button", true, [](TVeltropMainForm& form, TDataListWindow&, QLineEdit&) { form.PrintButton->click(); },
+            false, {}},
+        {"the page setup", false, mainItem(&TVeltropMainForm::msPaperSetup), false, {}},
+        {"the label setup", false, mainItem(&TVeltropMainForm::msLabelSetup), false, {}},
+        {"the box label setup", true, mainItem(&TVeltropMainForm::msBoxLabelSetup), false, {}},
+        {"the data setup", false, mainItem(&TVeltropMainForm::msDataSetup), false, {}},
+        {"the list's data setup", false, [](TVeltropMainForm&, TDataListWindow& list, QLineEdit&) {
+             dynamic_cast<TDataDialog&>(list).msSetup->trigger();
+         }, false, {}},
+        {"closing", false, [](TVeltropMainForm& form, TDataListWindow&, QLineEdit&) { EXPECT_FALSE(form.close()); },
+            false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(copy);
+        const QString file = c.box ? SaveBoxes(QStringLiteral("boxes.slb"), 3) : SaveBottles(QStringLiteral("bottles.slm"), 3);
+        TVeltropMainForm form({file});
+        StartUp(form, {});
+        TDataListWindow& list = ShowDataWindow(form);
+        const QString typed = QStringLiteral("シルト混じり砂");
+        QLineEdit* editor = StartTyping(list, c.box ? 1 : 5, 1, typed);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(TypedField(form), typed);
+        // What the document holds when each dialog of the command comes.
+        QStringList seen;
+        {
+            ScriptedDialogs dialogs(c.answers, [&](QDialog&) { seen << TypedField(form); });
+            c.command(form, list, *editor);
+            EXPECT_EQ(seen.isEmpty(), c.writes) << seen.join(u'|').toStdString();
+        }
+        for (const QString& held : seen)
+            EXPECT_EQ(held, typed);
+        EXPECT_FALSE(list.DataSheet->EditMode());
+        EXPECT_EQ(TypedField(form), typed);
+        EXPECT_EQ(list.DataSheet->Cells(c.box ? 1 : 5, 1), typed);
+        // A document written is the one typed, and the title says it is saved.
+        const QString written = c.writes ? file : c.answers.empty() ? QString() : copy;
+        if (!written.isEmpty()) {
+            std::unique_ptr<TBasicVeltropData> reread;
+            if (c.box)
+                reread = std::make_unique<TVeltropBoxData>();
+            else
+                reread = std::make_unique<TVeltropData>();
+            ASSERT_TRUE(reread->LoadFromFile(written));
+            EXPECT_TRUE(reread->WritesSameTextAs(*form.GetCurrentDocument()));
+            EXPECT_FALSE(TitleMarked(form));
+        } else {
+            EXPECT_TRUE(TitleMarked(form));
+        }
+        EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+        ScriptedDialogs closing({AnswerSaveQuestion(QMessageBox::No)});
+        form.close();
+    }
+}
+
+TEST_F(MainWindow, ACommandTreatsARefusedCellAsReturnDoes)
+{
+    const QString bottles = sandbox.Path(QStringLiteral("bottles.slm"));
+    constexpr int DateColumn = 7;
+    // The cell's text, the first row's date, and whether the file holds the document.
+    const auto after = [&](Qt::KeyboardModifiers modifiers, Qt::Key key) {
+        SaveBottles(QStringLiteral("bottles.slm"), 3);
+        TVeltropMainForm form({bottles});
+        StartUp(form, {});
+        TDataListWindow& list = ShowDataWindow(form);
+        QLineEdit* editor = StartTyping(list, DateColumn, 1, QStringLiteral("いつか"));
+        EXPECT_NE(editor, nullptr);
+        if (editor)
+            QTest::keyClick(editor, key, modifiers);
+        EXPECT_FALSE(list.DataSheet->EditMode());
+        const auto& document = dynamic_cast<const TVeltropData&>(*form.GetCurrentDocument());
+        TVeltropData reread;
+        EXPECT_TRUE(reread.LoadFromFile(bottles));
+        return QStringList{list.DataSheet->Cells(DateColumn, 1), QString::number(document.labels.at(0).date),
+            reread.WritesSameTextAs(document) ? "saved" : "not saved"};
+    };
+    const QStringList returned = after(Qt::NoModifier, Qt::Key_Return);
+    EXPECT_EQ(after(Qt::ControlModifier, Qt::Key_S), returned);
+    EXPECT_EQ(returned.value(2), QStringLiteral("saved"));
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
 }
