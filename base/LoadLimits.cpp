@@ -79,14 +79,32 @@ bool RefuseTooManyElementsToSave(const QString& fileName, std::int64_t limit)
 
 bool CheckFileSize(const QString& fileName, std::int64_t limit)
 {
+    return FileWithinLimit(fileName, limit) || RefuseOversizedFile(fileName, limit);
+}
+
+bool FileWithinLimit(const QString& fileName, std::int64_t limit)
+{
     const QFileInfo info(fileName);
-    if (info.isFile() && info.size() > limit)
-        return RefuseOversizedFile(fileName, limit);
-    return true;
+    return !info.isFile() || info.size() <= limit;
 }
 
 bool RefuseOutOfMemory()
 {
-    ShowErrorMessage(QStringLiteral("メモリが不足しています"));
+    ShowErrorMessage(OutOfMemoryReason());
     return false;
+}
+
+QString OversizedFileReason(std::int64_t limit)
+{
+    return QStringLiteral("大きすぎます（上限 %1）").arg(LimitText(limit));
+}
+
+QString TooManyElementsReason(std::int64_t limit)
+{
+    return QStringLiteral("要素が多すぎます（上限 %1）").arg(CountText(limit));
+}
+
+QString OutOfMemoryReason()
+{
+    return QStringLiteral("メモリが不足しています");
 }
