@@ -121,7 +121,8 @@ QString WithExtension(const QString& fileName, const QString& suffix)
 // asks for the name typed, which is not the one written. No keeps the dialog open.
 class SaveFileDialog : public QFileDialog {
 public:
-    SaveFileDialog(QWidget* owner, const TFileDialogSpec& spec) : QFileDialog(owner, spec.Title), suffix(spec.DefaultSuffix)
+    SaveFileDialog(QWidget* owner, const TFileDialogSpec& spec)
+        : QFileDialog(owner, spec.Title), suffix(spec.DefaultSuffix)
     {
         SetUp(*this, spec);
         setOption(QFileDialog::DontConfirmOverwrite);
@@ -163,7 +164,8 @@ QString ExecuteSaveFileDialog(QWidget* owner, const TFileDialogSpec& spec, const
     }
     if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    const QString chosen = QFileInfo(WithExtension(dialog.selectedFiles().constFirst(), spec.DefaultSuffix)).absoluteFilePath();
+    const QString chosen =
+        QFileInfo(WithExtension(dialog.selectedFiles().constFirst(), spec.DefaultSuffix)).absoluteFilePath();
     RememberFolder(spec.Folder, chosen);
     return chosen;
 }

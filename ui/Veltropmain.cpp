@@ -1042,7 +1042,8 @@ void TVeltropMainForm::loadSettingClick()
     const TPaperSetup before = CurrentDocument->PaperSetup;
     // The setup is tried on a new document first: a file refused, whatever it raised, has
     // changed nothing.
-    if (!ReadLabelFile(fileName, [&](QString* whyNot) { return CurrentDocument->LoadSettingsFromFile(fileName, whyNot); }))
+    const auto read = [&](QString* whyNot) { return CurrentDocument->LoadSettingsFromFile(fileName, whyNot); };
+    if (!ReadLabelFile(fileName, read))
         return;
     // Sheets of another layout would place the rows where no label is drawn.
     if (!(CurrentDocument->PaperSetup == before))
