@@ -79,10 +79,13 @@ bool RefuseTooManyElementsToSave(const QString& fileName, std::int64_t limit)
 
 bool CheckFileSize(const QString& fileName, std::int64_t limit)
 {
+    return FileWithinLimit(fileName, limit) || RefuseOversizedFile(fileName, limit);
+}
+
+bool FileWithinLimit(const QString& fileName, std::int64_t limit)
+{
     const QFileInfo info(fileName);
-    if (info.isFile() && info.size() > limit)
-        return RefuseOversizedFile(fileName, limit);
-    return true;
+    return !info.isFile() || info.size() <= limit;
 }
 
 QString OutOfMemoryText()
@@ -94,4 +97,14 @@ bool RefuseOutOfMemory()
 {
     ShowErrorMessage(OutOfMemoryText());
     return false;
+}
+
+QString OversizedFileReason(std::int64_t limit)
+{
+    return QStringLiteral("大きすぎます（上限 %1）").arg(LimitText(limit));
+}
+
+QString TooManyElementsReason(std::int64_t limit)
+{
+    return QStringLiteral("要素が多すぎます（上限 %1）").arg(CountText(limit));
 }

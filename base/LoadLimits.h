@@ -34,6 +34,8 @@ bool RefuseOversizedSave(const QString& fileName, std::int64_t limit);
 // True when the file is no larger than the limit; otherwise the refusal above.
 // A file whose size cannot be told passes: opening it reports that.
 bool CheckFileSize(const QString& fileName, std::int64_t limit);
+// CheckFileSize without the refusal.
+bool FileWithinLimit(const QString& fileName, std::int64_t limit);
 
 // Shows that the file holds more nodes than the limit (XmlElementLimit, JsonNodeLimit); always
 // false.
@@ -42,10 +44,14 @@ bool RefuseTooManyElements(const QString& fileName, std::int64_t limit);
 // opening it again accepts; always false.
 bool RefuseTooManyElementsToSave(const QString& fileName, std::int64_t limit);
 
-// "メモリが不足しています".
+// "メモリが不足しています", alone or as the reason line of a message.
 QString OutOfMemoryText();
 // Shows OutOfMemoryText; always false.
 bool RefuseOutOfMemory();
+
+// The refusals as one line of a message that names the file elsewhere ("大きすぎます（上限 64 MiB）").
+QString OversizedFileReason(std::int64_t limit);
+QString TooManyElementsReason(std::int64_t limit);
 
 // Runs a load or save step and turns memory exhaustion into its false result,
 // shown with the given refusal.

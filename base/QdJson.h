@@ -110,7 +110,7 @@ public:
     // no such file or the text does not begin with an object; a file that cannot be
     // read raises EFOpenError, malformed text EJsonReaderException, a text of more values
     // than JsonNodeLimit EJsonNodeLimitException, an integer beyond 32 bits EConvertError.
-    // Memory running out is shown and gives false.
+    // Memory running out raises std::bad_alloc: the caller knows which file it was and says so.
     // With a reader, the elements of the array it names go to it instead (see
     // TQdJsonElementReader).
     bool LoadFromFile(const QString& fileName, TQdJsonElementReader* elements = nullptr);

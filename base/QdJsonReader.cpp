@@ -496,17 +496,15 @@ bool TQdBasicJsonArray::LoadFromFile(const QString& fileName, TQdJsonElementRead
 {
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return false;
-    return FailingOnMemoryExhaustion([&] {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            throw EFOpenError(QStringLiteral("ファイル \"%1\" を開けません。%2")
-                                  .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw EFOpenError(QStringLiteral("ファイル \"%1\" を読み込めません。%2")
-                                  .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-        return LoadFromStream(bytes, elements);
-    });
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(QStringLiteral("ファイル \"%1\" を開けません。%2")
+                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EFOpenError(QStringLiteral("ファイル \"%1\" を読み込めません。%2")
+                              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    return LoadFromStream(bytes, elements);
 }
 
 bool TQdBasicJsonArray::LoadFromStream(const QByteArray& stream, TQdJsonElementReader* elements)

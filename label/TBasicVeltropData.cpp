@@ -1,11 +1,14 @@
 #include "label/TBasicVeltropData.h"
 
+#include <QFileInfo>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "base/LoadLimits.h"
 #include "base/QdJson.h"
 #include "base/Zelvosaveutil.h"
+#include "label/LabelFileReasons.h"
 #include "label/TBasicLabelData.h"
 
 namespace {
@@ -35,17 +38,58 @@ std::optional<std::vector<TLabelSheet>> ReadSheets(const TQdJsonArray& array)
     return sheets;
 }
 
-// A label document or settings file larger than the byte cap is refused before it is read, one
-// holding more values than the node cap at the first value past it; both refusals are shown.
-bool LoadLabelFile(TQdJsonObject& root, const QString& fileName, TQdJsonElementReader* labels = nullptr)
-{
-    if (!CheckFileSize(fileName, LabelFileLimit()))
+// Where one load puts why the file was not read: with the caller's text, there; without it, the
+// refusals are shown at once as every load of a large or hostile file shows them, and the rest
+// goes unsaid.
+class LoadFailure {
+public:
+    explicit LoadFailure(QString* whyNot) : whyNot(whyNot) {}
+
+    // A refusal that is shown unless the caller takes the reason; always false.
+    template <class Show>
+    bool Refuse(const QString& reason, Show show) const
+    {
+        if (!whyNot)
+            return show();
+        *whyNot = reason;
         return false;
-    try {
-        return root.LoadFromFile(fileName, labels);
-    } catch (const EJsonNodeLimitException& error) {
-        return RefuseTooManyElements(fileName, error.Limit);
     }
+    // A reason that only a caller asking for it hears; always false.
+    bool Fail(const QString& reason) const
+    {
+        if (whyNot)
+            *whyNot = reason;
+        return false;
+    }
+
+private:
+    QString* whyNot;
+};
+
+// A label document or settings file larger than the byte cap is refused before it is read, one
+// holding more values than the node cap at the first value past it.
+bool LoadLabelFile(TQdJsonObject& root, const QString& fileName, const LoadFailure& failure,
+    TQdJsonElementReader* labels = nullptr)
+{
+    if (!QFileInfo(fileName).isFile())
+        return failure.Fail(NoSuchFileReason);
+    const std::int64_t limit = LabelFileLimit();
+    if (!FileWithinLimit(fileName, limit))
+        return failure.Refuse(OversizedFileReason(limit), [&] { return RefuseOversizedFile(fileName, limit); });
+    try {
+        return root.LoadFromFile(fileName, labels) || failure.Fail(NotLabelFileReason);
+    } catch (const EJsonNodeLimitException& error) {
+        return failure.Refuse(TooManyElementsReason(error.Limit),
+            [&] { return RefuseTooManyElements(fileName, error.Limit); });
+    }
+}
+
+// Runs a load and turns memory exhaustion into its false result.
+template <class Step>
+bool FailingWhenMemoryRunsOut(const LoadFailure& failure, Step&& step)
+{
+    return FailingOnMemoryExhaustion(std::forward<Step>(step),
+        [&] { return failure.Refuse(OutOfMemoryText(), RefuseOutOfMemory); });
 }
 
 // The rows of "labels", read as the file is parsed. What becomes of them is decided where a
@@ -121,25 +165,28 @@ void TBasicVeltropData::Clear(bool resetSetup)
     Sheets.clear();
 }
 
-bool TBasicVeltropData::LoadFromFile(const QString& fileName)
+bool TBasicVeltropData::LoadFromFile(const QString& fileName, QString* whyNot)
 {
     Clear(true);
-    return FailingOnMemoryExhaustion([&] {
+    const LoadFailure failure(whyNot);
+    return FailingWhenMemoryRunsOut(failure, [&] {
         TQdJsonObject root;
         LabelRowsReader rows(*this);
-        if (!LoadLabelFile(root, fileName, &rows) || !ReadSetup(root))
+        if (!LoadLabelFile(root, fileName, failure, &rows))
             return false;
+        if (!ReadSetup(root))
+            return failure.Fail(WhySetupUnread(root, Kind));
         // A "sheets" member that is no array leaves the document without sheets.
         if (const TQdJsonArray* sheetArray = root.GetArray(SheetsKey)) {
             auto sheets = ReadSheets(*sheetArray);
             if (!sheets)
-                return false;
+                return failure.Fail(BadSheetsReason);
             Sheets = std::move(*sheets);
         }
         // The array the rows were read from, when the first "labels" member is one.
         if (!root.GetArray(LabelsKey))
             return true;
-        return rows.Result();
+        return rows.Result() || failure.Fail(BadRowsReason);
     });
 }
 
@@ -209,16 +256,17 @@ bool TBasicVeltropData::SameRowText(const TBasicLabelData& row, const TBasicLabe
     return text(row) == text(other);
 }
 
-bool TBasicVeltropData::LoadSettingsFromFile(const QString& fileName)
+bool TBasicVeltropData::LoadSettingsFromFile(const QString& fileName, QString* whyNot)
 {
-    return FailingOnMemoryExhaustion([&] {
+    const LoadFailure failure(whyNot);
+    return FailingWhenMemoryRunsOut(failure, [&] {
         TQdJsonObject root;
-        if (!LoadLabelFile(root, fileName))
+        if (!LoadLabelFile(root, fileName, failure))
             return false;
         // Tried on a new document first: a refused file, or one whose values raise an error,
         // must not leave this setup half replaced.
         if (!NewDocument()->ReadSetup(root) || !ReadSetup(root))
-            return false;
+            return failure.Fail(WhySetupUnread(root, Kind));
         RefreshLabelTexts();
         return true;
     });

@@ -69,7 +69,10 @@ public:
     // sheets or rows cannot be read; malformed JSON and values that cannot be converted raise
     // the reader's errors. A file over LabelFileLimit, one of more values than JsonNodeLimit and
     // memory running out are shown and give false. Does not paginate: callers run UpdateSheets.
-    bool LoadFromFile(const QString& fileName);
+    // With whyNot, nothing is shown: a false result leaves there why, as one line for a message
+    // that names the file (LabelFileReasons.h, the refusals of LoadLimits.h), or nothing when no
+    // more is known.
+    bool LoadFromFile(const QString& fileName, QString* whyNot = nullptr);
     // Writes the whole document through a temporary file, the previous file kept as ".bak". A text
     // that opening would refuse (over LabelFileLimit, more values than JsonNodeLimit) is shown
     // and not written.
@@ -84,7 +87,8 @@ public:
     // Takes the setup (paper, options, label items) from a settings or document file; sheets and
     // rows stay. A file that cannot be read or holds no usable setup of this kind (a settings
     // file of the other label kind, say) changes nothing, and neither does a raised error.
-    bool LoadSettingsFromFile(const QString& fileName);
+    // Failures are shown or told through whyNot as by LoadFromFile.
+    bool LoadSettingsFromFile(const QString& fileName, QString* whyNot = nullptr);
     // Writes the setup alone as a settings file.
     bool SaveSettingsToFile(const QString& fileName) const;
 

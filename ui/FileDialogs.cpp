@@ -1,8 +1,10 @@
 #include "ui/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "ui/DialogRunner.h"
+#include "ui/QuestionBox.h"
 
 namespace {
 
@@ -102,12 +104,57 @@ QStringList ExecuteOpenFilesDialog(QWidget* owner, const TFileDialogSpec& spec)
     return ChosenExistingFiles(owner, spec, QFileDialog::ExistingFiles);
 }
 
+namespace {
+
+// The name with the extension of what is saved, unless it ends in it already in any case: Qt adds
+// its default suffix only to a name without a dot, so "2023.12.01 box" would be written bare and
+// never be taken for the kind of file it is.
+QString WithExtension(const QString& fileName, const QString& suffix)
+{
+    const QString extension = QLatin1Char('.') + suffix;
+    if (suffix.isEmpty() || fileName.endsWith(extension, Qt::CaseInsensitive))
+        return fileName;
+    return fileName + extension;
+}
+
+// A save dialog that asks before the name it will be given (WithExtension) replaces a file, as Qt
+// asks for the name typed, which is not the one written. No keeps the dialog open.
+class SaveFileDialog : public QFileDialog {
+public:
+    SaveFileDialog(QWidget* owner, const TFileDialogSpec& spec)
+        : QFileDialog(owner, spec.Title), suffix(spec.DefaultSuffix)
+    {
+        SetUp(*this, spec);
+        setOption(QFileDialog::DontConfirmOverwrite);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        // Qt opens a folder that was typed instead of closing.
+        if (chosen.size() != 1 || QFileInfo(chosen.constFirst()).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        const QFileInfo file(WithExtension(chosen.constFirst(), suffix));
+        if (file.exists() && !AskYesNo(QCoreApplication::translate("QFileDialog",
+                                           "%1 already exists.\nDo you want to replace it?").arg(file.fileName()),
+                                 TQuestionAnswer::No))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    QString suffix;
+};
+
+}  // namespace
+
 QString ExecuteSaveFileDialog(QWidget* owner, const TFileDialogSpec& spec, const QString& current)
 {
-    QFileDialog dialog(owner, spec.Title);
-    SetUp(dialog, spec);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    SaveFileDialog dialog(owner, spec);
     if (!current.isEmpty()) {
         const QFileInfo file(current);
         dialog.setDirectory(file.absolutePath());
@@ -117,7 +164,8 @@ QString ExecuteSaveFileDialog(QWidget* owner, const TFileDialogSpec& spec, const
     }
     if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    const QString chosen = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    const QString chosen =
+        QFileInfo(WithExtension(dialog.selectedFiles().constFirst(), spec.DefaultSuffix)).absoluteFilePath();
     RememberFolder(spec.Folder, chosen);
     return chosen;
 }

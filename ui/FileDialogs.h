@@ -15,7 +15,7 @@ struct TFileType {
 };
 
 // What a file dialog of the program looks like: its title, its file types (the first selected
-// when it opens), the extension, without the dot, given to a typed name that has none, and the
+// when it opens), the extension, without the dot, given to a saved name that does not end in it, and the
 // kind of file whose last folder it opens in.
 struct TFileDialogSpec {
     QString Title;
@@ -51,8 +51,9 @@ QString ExecuteOpenFileDialog(QWidget* owner, const TFileDialogSpec& spec);
 // dialog lists them, none when the user cancelled.
 QStringList ExecuteOpenFilesDialog(QWidget* owner, const TFileDialogSpec& spec);
 
-// Runs Qt's own save dialog, which asks before it overwrites a file. It starts in the folder of
-// `current` with its name filled in when `current` is not empty, else in the start folder of the
-// spec's kind; the folder of a confirmed choice is kept as that kind's. The absolute path chosen, the
-// default suffix added to a name without one; empty text when the user cancelled.
+// Runs Qt's own save dialog. It starts in the folder of `current` with its name filled in when
+// `current` is not empty, else in the start folder of the spec's kind; the folder of a confirmed
+// choice is kept as that kind's. The absolute path chosen, given the default suffix unless its name
+// ends in it already (in any case: "2023.12.01 box" becomes "2023.12.01 box.slb"); the dialog asks
+// before that name replaces a file. Empty text when the user cancelled.
 QString ExecuteSaveFileDialog(QWidget* owner, const TFileDialogSpec& spec, const QString& current);

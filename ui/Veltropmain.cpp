@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -24,6 +25,7 @@
 #include <cstdint>
 
 #include "base/EQdException.h"
+#include "base/LoadLimits.h"
 #include "base/MessageSink.h"
 #include "draw/Drawlabelif.h"
 #include "import/BottleLabelImport.h"
@@ -56,7 +58,6 @@
 namespace {
 
 const QString LoadFailedText = QStringLiteral("読み込みに失敗しました");
-const QString FileLoadFailedText = QStringLiteral("ファイルの読み込みに失敗しました");
 const QString BoxModeText = QStringLiteral("標本箱シールモードでは取り込みできません");
 const QString SaveFailedText = QStringLiteral("保存に失敗しました");
 const QString SaveChangesText = QStringLiteral("変更を保存しますか?");
@@ -77,6 +78,44 @@ constexpr std::int32_t ShowMaximized = 3;
 QString PageCountText(int pages)
 {
     return QStringLiteral("/%1").arg(pages);
+}
+
+// While a SavedCopyShortage lives.
+bool SavedCopiesRunShort = false;
+
+// The copy of the document that the modified mark compares with.
+std::unique_ptr<TBasicVeltropData> SavedCopyOf(const TBasicVeltropData& document)
+{
+    if (SavedCopiesRunShort)
+        throw std::bad_alloc();
+    return document.CopyDocument();
+}
+
+// Reads a label document or settings file; when that fails, one message says so, names the file
+// and, where known, why.
+template <class Read>
+bool ReadLabelFile(const QString& fileName, Read read)
+{
+    QString reason;
+    bool loaded = false;
+    try {
+        TWaitCursor wait;
+        loaded = read(&reason);
+    } catch (const EQdException& error) {
+        // A value the file holds could not be converted, or the text is no JSON.
+        reason = error.Message;
+    } catch (bool) {
+        // An object or array where the file should hold a value.
+    } catch (const std::bad_alloc&) {
+        reason = OutOfMemoryText();
+    }
+    if (loaded)
+        return true;
+    QString text = LoadFailedText + QStringLiteral("\nファイル: ") + QDir::toNativeSeparators(fileName);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n理由: ") + reason;
+    ShowMessageBox(text);
+    return false;
 }
 
 TLabelKind KindOfFileName(const QString& fileName)
@@ -173,6 +212,16 @@ TVeltropMainForm::TVeltropMainForm(const QStringList& parameters, QWidget* paren
 }
 
 TVeltropMainForm::~TVeltropMainForm() = default;
+
+SavedCopyShortage::SavedCopyShortage()
+{
+    SavedCopiesRunShort = true;
+}
+
+SavedCopyShortage::~SavedCopyShortage()
+{
+    SavedCopiesRunShort = false;
+}
 
 void TVeltropMainForm::RunCommand(void (TVeltropMainForm::*handler)())
 {
@@ -362,11 +411,7 @@ bool TVeltropMainForm::OpenCommandLineFile(const QString& fileName)
         ShowMessageBox(QStringLiteral("コマンドラインパラメータに読み込み可能なファイル名を指定してください"));
         return false;
     }
-    if (!LoadDocument(fileName)) {
-        ShowMessageBox(FileLoadFailedText);
-        return false;
-    }
-    return true;
+    return LoadDocument(fileName);
 }
 
 bool TVeltropMainForm::RunStartDialog()
@@ -379,37 +424,23 @@ bool TVeltropMainForm::RunStartDialog()
         SetLabelKind(kind);
         return true;
     }
-    if (LoadDocument(fileName))
-        return true;
-    ShowMessageBox(FileLoadFailedText);
-    return false;
+    return LoadDocument(fileName);
 }
 
 bool TVeltropMainForm::LoadDocument(const QString& fileName)
 {
     std::unique_ptr<TBasicVeltropData> opened = NewDocumentOfKind(KindOfFileName(fileName));
-    bool loaded = false;
-    try {
-        TWaitCursor wait;
-        loaded = opened->LoadFromFile(fileName);
-    } catch (const EQdException&) {
-        // A value the file holds could not be converted: the file is not read, whatever it was.
-    } catch (bool) {
-        // An object or array where the file should hold a value.
-    } catch (const std::bad_alloc&) {
-    }
-    if (!loaded) {
-        ShowMessageBox(LoadFailedText);
+    if (!ReadLabelFile(fileName, [&](QString* whyNot) { return opened->LoadFromFile(fileName, whyNot); }))
         return false;
-    }
     ReplaceDocument(std::move(opened));
     CurrentFileName = fileName;
     CurrentDocument->UpdateSheets();
-    TakeDocumentAsSaved();
     TakeViewPaper();
     PageEdit->setText(QStringLiteral("1"));
     UpdatePageCount();
     RedrawPreview();
+    // Last: the view shows the new document whether or not its copy can be had.
+    TakeDocumentAsSaved();
     return true;
 }
 
@@ -810,10 +841,17 @@ bool TVeltropMainForm::DocumentDiffers() const
 
 void TVeltropMainForm::TakeDocumentAsSaved()
 {
-    // Should the copy fail, the document counts as changed: closing then asks instead of dropping it.
     SavedDocument.reset();
-    if (CurrentDocument)
-        SavedDocument = CurrentDocument->CopyDocument();
+    try {
+        if (CurrentDocument)
+            SavedDocument = SavedCopyOf(*CurrentDocument);
+    } catch (const std::bad_alloc&) {
+        // Without the copy the document counts as changed, and the title says so: closing then
+        // asks instead of dropping it.
+        ShowTitle(true);
+        RefuseOutOfMemory();
+        return;
+    }
     ShowTitle(false);
 }
 
@@ -1012,18 +1050,11 @@ void TVeltropMainForm::loadSettingClick()
     if (fileName.isEmpty())
         return;
     const TPaperSetup before = CurrentDocument->PaperSetup;
-    bool loaded = false;
-    try {
-        TWaitCursor wait;
-        loaded = CurrentDocument->LoadSettingsFromFile(fileName);
-    } catch (bool) {
-        // An object or array where the file should hold a value; the setup is tried on a new
-        // document first, so nothing has changed.
-    }
-    if (!loaded) {
-        ShowMessageBox(LoadFailedText);
+    // The setup is tried on a new document first: a file refused, whatever it raised, has
+    // changed nothing.
+    const auto read = [&](QString* whyNot) { return CurrentDocument->LoadSettingsFromFile(fileName, whyNot); };
+    if (!ReadLabelFile(fileName, read))
         return;
-    }
     // Sheets of another layout would place the rows where no label is drawn.
     if (!(CurrentDocument->PaperSetup == before))
         CurrentDocument->ResetSheets();

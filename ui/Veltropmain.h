@@ -46,7 +46,8 @@ public:
     void FormShow();
     // Opens a label document, a box document for ".slb" in any case and a bottle document for any
     // other name. The file is read into a new document that replaces the open one only when the
-    // whole file was read; otherwise "読み込みに失敗しました" and nothing changes.
+    // whole file was read; otherwise one message, "読み込みに失敗しました" with the file's name and
+    // why where known, and nothing changes.
     bool LoadDocument(const QString& fileName);
     // Makes the open document one of the kind (1 box labels, any other bottle labels): nothing when
     // it is of that kind already; otherwise the open document's layout is stored as the last of its
@@ -200,7 +201,7 @@ private:
     TVeltropData* BottleDocumentForCommand();
     // The paper setup dialog of the Setup menu and the pop-up.
     void RunPaperSetup();
-    // Whether the command-line file was opened; shows why not.
+    // Whether the command-line file was opened; shows why not, once.
     bool OpenCommandLineFile(const QString& fileName);
     // The start dialog's choice made the open document; false when the window is to close.
     bool RunStartDialog();
@@ -228,7 +229,8 @@ private:
     // --- unsaved changes ---
     // Whether the document's text is other than the one last opened, saved or started afresh.
     bool DocumentDiffers() const;
-    // The document as it is now is the one its file holds (or a new sheet's own).
+    // The document as it is now is the one its file holds (or a new sheet's own). Memory running
+    // out for the copy is shown, and the document then counts as changed.
     void TakeDocumentAsSaved();
     // Whether the open document may go: unchanged, or as MayDropChanges.
     bool MayDropDocument();
@@ -254,4 +256,14 @@ private:
     // The document as last opened, saved or started afresh; none before the first.
     std::unique_ptr<TBasicVeltropData> SavedDocument;
     bool TitleDue = false;
+};
+
+// Test hook: while it lives, the window's copy of its document for the modified mark runs out of
+// memory, as it may for a document of millions of rows.
+class SavedCopyShortage {
+public:
+    SavedCopyShortage();
+    ~SavedCopyShortage();
+    SavedCopyShortage(const SavedCopyShortage&) = delete;
+    SavedCopyShortage& operator=(const SavedCopyShortage&) = delete;
 };

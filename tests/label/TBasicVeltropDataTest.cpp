@@ -418,6 +418,75 @@ TEST_F(LabelDocumentFiles, ADocumentOfMoreValuesThanOpeningTakesIsNotSaved)
                           .arg(values - 1));
 }
 
+// Asked why, both loads of both kinds tell it and show nothing; the reason is what a message that
+// names the file adds to it.
+TEST_F(LabelDocumentFiles, AFailedLoadTellsWhyWhenAsked)
+{
+    SettingsSandbox sandbox;
+    ASSERT_TRUE(sandbox.WriteProgramInteger(QStringLiteral("LabelFileLimitMiB"), 1));
+    const JsonNodeLimitOverride cap(100);
+    QByteArray manyValues = R"({"paper_setup": {}, "label_setup": {}, "box_label_setup": {}, "labels": [[])";
+    for (int i = 0; i < 100; ++i)
+        manyValues.append(",[]");
+    TVeltropData bottles;
+    TVeltropBoxData boxes;
+    const QString notLabels = QStringLiteral("ラベルデータのファイルではありません");
+    const QString badPaper = QStringLiteral("用紙のレイアウトが正しくありません");
+    const QString badLabels = QStringLiteral("ラベルの設定が正しくありません");
+    struct Case {
+        const char* name;
+        QString path;
+        // Empty where that kind reads the file.
+        QString bottleReason;
+        QString boxReason;
+    };
+    const Case cases[] = {
+        {"missing", PathOf("missing.slm"), QStringLiteral("ファイルがありません"), QStringLiteral("ファイルがありません")},
+        {"an array", WriteFile("array.slm", "[]"), notLabels, notLabels},
+        {"a text", WriteFile("text.slm", "\"R5.12.01\""), notLabels, notLabels},
+        {"no paper", WriteFile("nopaper.slm", R"({"label_setup": {}, "box_label_setup": {}})"), notLabels, notLabels},
+        {"no label items", WriteFile("items.slm", R"({"paper_setup": {}})"), badLabels, badLabels},
+        {"no labels across", WriteFile("across.slm", R"({"paper_setup": {"horz_labels": 0}, "label_setup": {}})"),
+            badPaper, badPaper},
+        {"bottle labels of no size", WriteFile("point.slm", R"({"paper_setup": {}, "label_setup": {"font_point": 0}})"),
+            badLabels, badLabels},
+        {"a bottle settings file", bottles.SaveSettingsToFile(PathOf("bottles.slms")) ? PathOf("bottles.slms") : QString(),
+            {}, QStringLiteral("標本瓶データのファイルです")},
+        {"a box document", boxes.SaveToFile(PathOf("boxes.slm")) ? PathOf("boxes.slm") : QString(),
+            QStringLiteral("標本箱データのファイルです"), {}},
+        {"too large", WriteFile("large.slm", PaddedSettings(MiB + 1)), QStringLiteral("大きすぎます（上限 1 MiB）"),
+            QStringLiteral("大きすぎます（上限 1 MiB）")},
+        {"too many values", WriteFile("many.slm", manyValues + "]}"), QStringLiteral("要素が多すぎます（上限 100 個）"),
+            QStringLiteral("要素が多すぎます（上限 100 個）")},
+    };
+    MessageRecorder messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool box : {false, true}) {
+            const QString& expected = box ? c.boxReason : c.bottleReason;
+            const std::unique_ptr<TBasicVeltropData> document =
+                box ? std::unique_ptr<TBasicVeltropData>(new TVeltropBoxData) : std::make_unique<TVeltropData>();
+            QString reason = QStringLiteral("untouched");
+            EXPECT_EQ(document->LoadSettingsFromFile(c.path, &reason), expected.isEmpty());
+            EXPECT_EQ(reason, expected.isEmpty() ? QStringLiteral("untouched") : expected) << "settings, box " << box;
+            reason = QStringLiteral("untouched");
+            EXPECT_EQ(document->NewDocument()->LoadFromFile(c.path, &reason), expected.isEmpty());
+            EXPECT_EQ(reason, expected.isEmpty() ? QStringLiteral("untouched") : expected) << "document, box " << box;
+        }
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+
+    // What only a document holds.
+    const QString sheets = WriteFile("sheets.slm", R"({"paper_setup": {}, "label_setup": {}, "sheets": [1]})");
+    const QString rows = WriteFile("rows.slm", R"({"paper_setup": {}, "label_setup": {}, "labels": [1]})");
+    for (const auto& [path, expected] : {std::pair{sheets, QStringLiteral("シートのデータが正しくありません")},
+             std::pair{rows, QStringLiteral("ラベル行のデータが正しくありません")}}) {
+        QString reason;
+        EXPECT_FALSE(TVeltropData().LoadFromFile(path, &reason));
+        EXPECT_EQ(reason, expected);
+    }
+}
+
 TEST(LabelFileLimit, DefaultsTo64MiB)
 {
     SettingsSandbox sandbox;

@@ -39,6 +39,7 @@
 #include "ui/Initialjobselectdlg.h"
 #include "ui/Labelprintdialog.h"
 #include "ui/Labelsetupdlg.h"
+#include "ui/ProgramMessageBox.h"
 #include "ui/Printpagesetupdlg.h"
 #include "ui/ProgramVersion.h"
 #include "ui/QuestionBox.h"
@@ -238,6 +239,21 @@ TEST(WindowCentring, AMessageBoxIsCentredAtTheSizeItTakesForItsText)
     RunDialog(box);
     ASSERT_EQ(shown.frames.size(), 1u);
     ExpectCentredOn(shown.frames[0], owner.frameGeometry());
+}
+
+// The window manager puts the title beside its own buttons: a short text must not make the box
+// narrower than they need.
+TEST(ProgramIdentity, AShortMessageLeavesRoomForTheWholeTitle)
+{
+    const QString previousName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("ヴェルトロップ"));
+    ProgramMessageBox box(QMessageBox::NoIcon, QStringLiteral("保存に失敗しました"), QMessageBox::Ok);
+    box.show();
+    QFont bold = box.font();
+    bold.setBold(true);
+    EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100);
+    box.hide();
+    QGuiApplication::setApplicationDisplayName(previousName);
 }
 
 TEST_F(Desktop, TheMainWindowFirstOpensCentredAndAStoredPlacementWins)

@@ -37,6 +37,7 @@
 #include "ui/Boxlabelsetupdlg.h"
 #include "ui/Datadlg.h"
 #include "ui/Datasetupdlg.h"
+#include "ui/FileDialogs.h"
 #include "ui/Initialjobselectdlg.h"
 #include "ui/Labelprintdialog.h"
 #include "ui/Labelsetupdlg.h"
@@ -52,7 +53,13 @@ namespace {
 
 using Start = TInitialJobSelectDialog;
 const QString LoadFailed = QStringLiteral("読み込みに失敗しました");
-const QString FileLoadFailed = QStringLiteral("ファイルの読み込みに失敗しました");
+
+// The one message of a file that failed to open: the file and, when given, why.
+QString LoadFailedFor(const QString& path, const QString& reason = {})
+{
+    QString text = LoadFailed + QStringLiteral("\nファイル: ") + QDir::toNativeSeparators(path);
+    return reason.isEmpty() ? text : text + QStringLiteral("\n理由: ") + reason;
+}
 
 // 18 bottle labels to a page with the default layout.
 constexpr int LabelsPerPage = 18;
@@ -192,7 +199,9 @@ TEST_F(MainWindow, StartUp)
     const QString bottles = SaveBottles(QStringLiteral("three.slm"), 40);
     const QString boxes = SaveBoxes(QStringLiteral("boxes.SLB"), 3);
     const QString text = SaveText(QStringLiteral("notes.txt"), "{}");
-    const QString broken = SaveText(QStringLiteral("broken.slm"), "{\"paper_setup\": ");
+    // A box sheet that an earlier version saved under the bottle extension.
+    const QString broken = SaveText(QStringLiteral("broken.slm"), ReadFileBytes(boxes));
+    const QString boxesInBottles = LoadFailedFor(broken, QStringLiteral("標本箱データのファイルです"));
     const QString missing = sandbox.Path(QStringLiteral("missing.slm"));
     const QString start = QStringLiteral("作業の選択");
     const QString open = QStringLiteral("データの読み込み");
@@ -215,14 +224,13 @@ TEST_F(MainWindow, StartUp)
         {"text file", {text}, {Press(&Start::SelSptButton)},
             {"コマンドラインパラメータに読み込み可能なファイル名を指定してください"}, {start}, 0, {}, "/1"},
         {"box file in capitals", {boxes}, {}, {}, {}, 1, boxes, "/1"},
-        {"file that fails to load", {broken}, {Press(&Start::SelBoxButton)}, {LoadFailed, FileLoadFailed}, {start}, 1,
-            {}, "/1"},
+        {"file that fails to load", {broken}, {Press(&Start::SelBoxButton)}, {boxesInBottles}, {start}, 1, {}, "/1"},
         {"two arguments", {bottles, broken}, {}, {}, {}, 0, bottles, "/3"},
         {"file from the start dialog", {}, {Press(&Start::OpenButton), ChooseFile(bottles)}, {}, {start, open}, 0,
             bottles, "/3"},
         {"start dialog closed", {}, {Press(&Start::CancelButton)}, {}, {start}, -1, {}, "/ 1"},
         {"file from the start dialog fails", {}, {Press(&Start::OpenButton), ChooseFile(broken)},
-            {LoadFailed, FileLoadFailed}, {start, open}, -1, {}, "/ 1"},
+            {boxesInBottles}, {start, open}, -1, {}, "/ 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,8 +305,14 @@ TEST_F(MainWindow, AFailedOpenLosesNothing)
     const QString objectInRow = SaveText(QStringLiteral("object.slm"),
         ReadFileBytes(bottles).replace("\"labels\": [", "\"labels\": [{\"survey\": {}},"));
 
+    // Each named with the reason where it is known.
+    const std::pair<QString, QString> failures[] = {
+        {brokenBottles, QStringLiteral("ラベルの設定が正しくありません")},
+        {brokenBoxes, QStringLiteral("'not a date' は有効な日付ではありません")},
+        {objectInRow, QString()},
+    };
     for (const QString& open : {bottles, boxes}) {
-        for (const QString& broken : {brokenBottles, brokenBoxes, objectInRow}) {
+        for (const auto& [broken, reason] : failures) {
             SCOPED_TRACE((open + QStringLiteral(" then ") + broken).toStdString());
             for (const QString& name : {QStringLiteral("setting.slm"), QStringLiteral("setting_b.slm")})
                 QFile::remove(SettingFile(name));
@@ -313,7 +327,7 @@ TEST_F(MainWindow, AFailedOpenLosesNothing)
             messages.Clear();
 
             EXPECT_FALSE(form.LoadDocument(broken));
-            EXPECT_EQ(messages.Messages(), QStringList{LoadFailed});
+            EXPECT_EQ(messages.Messages(), QStringList{LoadFailedFor(broken, reason)});
             EXPECT_EQ(form.GetCurrentDocument(), document);
             EXPECT_EQ(document->PaperSetup, paper);
             EXPECT_EQ(form.GetViewPaper(), paper);
@@ -800,7 +814,7 @@ TEST_F(MainWindow, SettingsFiles)
         ScriptedDialogs dialogs({ChooseFile(slbs)});
         form.loadSetting->trigger();
     }
-    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("読み込みに失敗しました")});
+    EXPECT_EQ(messages.Messages(), QStringList{LoadFailedFor(slbs, QStringLiteral("標本箱データのファイルです"))});
     EXPECT_EQ(form.GetViewPaper().horz_labels, 2);
 
     // An object where a number belongs is refused the same way, not thrown out of the command.
@@ -811,7 +825,7 @@ TEST_F(MainWindow, SettingsFiles)
         ScriptedDialogs dialogs({ChooseFile(objectInSetup)});
         form.loadSetting->trigger();
     }
-    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("読み込みに失敗しました")});
+    EXPECT_EQ(messages.Messages(), QStringList{LoadFailedFor(objectInSetup)});
     EXPECT_EQ(form.GetViewPaper().horz_labels, 2);
 }
 
@@ -2593,4 +2607,155 @@ TEST_F(MainWindow, ACommandTreatsARefusedCellAsReturnDoes)
     EXPECT_EQ(after(Qt::ControlModifier, Qt::Key_S), returned);
     EXPECT_EQ(returned.value(2), QStringLiteral("saved"));
     EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+}
+
+// --- what is saved opens again ---
+
+namespace {
+
+// Whether the open dialog of the spec lists the file among those of its first file type.
+bool ListedByOpenDialog(TFileDialog dialog, const QString& path)
+{
+    const QFileInfo file(path);
+    QStringList patterns;
+    for (const QString& pattern : FileDialogSpec(dialog).Types.front().Patterns)
+        patterns << pattern;
+    return QDir(file.absolutePath()).entryList(patterns, QDir::Files).contains(file.fileName());
+}
+
+}  // namespace
+
+TEST_F(MainWindow, EverySaveGivesTheFileTheExtensionOfWhatIsSavedAndItOpensAgain)
+{
+    struct Case {
+        const char* name;
+        bool box;
+        bool settings;
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"box sheet with a dated name", true, false, "2023.12.01 box", "2023.12.01 box.slb"},
+        {"box sheet under the bottle extension", true, false, "mixup.slm", "mixup.slm.slb"},
+        {"box sheet with its extension in capitals", true, false, "KEPT.SLB", "KEPT.SLB"},
+        {"bottle sheet with an era date", false, false, "R5.12.01 bottles", "R5.12.01 bottles.slm"},
+        {"bottle sheet under the box extension", false, false, "mixup.slb", "mixup.slb.slm"},
+        {"bottle settings with a dated name", false, true, "2023.12.01 layout", "2023.12.01 layout.slms"},
+        {"box settings with a dated name", true, true, "2023.12.01 layout", "2023.12.01 layout.slbs"},
+        {"box settings under the bottle settings extension", true, true, "wrong.slms", "wrong.slms.slbs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        TVeltropMainForm form;
+        StartUp(form, {Press(c.box ? &Start::SelBoxButton : &Start::SelSptButton)});
+        const QString typed = sandbox.Path(QString::fromUtf8(c.typed));
+        const QString written = sandbox.Path(QString::fromUtf8(c.written));
+        {
+            ScriptedDialogs dialogs({ChooseFile(typed)});
+            (c.settings ? form.saveSetting : form.mfSaveAs)->trigger();
+        }
+        EXPECT_TRUE(QFile::exists(written));
+        if (typed != written)
+            EXPECT_FALSE(QFile::exists(typed));
+        if (c.settings) {
+            EXPECT_TRUE(ListedByOpenDialog(c.box ? TFileDialog::OpenBoxSetting : TFileDialog::OpenSetting, written));
+            ScriptedDialogs dialogs({ChooseFile(written)});
+            form.loadSetting->trigger();
+        } else {
+            EXPECT_EQ(form.GetCurrentFileName(), written);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(form.windowFilePath(), written);
+            EXPECT_FALSE(form.isWindowModified());
+            // The next Save writes to the same file.
+            ASSERT_TRUE(QFile::remove(written));
+            form.mfSave->trigger();
+            EXPECT_TRUE(QFile::exists(written));
+            EXPECT_TRUE(ListedByOpenDialog(TFileDialog::OpenData, written));
+            TVeltropMainForm reopened({written});
+            StartUp(reopened, {});
+            ASSERT_NE(reopened.GetCurrentDocument(), nullptr);
+            EXPECT_EQ(reopened.GetCurrentDocument()->GetKind(), c.box ? SpecimenBoxLabels : SampleBottleLabels);
+            EXPECT_EQ(reopened.GetCurrentFileName(), written);
+        }
+        EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+        QFile::remove(written);
+    }
+}
+
+// The extension added may name a file that exists: it is replaced only when the user agrees, as
+// for a name typed whole.
+TEST_F(MainWindow, AnExtensionThatNamesAnExistingFileAsksFirst)
+{
+    const QString existing = SaveBoxes(QStringLiteral("2023.12.01 box.slb"), 3);
+    const QByteArray before = ReadFileBytes(existing);
+    const QString typed = sandbox.Path(QStringLiteral("2023.12.01 box"));
+    TVeltropMainForm form;
+    StartUp(form, {Press(&Start::SelBoxButton)});
+    QString question;
+    const auto answer = [&question](QMessageBox::StandardButton button) {
+        return [&question, button](QDialog& d) {
+            auto& box = dynamic_cast<QMessageBox&>(d);
+            question = box.text();
+            // Enter alone does not replace a file.
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+            box.button(button)->click();
+        };
+    };
+    {
+        ScriptedDialogs dialogs({ChooseFile(typed), answer(QMessageBox::No)});
+        form.mfSaveAs->trigger();
+        EXPECT_EQ(dialogs.titles.size(), 2);
+    }
+    EXPECT_THAT(question.toStdString(), ::testing::HasSubstr("2023.12.01 box.slb"));
+    EXPECT_EQ(ReadFileBytes(existing), before);
+    EXPECT_FALSE(QFile::exists(typed));
+    EXPECT_TRUE(form.GetCurrentFileName().isEmpty());
+    {
+        ScriptedDialogs dialogs({ChooseFile(typed), answer(QMessageBox::Yes)});
+        form.mfSaveAs->trigger();
+    }
+    EXPECT_NE(ReadFileBytes(existing), before);
+    EXPECT_EQ(form.GetCurrentFileName(), existing);
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// The copy that the modified mark compares with is taken last: when it cannot be had, the window
+// still shows the document just opened or started, marked as changed.
+TEST_F(MainWindow, ACopyThatRunsOutOfMemoryLeavesTheViewOnTheNewDocumentMarked)
+{
+    // Three pages of three across, then one of two across.
+    const QString threeAcross = SaveBottles(QStringLiteral("three.slm"), 40, 3);
+    const QString twoAcross = SaveBottles(QStringLiteral("two.slm"), 10, 2);
+    const QString outOfMemory = QStringLiteral("メモリが不足しています");
+    struct Case {
+        const char* name;
+        std::vector<ScriptedDialogs::Answer> answers;
+        QAction* TVeltropMainForm::*command;
+        int labelsAcross;
+        QString pages;
+    };
+    const Case cases[] = {
+        {"open", {ChooseFile(twoAcross)}, &TVeltropMainForm::mfLoad, 2, "/1"},
+        {"new", {Answer(QMessageBox::Yes), Press(&Type::SelBoxButton)}, &TVeltropMainForm::mfNew, 2, "/1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form({threeAcross});
+        StartUp(form, {});
+        form.PageEdit->setText(QStringLiteral("3"));
+        messages.Clear();
+        {
+            const SavedCopyShortage shortage;
+            ScriptedDialogs dialogs(c.answers);
+            (form.*c.command)->trigger();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(messages.Messages(), QStringList{outOfMemory});
+        EXPECT_EQ(form.GetViewPaper(), form.GetCurrentDocument()->PaperSetup);
+        EXPECT_EQ(form.GetViewPaper().horz_labels, c.labelsAcross);
+        EXPECT_EQ(form.TotalPagesLabel->text(), c.pages);
+        EXPECT_EQ(form.PageEdit->text(), QStringLiteral("1"));
+        EXPECT_TRUE(form.isWindowModified());
+    }
 }
