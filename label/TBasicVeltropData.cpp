@@ -150,7 +150,10 @@ TBasicVeltropData::TBasicVeltropData(TLabelKind kind) : Kind(kind) {}
 
 bool TBasicVeltropData::ReadSetup(const TQdJsonObject& root)
 {
-    return PaperSetup.LoadFromJson(root);
+    if (!PaperSetup.LoadFromJson(root))
+        return false;
+    LastTurn.reset();
+    return true;
 }
 
 bool TBasicVeltropData::WriteSetup(TQdJsonObject& root) const
@@ -160,8 +163,10 @@ bool TBasicVeltropData::WriteSetup(TQdJsonObject& root) const
 
 void TBasicVeltropData::Clear(bool resetSetup)
 {
-    if (resetSetup)
+    if (resetSetup) {
         PaperSetup = TPaperSetup();
+        LastTurn.reset();
+    }
     Sheets.clear();
 }
 
@@ -274,9 +279,21 @@ bool TBasicVeltropData::LoadSettingsFromFile(const QString& fileName, QString* w
 
 bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName) const
 {
+    return SaveSettingsToFile(fileName, PaperSetup);
+}
+
+bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName, const TPaperSetup& paper) const
+{
     return FailingOnMemoryExhaustion([&] {
+        TQdJsonObject setup;
+        if (!WriteSetup(setup))
+            return false;
+        // WriteSetup begins with the document's own paper setup; the given one takes its place.
         TQdJsonObject root;
-        return WriteSetup(root) && SaveLabelFile(root, fileName);
+        paper.SaveToJson(root);
+        for (std::size_t i = 1; i < setup.Children.size(); ++i)
+            root.Add(setup.Children[i]);
+        return SaveLabelFile(root, fileName);
     });
 }
 

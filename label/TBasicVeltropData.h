@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/QdJson.h"
@@ -91,6 +92,8 @@ public:
     bool LoadSettingsFromFile(const QString& fileName, QString* whyNot = nullptr);
     // Writes the setup alone as a settings file.
     bool SaveSettingsToFile(const QString& fileName) const;
+    // The same with another paper setup in place of the document's own.
+    bool SaveSettingsToFile(const QString& fileName, const TPaperSetup& paper) const;
 
     // The value's text without a trailing ".0" (30.0 gives "30", 30.5 stays "30.5"); empty for a
     // value that is not set.
@@ -116,6 +119,9 @@ public:
     bool HasRowsToPrintOn(int first, int last) const;
 
     TPaperSetup PaperSetup;
+    // The last turn of the sheet in the page setup, kept while the program runs and forgotten
+    // with the paper setup (Clear, reading a setup); no file holds it.
+    std::optional<TPaperTurn> LastTurn;
     // One sheet per printed page, page 0 first.
     std::vector<TLabelSheet> Sheets;
 

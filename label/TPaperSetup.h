@@ -85,3 +85,12 @@ public:
     std::int32_t vert_labels = 6;
     bool portrait = true;
 };
+
+// The last turn of a sheet in the page setup: the layout as it stood before and the layout the
+// turn made of it. Turning back while the sheet still shows `turned` gives `before` again, so
+// that the labels a turn had to leave out come back.
+struct TPaperTurn {
+    TPaperSetup before;
+    TPaperSetup turned;
+    bool operator==(const TPaperTurn&) const = default;
+};

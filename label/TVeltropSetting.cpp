@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <array>
+#include <memory>
 
+#include "base/EQdException.h"
 #include "base/QdDefaultPath.h"
 #include "base/RegistryStore.h"
 #include "label/TVeltropBoxData.h"
@@ -113,9 +115,25 @@ bool TVeltropSettingIO::LoadLayout(TBasicVeltropData& document, const QString& f
 
 bool TVeltropSettingIO::SaveLayout(const TBasicVeltropData& document, const QString& fileName)
 {
-    if (!document.PaperSetup.FitsSheet())
-        return false;
-    return document.SaveSettingsToFile(QDir(EnsuredSettingDataFolder()).filePath(fileName));
+    const QString path = QDir(EnsuredSettingDataFolder()).filePath(fileName);
+    if (document.PaperSetup.FitsSheet())
+        return document.SaveSettingsToFile(path);
+    return document.SaveSettingsToFile(path, LastFittingPaper(document, fileName));
+}
+
+TPaperSetup TVeltropSettingIO::LastFittingPaper(const TBasicVeltropData& document, const QString& fileName)
+{
+    const std::unique_ptr<TBasicVeltropData> stored = document.NewDocument();
+    try {
+        LoadLayout(*stored, fileName);
+    } catch (const EQdException&) {
+        // A stored file that cannot be read holds no paper to keep.
+    } catch (bool) {
+        // An object or array where the file should hold a value.
+    }
+    if (stored->PaperSetup.FitsSheet())
+        return stored->PaperSetup;
+    return document.NewDocument()->PaperSetup;
 }
 
 TVeltropSettingIO* GetVeltropSettingIO()

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/ZelvoBasicLogSetting.h"
+#include "label/TPaperSetup.h"
 
 class TBasicVeltropData;
 class TVeltropData;
@@ -66,8 +67,9 @@ public:
     bool LoadSampleSetting(TVeltropData& document) const;
     // Writes the document's setup to "setting.slm", creating the setting data folder when it is
     // missing; the previous file stays as "setting.bak". A layout whose labels do not fit its
-    // sheet (TPaperSetup::FitsSheet) is not written, so that a new sheet always fits: false, the
-    // stored file as it was.
+    // sheet (TPaperSetup::FitsSheet) is not stored, so that a new sheet always fits: the rest of
+    // the setup is written with the last fitting paper, the one stored before (or the kind's
+    // defaults when none that fits is stored).
     bool SaveSampleSetting(const TVeltropData& document) const;
     // The same for box documents, with "setting_b.slm" (and "setting_b.bak").
     bool LoadBoxSetting(TVeltropBoxData& document) const;
@@ -76,6 +78,9 @@ public:
 private:
     static bool LoadLayout(TBasicVeltropData& document, const QString& fileName);
     static bool SaveLayout(const TBasicVeltropData& document, const QString& fileName);
+    // The paper of the layout stored under the file name when it fits, else the defaults of the
+    // document's kind.
+    static TPaperSetup LastFittingPaper(const TBasicVeltropData& document, const QString& fileName);
 };
 
 // The one accessor, made on first use; never null.

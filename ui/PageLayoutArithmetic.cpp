@@ -1,5 +1,6 @@
 #include "ui/PageLayoutArithmetic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -149,4 +150,11 @@ std::int32_t MostLabelsFitting(std::int32_t sheet, double margin1, double margin
         (fit(middle) ? fitting : tooMany) = middle;
     }
     return fitting;
+}
+
+TTurnedAxis TurnedAxis(std::int32_t sheet, double nearMargin, double farMargin, double size, std::int32_t count)
+{
+    const double farRoom = std::max(farMargin, 0.0);
+    const std::int32_t fitting = MostLabelsFitting(sheet, nearMargin, farRoom, size, count);
+    return {fitting, SpacingFillingSheet(sheet, nearMargin, farRoom, size, fitting)};
 }

@@ -57,3 +57,14 @@ TLayoutLength SpacingFillingSheet(std::int32_t sheet, double margin1, double mar
 // least 0, measured as SpacingFillingSheet measures them. At least one label stays (the fit check
 // then refuses one that runs off the sheet); a count of 1 or less comes back as it is.
 std::int32_t MostLabelsFitting(std::int32_t sheet, double margin1, double margin2, double size, std::int32_t count);
+
+// One axis of a turned sheet: the labels that stay (MostLabelsFitting) and the spacing that then
+// fills the axis (SpacingFillingSheet), both measured as the fit check measures a layout
+// (TPaperSetup::Overrun): a negative far margin lets the labels reach the sheet's edge, never past
+// it, so that what the turn leaves is a layout "設定" takes.
+struct TTurnedAxis {
+    std::int32_t count = 0;
+    TLayoutLength spacing;
+    bool operator==(const TTurnedAxis&) const = default;
+};
+TTurnedAxis TurnedAxis(std::int32_t sheet, double nearMargin, double farMargin, double size, std::int32_t count);

@@ -144,12 +144,9 @@ TPrintPageSetupDialog::TPrintPageSetupDialog(QWidget* owner) : QDialog(owner)
         connect(edit, &QLineEdit::textChanged, this, &TPrintPageSetupDialog::CalcHorzSpace);
     for (QLineEdit* edit : {VertEdit, LabelHeightEdit})
         connect(edit, &QLineEdit::textChanged, this, &TPrintPageSetupDialog::CalcVertSpace);
-    // The other sheet: both spacings refit it at once, as a change of the counts refits one.
     connect(PaperRotationItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (!checked)
-            return;
-        FitSpacing(TPaperAxis::Across, true);
-        FitSpacing(TPaperAxis::Down, true);
+        if (checked)
+            TurnSheet();
     });
     for (QLineEdit* edit :
          {TopEdit, LeftEdit, RightEdit, BottomEdit, HorzSpaceEdit, VertSpaceEdit, LabelWidthEdit, LabelHeightEdit})
@@ -167,6 +164,12 @@ void TPrintPageSetupDialog::FillControls(const TPaperSetup& paper, bool showOrie
         PaperRotationItems->button(paper.portrait ? 0 : 1)->setChecked(true);
     }
 
+    WriteLayout(paper);
+    PaperRotationRadios->setVisible(showOrientation);
+}
+
+void TPrintPageSetupDialog::WriteLayout(const TPaperSetup& paper)
+{
     TopEdit->setText(MMText(paper.margin_top));
     LeftEdit->setText(MMText(paper.margin_left));
     RightEdit->setText(MMText(paper.margin_right));
@@ -177,7 +180,51 @@ void TPrintPageSetupDialog::FillControls(const TPaperSetup& paper, bool showOrie
     VertEdit->setText(QString::number(paper.vert_labels));
     LabelWidthEdit->setText(MMText(paper.label_width));
     LabelHeightEdit->setText(MMText(paper.label_height));
-    PaperRotationRadios->setVisible(showOrientation);
+}
+
+std::optional<TPaperSetup> TPrintPageSetupDialog::ShownLayout(bool portrait) const
+{
+    TPaperSetup shown;
+    try {
+        ReadControls(shown);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    shown.portrait = portrait;
+    return shown;
+}
+
+void TPrintPageSetupDialog::TurnSheet()
+{
+    const bool portrait = PortraitInForce();
+    // The group has switched already: what the edits show still stands on the other sheet.
+    const std::optional<TPaperSetup> before = ShownLayout(!portrait);
+    if (before && FLastTurn && *before == FLastTurn->turned) {
+        // Untouched since the last turn: back to the layout it was made from, as it stood.
+        const TPaperSetup restored = FLastTurn->before;
+        {
+            const QScopedValueRollback<bool> updating(FUpdating, true);
+            WriteLayout(restored);
+        }
+        FLastTurn = TPaperTurn{*before, restored};
+        return;
+    }
+    FitSpacing(TPaperAxis::Across, true);
+    FitSpacing(TPaperAxis::Down, true);
+    const std::optional<TPaperSetup> turned = ShownLayout(portrait);
+    FLastTurn.reset();
+    if (before && turned)
+        FLastTurn = TPaperTurn{*before, *turned};
+}
+
+void TPrintPageSetupDialog::SetLastTurn(const std::optional<TPaperTurn>& turn)
+{
+    FLastTurn = turn;
+}
+
+const std::optional<TPaperTurn>& TPrintPageSetupDialog::LastTurn() const
+{
+    return FLastTurn;
 }
 
 void TPrintPageSetupDialog::ReadControls(TPaperSetup& paper) const
@@ -291,17 +338,15 @@ void TPrintPageSetupDialog::FitSpacing(TPaperAxis axis, bool turned)
     Recompute(edits.spacing, [&] {
         const double nearMargin = LengthOf(edits.nearMargin);
         const double farMargin = LengthOf(edits.farMargin);
-        std::int32_t count = CountOrOne(edits.count->text());
+        const std::int32_t count = CountOrOne(edits.count->text());
         const double size = LengthOf(edits.size);
         const std::int32_t sheet = SheetLength(axis);
-        if (turned) {
-            const std::int32_t fitting = MostLabelsFitting(sheet, nearMargin, farMargin, size, count);
-            if (fitting != count) {
-                count = fitting;
-                edits.count->setText(QString::number(count));
-            }
-        }
-        return SpacingFillingSheet(sheet, nearMargin, farMargin, size, count);
+        if (!turned)
+            return SpacingFillingSheet(sheet, nearMargin, farMargin, size, count);
+        const TTurnedAxis fitted = TurnedAxis(sheet, nearMargin, farMargin, size, count);
+        if (fitted.count != count)
+            edits.count->setText(QString::number(fitted.count));
+        return fitted.spacing;
     });
 }
 
@@ -369,12 +414,19 @@ bool TPrintPageSetupDialog::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-bool ExecutePrintPageSetupDialog(QWidget* owner, TPaperSetup& paper, bool showOrientation)
+bool ExecutePrintPageSetupDialog(QWidget* owner, TPaperSetup& paper, bool showOrientation,
+                                 std::optional<TPaperTurn>* lastTurn)
 {
     TPrintPageSetupDialog dialog(owner);
     dialog.FillControls(paper, showOrientation);
+    if (lastTurn)
+        dialog.SetLastTurn(*lastTurn);
     if (RunDialog(dialog) != QDialog::Accepted)
         return false;
     // Accepting has checked the entries already; this writes them.
-    return dialog.ReadCheckedControls(paper);
+    if (!dialog.ReadCheckedControls(paper))
+        return false;
+    if (lastTurn)
+        *lastTurn = dialog.LastTurn();
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "label/TPaperSetup.h"
 #include "ui/PageLayoutArithmetic.h"
@@ -14,7 +15,8 @@ class QRadioButton;
 // "用紙の設定": margins, spacing, counts and label size of a sheet, in millimetres. Along each axis
 // the dialog keeps the labels filling the sheet: a changed margin or spacing recomputes the label
 // size, a changed count or label size recomputes the spacing, and a changed orientation both
-// spacings, with fewer labels along an axis of the turned sheet that cannot hold them all.
+// spacings, with fewer labels along an axis of the turned sheet that cannot hold them all; turning
+// back a sheet left as the turn made it gives the layout from before the turn.
 // "更新" shows the typed layout in the owner's preview and "設定" accepts it, each only when it is
 // one the program can lay out and its labels fit the sheet in force, none over another.
 class TPrintPageSetupDialog : public QDialog {
@@ -34,6 +36,11 @@ public:
     // length holds a number, the layout passes TPaperSetup::IsValid and has no misfit on the sheet
     // in force (TPaperSetup::Misfit); otherwise shows why and leaves the setup alone.
     bool ReadCheckedControls(TPaperSetup& paper) const;
+
+    // The last turn of the sheet, kept across dialogs by the caller: turning back while the edits
+    // still show what that turn made restores the layout it was made from.
+    void SetLastTurn(const std::optional<TPaperTurn>& turn);
+    const std::optional<TPaperTurn>& LastTurn() const;
 
     // "設定" and every other way of accepting: the dialog closes only on a layout that
     // ReadCheckedControls takes.
@@ -88,8 +95,17 @@ private:
     // The label size that fills the axis.
     void FitLabelSize(TPaperAxis axis);
     // The spacing that fills the axis; on a turned sheet, first as many labels as fit it with a
-    // spacing of at least 0 when the count does not.
+    // spacing of at least 0 when the count does not (TurnedAxis).
     void FitSpacing(TPaperAxis axis, bool turned);
+    // The other orientation was chosen: the layout from before the last turn when the edits still
+    // show what that turn made, else both spacings refit to the new sheet as a change of the
+    // counts refits one.
+    void TurnSheet();
+    // Writes the ten values into the edits; each changed text recomputes unless FUpdating is set.
+    void WriteLayout(const TPaperSetup& paper);
+    // The edits read as ReadControls reads them, on the sheet of that orientation; nothing when a
+    // length is no number.
+    std::optional<TPaperSetup> ShownLayout(bool portrait) const;
     // Runs one recomputation unless another one runs, and writes its result into the edit; a
     // failure is shown and leaves the edit as it was.
     template <class Compute>
@@ -98,8 +114,11 @@ private:
     bool FUpdating = false;
     bool FShowOrientation = false;
     bool FPortrait = true;
+    std::optional<TPaperTurn> FLastTurn;
 };
 
 // Runs the dialog over the setup; true when the user confirmed and the setup was written, false
-// with the setup untouched otherwise.
-bool ExecutePrintPageSetupDialog(QWidget* owner, TPaperSetup& paper, bool showOrientation);
+// with the setup untouched otherwise. With lastTurn, the dialog starts from that turn and, when
+// confirmed, leaves its own last turn there.
+bool ExecutePrintPageSetupDialog(QWidget* owner, TPaperSetup& paper, bool showOrientation,
+                                 std::optional<TPaperTurn>* lastTurn = nullptr);

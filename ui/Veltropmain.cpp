@@ -646,7 +646,8 @@ void TVeltropMainForm::RunPaperSetup()
 {
     if (!CurrentDocument)
         return;
-    if (ExecutePrintPageSetupDialog(this, CurrentDocument->PaperSetup, CurrentDocument->GetKind() == SpecimenBoxLabels))
+    if (ExecutePrintPageSetupDialog(this, CurrentDocument->PaperSetup, CurrentDocument->GetKind() == SpecimenBoxLabels,
+                                    &CurrentDocument->LastTurn))
         CurrentDocument->ResetSheets();
     // A layout only tried with "更新" goes with the dialog.
     TakeViewPaper();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <optional>
 
 #include "SettingsSandbox.h"
@@ -196,15 +197,18 @@ TEST_F(ProgramSettings, TheLastBoxLayout)
     EXPECT_EQ(fresh.PaperSetup.label_width, 9000);
 }
 
-TEST_F(ProgramSettings, ALayoutThatDoesNotFitIsNotStored)
+TEST_F(ProgramSettings, ALayoutThatDoesNotFitIsNotStoredButTheRestOfItsSetupIs)
 {
+    const QDir folder(SettingFolder());
+    const QString bottlePath = folder.filePath(QStringLiteral("setting.slm"));
+    const QString boxPath = folder.filePath(QStringLiteral("setting_b.slm"));
+    // The last fitting layouts: two bottle labels across, three box labels down.
     TVeltropData bottle;
+    bottle.PaperSetup.horz_labels = 2;
     TVeltropBoxData box;
+    box.PaperSetup.vert_labels = 3;
     ASSERT_TRUE(io.SaveSampleSetting(bottle));
     ASSERT_TRUE(io.SaveBoxSetting(box));
-    const QDir folder(SettingFolder());
-    const QByteArray bottleFile = ReadFileBytes(folder.filePath(QStringLiteral("setting.slm")));
-    const QByteArray boxFile = ReadFileBytes(folder.filePath(QStringLiteral("setting_b.slm")));
 
     const struct {
         const char* name;
@@ -216,17 +220,65 @@ TEST_F(ProgramSettings, ALayoutThatDoesNotFitIsNotStored)
     };
     for (const auto& misfit : misfits) {
         SCOPED_TRACE(misfit.name);
+        const QByteArray bottleFile = ReadFileBytes(bottlePath);
+        const QByteArray boxFile = ReadFileBytes(boxPath);
         TVeltropData badBottle;
         misfit.change(badBottle.PaperSetup);
         badBottle.label_setup.font_point = 20;
+        badBottle.label_setup.layer_label = QStringLiteral("地層");
+        badBottle.unit_type = TUnitType::Auto;
         TVeltropBoxData badBox;
         misfit.change(badBox.PaperSetup);
         badBox.Setup.title_font_point = 30;
-        EXPECT_FALSE(io.SaveSampleSetting(badBottle));
-        EXPECT_FALSE(io.SaveBoxSetting(badBox));
-        EXPECT_EQ(ReadFileBytes(folder.filePath(QStringLiteral("setting.slm"))), bottleFile);
-        EXPECT_EQ(ReadFileBytes(folder.filePath(QStringLiteral("setting_b.slm"))), boxFile);
-        EXPECT_FALSE(folder.exists(QStringLiteral("setting.bak")));
-        EXPECT_FALSE(folder.exists(QStringLiteral("setting_b.bak")));
+        badBox.Setup.style = TBoxLabelStyle::Free2;
+        ASSERT_TRUE(io.SaveSampleSetting(badBottle));
+        ASSERT_TRUE(io.SaveBoxSetting(badBox));
+
+        TVeltropData newBottle;
+        ASSERT_TRUE(io.LoadSampleSetting(newBottle));
+        EXPECT_EQ(newBottle.PaperSetup, bottle.PaperSetup);
+        EXPECT_EQ(newBottle.label_setup.font_point, 20);
+        EXPECT_EQ(newBottle.label_setup.layer_label, QStringLiteral("地層"));
+        EXPECT_EQ(newBottle.unit_type, TUnitType::Auto);
+        TVeltropBoxData newBox;
+        ASSERT_TRUE(io.LoadBoxSetting(newBox));
+        EXPECT_EQ(newBox.PaperSetup, box.PaperSetup);
+        EXPECT_EQ(newBox.Setup.title_font_point, 30);
+        EXPECT_EQ(newBox.Setup.style, TBoxLabelStyle::Free2);
+        // Saved as every setting is: the file before stays as the backup.
+        EXPECT_EQ(ReadFileBytes(folder.filePath(QStringLiteral("setting.bak"))), bottleFile);
+        EXPECT_EQ(ReadFileBytes(folder.filePath(QStringLiteral("setting_b.bak"))), boxFile);
+    }
+}
+
+TEST_F(ProgramSettings, WithoutAFittingStoredLayoutTheKindsDefaultsAreTheLastFittingPaper)
+{
+    const QString boxPath = QDir(SettingFolder()).filePath(QStringLiteral("setting_b.slm"));
+    const auto write = [&](const QByteArray& text) {
+        QFile file(boxPath);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> store;
+    } storedBefore[] = {
+        {"nothing stored", [] { return true; }},
+        {"a stored layout that does not fit",
+            [&] { return write("{\"paper_setup\": {\"label_width\": 8500, \"horz_space\": 11500}}"); }},
+        {"a stored file that cannot be read", [&] { return write("{\"paper_setup\": {\"horz_labels\": {}}}"); }},
+        {"a stored file cut short", [&] { return write("{\"paper_setup\": {"); }},
+    };
+    for (const auto& stored : storedBefore) {
+        SCOPED_TRACE(stored.name);
+        QFile::remove(boxPath);
+        ASSERT_TRUE(stored.store());
+        TVeltropBoxData badBox;
+        badBox.PaperSetup.horz_space = 11500;
+        badBox.Setup.title_font_point = 30;
+        ASSERT_TRUE(io.SaveBoxSetting(badBox));
+        TVeltropBoxData newBox;
+        ASSERT_TRUE(io.LoadBoxSetting(newBox));
+        EXPECT_EQ(newBox.PaperSetup, TVeltropBoxData().PaperSetup);
+        EXPECT_EQ(newBox.Setup.title_font_point, 30);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/EConvertError.h"
 #include "base/ZelvoNumUtil.h"
 #include "label/TPaperSetup.h"
@@ -162,6 +164,44 @@ TEST(MostLabelsFitting, DropsTheLabelsThatDoNotFitWithoutAGap)
     };
     for (const auto& c : cases)
         EXPECT_EQ(MostLabelsFitting(c.sheet, c.margin1, c.margin2, c.size, c.count), c.expected) << c.what;
+}
+
+// What a turn leaves along an axis is what the fit check takes: a negative far margin gives the
+// labels no room past the edge, for the count as for the spacing.
+TEST(TurnedAxis, LeavesWhatTheFitCheckTakes)
+{
+    const struct {
+        const char* what;
+        std::int32_t sheet;
+        double nearMargin;
+        double farMargin;
+        double size;
+        std::int32_t count;
+        TTurnedAxis expected;
+        bool fits;
+    } cases[] = {
+        {"six box labels down a landscape sheet", Across, 8.75, 15.25, 35.50, 6, {5, {212, None}}, true},
+        {"all fit", Upright, 8.75, 15.25, 35.50, 6, {6, {1200, None}}, true},
+        {"box labels across, right margin -10", Upright, 5.50, -10.00, 85.00, 2, {2, {12150, None}}, true},
+        // 5.5 + 4 x 52 - 10 mm would seem to fit 210 mm; four labels reach 213.5 mm.
+        {"four 52 mm labels across, right margin -10", Across, 5.50, -10.00, 52.00, 4, {3, {2425, None}}, true},
+        {"one label larger than the sheet stays", Across, 5.50, -10.00, 300.00, 2, {1, {-9550, None}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TTurnedAxis turned = TurnedAxis(c.sheet, c.nearMargin, c.farMargin, c.size, c.count);
+        EXPECT_EQ(turned.count, c.expected.count);
+        EXPECT_EQ(turned.spacing, c.expected.spacing);
+        // The same axis as the fit check sees it.
+        TPaperSetup paper;
+        paper.portrait = c.sheet == TPaperSetup::A4Height;
+        paper.margin_top = static_cast<std::int32_t>(std::lround(c.nearMargin * 100));
+        paper.margin_bottom = static_cast<std::int32_t>(std::lround(c.farMargin * 100));
+        paper.label_height = static_cast<std::int32_t>(std::lround(c.size * 100));
+        paper.vert_labels = turned.count;
+        paper.vert_space = turned.spacing.value;
+        EXPECT_EQ(paper.FitsSheet(), c.fits);
+    }
 }
 
 }  // namespace

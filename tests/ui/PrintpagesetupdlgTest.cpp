@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QtTest>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "TestSupport.h"
@@ -339,11 +340,6 @@ TEST(PrintPageSetupDialog, SwitchingTheOrientationRefitsBothSpacings)
     expected[5] = QStringLiteral("2.12");
     expected[7] = QStringLiteral("5");
     EXPECT_EQ(Texts(dialog), expected);
-    // Turned back, the five labels that fit stay, spread over 297 mm.
-    dialog.PaperRotationItems->button(0)->click();
-    expected[4] = QStringLiteral("28.00");
-    expected[5] = QStringLiteral("23.87");
-    EXPECT_EQ(Texts(dialog), expected);
     EXPECT_TRUE(messages.Messages().isEmpty());
 
     // A spacing that cannot be recomputed is named and stays; the layout is taken once it fits.
@@ -362,6 +358,121 @@ TEST(PrintPageSetupDialog, SwitchingTheOrientationRefitsBothSpacings)
     EXPECT_FALSE(paper.portrait);
     EXPECT_EQ(paper.label_height, 3000);
     EXPECT_TRUE(paper.FitsSheet());
+}
+
+// Turned back untouched, the sheet gets the layout from before the turn, the labels the turn left
+// out included; a count, gap or size changed since the turn is the user's layout, refitted.
+TEST(PrintPageSetupDialog, TurningBackGivesTheLayoutFromBeforeTheTurn)
+{
+    MessageRecorder messages;
+    for (const TPaperSetup& start : {BoxPaper(), TPaperSetup()}) {
+        TPrintPageSetupDialog dialog(nullptr);
+        dialog.FillControls(start, true);
+        const QStringList upright = Texts(dialog);
+        dialog.PaperRotationItems->button(1)->click();
+        const QStringList landscape = Texts(dialog);
+        EXPECT_EQ(landscape[7], QStringLiteral("5"));
+        dialog.PaperRotationItems->button(0)->click();
+        EXPECT_EQ(Texts(dialog), upright);
+        dialog.PaperRotationItems->button(1)->click();
+        EXPECT_EQ(Texts(dialog), landscape);
+        dialog.PaperRotationItems->button(0)->click();
+        EXPECT_EQ(Texts(dialog), upright);
+    }
+
+    const struct {
+        const char* name;
+        QLineEdit* TPrintPageSetupDialog::*edit;
+        const char* text;
+        QStringList upright;
+    } changes[] = {
+        {"labels down", &TPrintPageSetupDialog::VertEdit, "4",
+            {"8.75", "5.50", "6.50", "15.25", "28.00", "43.66", "2", "4", "85.00", "35.50"}},
+        {"gap down", &TPrintPageSetupDialog::VertSpaceEdit, "3.00",
+            {"8.75", "5.50", "6.50", "15.25", "28.00", "24.75", "2", "5", "85.00", "34.80"}},
+        {"label height", &TPrintPageSetupDialog::LabelHeightEdit, "30.00",
+            {"8.75", "5.50", "6.50", "15.25", "28.00", "30.75", "2", "5", "85.00", "30.00"}},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        TPrintPageSetupDialog dialog(nullptr);
+        dialog.FillControls(BoxPaper(), true);
+        dialog.PaperRotationItems->button(1)->click();
+        Type(dialog.*change.edit, QString::fromUtf8(change.text));
+        dialog.PaperRotationItems->button(0)->click();
+        EXPECT_EQ(Texts(dialog), change.upright);
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty());
+}
+
+// The last turn outlives the dialog that made it, when that dialog was confirmed.
+TEST(PrintPageSetupDialog, TurningBackInALaterDialogGivesTheLayoutFromBeforeTheTurn)
+{
+    const auto turnTo = [](int item, bool confirm) {
+        return [item, confirm](TPrintPageSetupDialog& d) {
+            d.PaperRotationItems->button(item)->click();
+            (confirm ? d.OkButton : d.CancelButton)->click();
+        };
+    };
+    std::optional<TPaperTurn> lastTurn;
+    TPaperSetup paper = BoxPaper();
+    {
+        Answers answers(turnTo(1, true));
+        ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, true, &lastTurn));
+    }
+    EXPECT_FALSE(paper.portrait);
+    EXPECT_EQ(paper.vert_labels, 5);
+    {
+        // Turned back and cancelled: the landscape layout stays, and so does the turn that made it.
+        Answers answers(turnTo(0, false));
+        EXPECT_FALSE(ExecutePrintPageSetupDialog(nullptr, paper, true, &lastTurn));
+    }
+    {
+        Answers answers(turnTo(0, true));
+        ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, true, &lastTurn));
+    }
+    // As the first dialog showed it: 85 mm labels across with a gap of 28 mm.
+    TPaperSetup upright = BoxPaper();
+    upright.horz_space = 2800;
+    EXPECT_EQ(paper, upright);
+}
+
+// A negative far margin gives a turned sheet no room: what the turn leaves is what "設定" takes.
+TEST(PrintPageSetupDialog, ATurnedSheetWithANegativeMarginIsTaken)
+{
+    MessageRecorder messages;
+    TPaperSetup boxes = BoxPaper();
+    boxes.margin_right = -1000;
+    TPaperSetup narrow = boxes;
+    narrow.portrait = false;
+    narrow.horz_labels = 4;
+    narrow.label_width = 5200;
+    const struct {
+        const char* name;
+        TPaperSetup stored;
+        std::int32_t horzLabels;
+        std::int32_t horzSpace;
+    } cases[] = {
+        {"two 85 mm labels onto a landscape sheet", boxes, 2, 29700 - (17000 + 550)},
+        // 5.5 + 4 x 52 - 10 mm is less than 210 mm, but four labels run 3.5 mm off the sheet.
+        {"four 52 mm labels onto an upright sheet", narrow, 3, (21000 - (3 * 5200 + 550)) / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answers answers([&c](TPrintPageSetupDialog& d) {
+            d.PaperRotationItems->button(c.stored.portrait ? 1 : 0)->click();
+            d.OkButton->click();
+            if (d.isVisible())
+                d.CancelButton->click();
+        });
+        TPaperSetup paper = c.stored;
+        ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, true));
+        EXPECT_EQ(paper.portrait, !c.stored.portrait);
+        EXPECT_EQ(paper.horz_labels, c.horzLabels);
+        EXPECT_EQ(paper.horz_space, c.horzSpace);
+        EXPECT_TRUE(paper.FitsSheet());
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
 }
 
 TEST(PrintPageSetupDialog, CancelChangesNothing)

@@ -1640,8 +1640,8 @@ TEST_F(MainWindow, TurningTheSheetRefitsTheLayoutAndEveryLabelLandsOnIt)
         // 12 + 2 x 85 mm across 297 mm; six 35.5 mm labels and 24 mm of margin would overlap on
         // 210 mm, five leave four gaps of 2.12 mm.
         {1, "paper-turned", 29700 - 18200, 5, (21000 - (5 * 3550 + 2400)) / 4, QSize(842, 595)},
-        // Turned back, the five labels keep their count and spread over 297 mm.
-        {0, "paper-upright", 21000 - 18200, 5, (29700 - (5 * 3550 + 2400)) / 4, QSize(595, 842)},
+        // Turned back in the next dialog, the sixth row comes back: the layout from before the turn.
+        {0, "paper-upright", 21000 - 18200, 6, 1200, QSize(595, 842)},
     };
     for (const auto& turn : turns) {
         SCOPED_TRACE(turn.name);
@@ -1679,6 +1679,38 @@ TEST_F(MainWindow, TurningTheSheetRefitsTheLayoutAndEveryLabelLandsOnIt)
         const QImage page = KeepFirstPdfPage(pdf, QString::fromLatin1(turn.name));
         EXPECT_EQ(page.width() > page.height(), turn.item == 1);
     }
+}
+
+// 縦 → 横 → 縦 over two dialogs gives a new box sheet its six rows back, and the next new box sheet
+// starts from them, not from the five rows of the landscape sheet.
+TEST_F(MainWindow, TurningANewSheetBackGivesItsRowsBackForTheNextNewSheetToo)
+{
+    TPaperSetup upright;
+    {
+        TVeltropMainForm form({});
+        StartUp(form, {Press(&Start::SelBoxButton)});
+        upright = form.GetCurrentDocument()->PaperSetup;
+        // As the dialog shows two 85 mm labels: 28 mm apart.
+        upright.horz_space = 2800;
+        for (const int item : {1, 0}) {
+            ScriptedDialogs dialogs({[item](QDialog& d) {
+                auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
+                dialog.PaperRotationItems->button(item)->click();
+                dialog.OkButton->click();
+            }});
+            form.msPaperSetup->trigger();
+            EXPECT_EQ(form.GetCurrentDocument()->PaperSetup.vert_labels, item == 1 ? 5 : 6);
+        }
+        EXPECT_EQ(form.GetCurrentDocument()->PaperSetup, upright);
+        EXPECT_EQ(form.GetViewPaper(), upright);
+        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::No)});
+        form.mfExit->trigger();
+        EXPECT_FALSE(form.isVisible());
+    }
+    TVeltropMainForm next({});
+    StartUp(next, {Press(&Start::SelBoxButton)});
+    EXPECT_EQ(next.GetCurrentDocument()->PaperSetup, upright);
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
 }
 
 // A layout typed out of step with its sheet, or with labels over each other, is refused by "更新"
@@ -1809,8 +1841,8 @@ TEST_F(MainWindow, ALayoutThatDoesNotFitIsRefusedTypedAndAskedAboutStored)
     }
 
     // Neither closing the window nor opening a document of the other kind keeps a stored layout
-    // that does not fit as the layout of new sheets: the one stored before stays, and the next new
-    // sheet of the kind fits.
+    // that does not fit as the layout of new sheets: the paper stored before stays, under the rest
+    // of the setup of the document left, and the next new sheet of the kind fits.
     TVeltropBoxData fitting;
     fitting.PaperSetup.label_width = 9000;
     const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 3);
@@ -1828,6 +1860,7 @@ TEST_F(MainWindow, ALayoutThatDoesNotFitIsRefusedTypedAndAskedAboutStored)
         // A box file of an earlier version: the landscape gap of 115 mm on an upright sheet.
         TVeltropBoxData offSheet;
         offSheet.PaperSetup.horz_space = 11500;
+        offSheet.Setup.title_font_point = 30;
         const QString path = sandbox.Path(QStringLiteral("off-sheet.slb"));
         ASSERT_TRUE(offSheet.SaveToFile(path));
         {
@@ -1836,10 +1869,11 @@ TEST_F(MainWindow, ALayoutThatDoesNotFitIsRefusedTypedAndAskedAboutStored)
             ASSERT_EQ(form.GetCurrentDocument()->PaperSetup.horz_space, 11500);
             c.leave(form);
         }
-        EXPECT_EQ(ReadFileBytes(SettingFile(QStringLiteral("setting_b.slm"))), before);
+        EXPECT_EQ(ReadFileBytes(SettingFile(QStringLiteral("setting_b.bak"))), before);
         TVeltropMainForm next;
         StartUp(next, {Press(&Start::SelBoxButton)});
         EXPECT_EQ(next.GetCurrentDocument()->PaperSetup, fitting.PaperSetup);
+        EXPECT_EQ(dynamic_cast<const TVeltropBoxData&>(*next.GetCurrentDocument()).Setup.title_font_point, 30);
         EXPECT_TRUE(next.GetViewPaper().FitsSheet());
         next.close();
     }
