@@ -230,16 +230,23 @@ void TDataDialog::ReadLines(const std::vector<int>& wereIds)
     for (int r : newLines)
         DataSheet->AddCheckBox(PrintCol, r, true);
     if (!newLines.empty())
-        KeepBoxesInCurrentState();
+        KeepBoxesInCurrentState(newLines);
     Document->UpdateSheets();
 }
 
-void TDataDialog::KeepBoxesInCurrentState()
+void TDataDialog::KeepBoxesInCurrentState(const std::vector<int>& gridRows)
 {
     // The state was recorded before the read-back: an Undo back to it would otherwise find the
     // new rows' boxes as they were and take the rows out of the print run.
-    if (auto* state = dynamic_cast<TZelvoAdvStringCheckGridUndoObject*>(CurrentGridState().get()))
+    auto* state = dynamic_cast<TZelvoAdvStringCheckGridUndoObject*>(CurrentGridState().get());
+    if (!state)
+        return;
+    if (int(state->Rows.size()) != DataSheet->RowCount()) {
         state->TakeSnapshot(*DataSheet);
+        return;
+    }
+    for (int r : gridRows)
+        state->UpdateCell(*DataSheet, PrintCol, r, DataSheet->Cells(PrintCol, r));
 }
 
 TDataDialog::TLineRow TDataDialog::RowForLine(int line, int id) const
@@ -264,7 +271,7 @@ void TDataDialog::ArrangeRows(std::vector<std::optional<TLineRow>> lineRows)
             TakenBack.insert_or_assign(RowIds[line], std::move(labels[std::size_t(ShownRows[line])]));
     }
     std::vector<TLabelData> arranged;
-    arranged.reserve(labels.size());
+    arranged.reserve(labels.size() + lineRows.size());
     std::vector<int> shown;
     std::vector<int> ids;
     std::size_t next = 0;

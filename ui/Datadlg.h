@@ -66,8 +66,9 @@ private:
     // wereIds gives the line (a new one, printed, where there is none); listed lines without text
     // lose their rows.
     void ReadLines(const std::vector<int>& wereIds);
-    // The ticked print boxes of new rows go into the undo step that made the rows.
-    void KeepBoxesInCurrentState();
+    // The ticked print boxes of new rows, on the grid rows given, go into the undo step that made
+    // the rows.
+    void KeepBoxesInCurrentState(const std::vector<int>& gridRows);
     // The document index at which the row of the line belongs: after the rows of the lines
     // above it that have one, and after the unlisted rows that the list passed over before it.
     int PlaceOfLine(int line) const;
