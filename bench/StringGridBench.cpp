@@ -110,8 +110,8 @@ void BM_SampleDataWindowFillAndReadBack(benchmark::State& state)
 }
 BENCHMARK(BM_SampleDataWindowFillAndReadBack)->Unit(benchmark::kMillisecond);
 
-// 40,000 lines pasted into a list of as many lines that a Delete, a typed cell and its Undo left
-// empty: every line gets a row again, made in one pass over the rows.
+// 40,000 lines pasted over a list of as many lines, all but the last of which a Delete, a typed
+// cell and its Undo left empty: every line gets a row again, made in one pass over the rows.
 void BM_SampleDataWindowPasteIntoEmptiedList(benchmark::State& state)
 {
     constexpr int lines = 40000;
@@ -128,7 +128,7 @@ void BM_SampleDataWindowPasteIntoEmptiedList(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         window.RebuildShownRows();
-        grid.SetSelection({1, 1, lastCol, lines});
+        grid.SetSelection({1, 1, lastCol, lines - 1});
         window.amDelete->trigger();
         QString typed = QStringLiteral("砂");
         bool valid = true;
