@@ -59,13 +59,9 @@ void BM_ClipboardTextJoinAndSplit(benchmark::State& state)
 }
 BENCHMARK(BM_ClipboardTextJoinAndSplit)->Unit(benchmark::kMillisecond);
 
-// The sample data window listing 10,000 rows, and its read-back of the whole grid (run by an Undo
-// with nothing to undo), which converts every row before it changes the document; beside it the
-// floor, a new grid filled with the same texts.
-void BM_SampleDataWindowFillAndReadBack(benchmark::State& state)
+void FillSampleRows(TVeltropData& document, int rows)
 {
-    TVeltropData document;
-    for (int i = 0; i < dataRows; ++i) {
+    for (int i = 0; i < rows; ++i) {
         TLabelData& row = document.labels[document.AddNewLabel()];
         row.survey = QStringLiteral("調査 %1").arg(i / 100);
         row.site = QStringLiteral("No.%1").arg(i / 20);
@@ -75,6 +71,15 @@ void BM_SampleDataWindowFillAndReadBack(benchmark::State& state)
         row.show_n_text = QStringLiteral("12");
         row.date = 45000 + i % 30;
     }
+}
+
+// The sample data window listing 10,000 rows, and its read-back of the whole grid (run by an Undo
+// with nothing to undo), which converts every row before it changes the document; beside it the
+// floor, a new grid filled with the same texts.
+void BM_SampleDataWindowFillAndReadBack(benchmark::State& state)
+{
+    TVeltropData document;
+    FillSampleRows(document, dataRows);
     TDataDialog window(nullptr, document);
     window.RebuildShownRows();
     std::vector<QString> texts;
@@ -104,5 +109,38 @@ void BM_SampleDataWindowFillAndReadBack(benchmark::State& state)
     benchmark::DoNotOptimize(document.labels.back().survey);
 }
 BENCHMARK(BM_SampleDataWindowFillAndReadBack)->Unit(benchmark::kMillisecond);
+
+// 40,000 lines pasted over a list of as many lines, all but the last of which a Delete, a typed
+// cell and its Undo left empty: every line gets a row again, made in one pass over the rows.
+void BM_SampleDataWindowPasteIntoEmptiedList(benchmark::State& state)
+{
+    constexpr int lines = 40000;
+    constexpr int lastCol = columns - 1;
+    TVeltropData document;
+    FillSampleRows(document, lines);
+    TDataDialog window(nullptr, document);
+    window.show();
+    StringGrid& grid = *window.DataSheet;
+    grid.setFocus();
+    window.RebuildShownRows();
+    grid.SetSelection({1, 1, lastCol, lines});
+    grid.CopySelectionToClipboard();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.RebuildShownRows();
+        grid.SetSelection({1, 1, lastCol, lines - 1});
+        window.amDelete->trigger();
+        QString typed = QStringLiteral("砂");
+        bool valid = true;
+        grid.OnCellValidate(&grid, 5, 1, typed, valid);
+        window.amUndo->trigger();
+        grid.SetSelection({1, 1, 1, 1});
+        state.ResumeTiming();
+        window.amPaste->trigger();
+    }
+    if (document.labels.size() != std::size_t(lines))
+        state.SkipWithError("the pasted lines did not all become rows");
+}
+BENCHMARK(BM_SampleDataWindowPasteIntoEmptiedList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

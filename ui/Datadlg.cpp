@@ -198,51 +198,58 @@ void TDataDialog::FillGrid()
 
 void TDataDialog::ReadGrid()
 {
-    // Every row is converted before the first one changes.
-    std::vector<std::pair<int, TLabelData>> changed;
-    LineReader lines(*DataSheet);
-    const int fixed = DataSheet->FixedRows();
-    for (int i = 0; i < int(ShownRows.size()) && fixed + i < DataSheet->RowCount(); ++i) {
-        if (!lines.HasText(fixed + i))
-            continue;
-        // A line an Undo left without a row gets one when text is pasted into it, as typing does.
-        const bool rowless = ShownRows[i] == NoRow;
-        TLabelData row = rowless ? TVeltropData::NewLabel() : Document->labels[ShownRows[i]];
-        lines.Read(fixed + i, row);
-        if (rowless)
-            row.print = true;
-        changed.emplace_back(i, std::move(row));
-    }
-    // Making a row shifts the places of the rows after it: every line's row is made before any
-    // place is looked up.
-    for (const auto& change : changed)
-        MakeRowOfLine(change.first);
-    for (auto& [line, row] : changed)
-        Document->labels[std::size_t(ShownRows[std::size_t(line)])] = std::move(row);
-    Document->UpdateSheets();
+    ReadLines(RowIds);
 }
 
 void TDataDialog::ReadUndoneGrid()
 {
-    // The ids of the lines' rows in the state the grid went back to.
     const std::vector<int>* kept = RowIdsOfState(CurrentGridState());
-    const std::vector<int> wereIds = kept ? *kept : RowIds;
+    ReadLines(kept ? *kept : RowIds);
+}
+
+void TDataDialog::ReadLines(const std::vector<int>& wereIds)
+{
     const int fixed = DataSheet->FixedRows();
     const int gridLines = DataSheet->RowCount() - fixed;
     std::vector<std::optional<TLineRow>> lineRows(std::max<std::size_t>(gridLines, ShownRows.size()));
+    std::vector<int> newLines;
+    // Every line is converted before the first row changes.
     LineReader lines(*DataSheet);
     for (int line = 0; line < gridLines; ++line) {
         if (!lines.HasText(fixed + line))
             continue;
-        TLineRow lineRow = RowForUndoneLine(line, line < int(wereIds.size()) ? wereIds[line] : NoRow);
+        TLineRow lineRow = RowForLine(line, line < int(wereIds.size()) ? wereIds[line] : NoRow);
         lines.Read(fixed + line, lineRow.row);
+        if (lineRow.id == NoRow) {
+            lineRow.row.print = true;
+            newLines.push_back(fixed + line);
+        }
         lineRows[line] = std::move(lineRow);
     }
     ArrangeRows(std::move(lineRows));
+    for (int r : newLines)
+        DataSheet->AddCheckBox(PrintCol, r, true);
+    if (!newLines.empty())
+        KeepBoxesInCurrentState(newLines);
     Document->UpdateSheets();
 }
 
-TDataDialog::TLineRow TDataDialog::RowForUndoneLine(int line, int id) const
+void TDataDialog::KeepBoxesInCurrentState(const std::vector<int>& gridRows)
+{
+    // The state was recorded before the read-back: an Undo back to it would otherwise find the
+    // new rows' boxes as they were and take the rows out of the print run.
+    auto* state = dynamic_cast<TZelvoAdvStringCheckGridUndoObject*>(CurrentGridState().get());
+    if (!state)
+        return;
+    if (int(state->Rows.size()) != DataSheet->RowCount()) {
+        state->TakeSnapshot(*DataSheet);
+        return;
+    }
+    for (int r : gridRows)
+        state->UpdateCell(*DataSheet, PrintCol, r, DataSheet->Cells(PrintCol, r));
+}
+
+TDataDialog::TLineRow TDataDialog::RowForLine(int line, int id) const
 {
     if (id != NoRow && line < int(RowIds.size()) && RowIds[std::size_t(line)] == id)
         return {id, Document->labels[std::size_t(ShownRows[std::size_t(line)])]};
@@ -264,7 +271,7 @@ void TDataDialog::ArrangeRows(std::vector<std::optional<TLineRow>> lineRows)
             TakenBack.insert_or_assign(RowIds[line], std::move(labels[std::size_t(ShownRows[line])]));
     }
     std::vector<TLabelData> arranged;
-    arranged.reserve(labels.size());
+    arranged.reserve(labels.size() + lineRows.size());
     std::vector<int> shown;
     std::vector<int> ids;
     std::size_t next = 0;
@@ -355,56 +362,79 @@ void TDataDialog::DataSheetCellValidate(int col, int row, QString& value, bool& 
         valid = CheckDateText(value);
     if (!valid)
         return;
+    // A line whose texts do not convert keeps the cell as it was.
+    bool taken = false;
     Handle([&] {
-        const int edited = MakeRowOfLine(row - DataSheet->FixedRows());
-        if (col == PrintCol)
-            return;
-        TLabelData& editedRow = Document->labels[edited];
+        TakeTypedCell(col, row - DataSheet->FixedRows(), value);
+        taken = true;
+    });
+    valid = taken;
+}
+
+void TDataDialog::TakeTypedCell(int col, int line, const QString& text)
+{
+    // A print box holds no text: a line without text has no row whatever its box says.
+    if (col == PrintCol)
+        return;
+    const int r = DataSheet->FixedRows() + line;
+    const int listed = line < int(ShownRows.size()) ? ShownRows[std::size_t(line)] : NoRow;
+    LineReader lines(*DataSheet);
+    // The line as it is once the cell holds the text.
+    const QString before = DataSheet->Cells(col, r);
+    DataSheet->SetCells(col, r, text);
+    const bool hasText = lines.HasText(r);
+    if (listed == NoRow && hasText) {
+        // Every text of the line, pasted ones too, goes into the new row.
+        TLabelData row = TVeltropData::NewLabel();
+        try {
+            lines.Read(r, row);
+        } catch (...) {
+            DataSheet->SetCells(col, r, before);
+            throw;
+        }
+        row.print = true;
+        MakeRowOfLine(line, std::move(row));
+    } else if (listed != NoRow && !hasText) {
+        TakeRowOutOfLine(line);
+    } else if (listed != NoRow) {
+        TLabelData& editedRow = Document->labels[std::size_t(listed)];
         switch (col) {
         case SurveyCol:
         case SiteCol:
         case CompanyCol:
-            UpdateSharedText(col, edited, value);
+            UpdateSharedText(col, listed, text);
             break;
         case StDepthCol:
-            editedRow.show_st_depth = value;
+            editedRow.show_st_depth = text;
             break;
         case EdDepthCol:
-            editedRow.show_ed_depth = value;
+            editedRow.show_ed_depth = text;
             break;
         case LayerCol:
-            editedRow.layer = value;
+            editedRow.layer = text;
             break;
         case NValueCol:
-            editedRow.show_n_text = value;
+            editedRow.show_n_text = text;
             break;
         case DateCol:
-            editedRow.date = TextToDate(value);
+            editedRow.date = TextToDate(text);
             break;
         }
-        FitSheetsToRows();
-    });
-}
-
-bool TDataDialog::ListRowsUpTo(int count)
-{
-    const bool appends = int(ShownRows.size()) < count;
-    while (int(ShownRows.size()) < count) {
-        ShownRows.push_back(Document->AddNewLabel());
-        RowIds.push_back(NextRowId++);
-        // A row typed below the list is printed, and its box shows it.
-        DataSheet->AddCheckBox(PrintCol, DataSheet->FixedRows() + int(ShownRows.size()) - 1, true);
+    } else {
+        return;
     }
-    return appends;
+    FitSheetsToRows();
 }
 
-int TDataDialog::MakeRowOfLine(int line)
+int TDataDialog::MakeRowOfLine(int line, TLabelData row)
 {
-    if (ListRowsUpTo(line + 1) || ShownRows[std::size_t(line)] != NoRow)
-        return ShownRows[std::size_t(line)];
+    if (line >= int(ShownRows.size())) {
+        ShownRows.resize(std::size_t(line) + 1, NoRow);
+        RowIds.resize(std::size_t(line) + 1, NoRow);
+    }
     const int place = PlaceOfLine(line);
     std::vector<TLabelData>& labels = Document->labels;
-    labels.insert(labels.begin() + place, TVeltropData::NewLabel());
+    labels.insert(labels.begin() + place, std::move(row));
     for (int& index : ShownRows)
         index += index >= place ? 1 : 0;
     ShownRows[std::size_t(line)] = place;
@@ -413,15 +443,23 @@ int TDataDialog::MakeRowOfLine(int line)
     return place;
 }
 
+void TDataDialog::TakeRowOutOfLine(int line)
+{
+    const int place = ShownRows[std::size_t(line)];
+    std::vector<TLabelData>& labels = Document->labels;
+    TakenBack.insert_or_assign(RowIds[std::size_t(line)], std::move(labels[std::size_t(place)]));
+    labels.erase(labels.begin() + place);
+    for (int& index : ShownRows)
+        index -= index > place ? 1 : 0;
+    ShownRows[std::size_t(line)] = NoRow;
+    RowIds[std::size_t(line)] = NoRow;
+}
+
 void TDataDialog::DataSheetAutoAddRow(int row)
 {
     const int appended = std::min(row, DataSheet->RowCount() - 1);
-    const bool rowsAdded = ListRowsUpTo(appended - DataSheet->FixedRows());
-    // The new line shows the print box its row will get once something is typed into it.
     if (!DataSheet->HasCheckBox(PrintCol, appended))
         DataSheet->AddCheckBox(PrintCol, appended, true);
-    if (rowsAdded)
-        FitSheetsToRows();
 }
 
 void TDataDialog::UpdateSharedText(int col, int documentRow, const QString& newText)

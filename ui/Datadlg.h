@@ -11,11 +11,11 @@
 #include "ui/DataListWindow.h"
 
 // "試験データ一覧": the rows of a bottle document that belong to its layer treatment, one grid row
-// each, with a print box in the first column. Cell edits go straight into the document; Delete,
-// Cut, Paste and Undo are read back as a whole, and only when every cell converts. Delete, Cut
-// and Paste leave the row of an emptied line as it was; after an Undo the listed rows are exactly
-// the lines with text. A survey name, site or company changed from a text that other listed rows
-// also hold may change those too.
+// each, with a print box in the first column. After every change the listed rows are exactly the
+// lines with text: a line that loses its last text loses its row, and a line that gets text
+// without having a row gets a new one, printed. Cell edits go straight into the document; Delete,
+// Cut, Paste and Undo are read back as a whole, and only when every cell converts. A survey name,
+// site or company changed from a text that other listed rows also hold may change those too.
 class TDataDialog : public TDataListWindow {
     Q_OBJECT
 public:
@@ -32,8 +32,8 @@ public:
 
     // The document until the window closes; none afterwards.
     TVeltropData* Document;
-    // The document row that each grid data row shows; NoRow for a line whose row an Undo took
-    // out. Lines below the last entry have no row either.
+    // The document row that each grid data row shows; NoRow for a line without text. Lines below
+    // the last entry have no row either.
     std::vector<int> ShownRows;
     static constexpr int NoRow = -1;
 
@@ -43,9 +43,9 @@ public:
     QAction* amUncheckAll;
 
 protected:
+    // Each line with text keeps its row.
     void ReadGrid() override;
-    // Lines that lost their text lose their row too, and lines with text but no row get one:
-    // back the row an Undo took from that line, else a new one.
+    // Each line with text gets the row it had in the state the grid went back to.
     void ReadUndoneGrid() override;
     void Refill() override { RebuildShownRows(); }
     void ReleaseDocument() override { Document = nullptr; }
@@ -53,28 +53,35 @@ protected:
 
 private:
     void DataSheetCheckBoxClick(int col, int row, bool state);
-    // Every grid line above the appended one gets a document row, listed and printed; the appended
-    // line gets a ticked print box.
+    // The appended line gets the ticked print box that its row will have once it holds text.
     void DataSheetAutoAddRow(int row);
-    // Appends new document rows until count grid lines are listed, each with a ticked print box;
-    // whether any was appended.
-    bool ListRowsUpTo(int count);
-    // The document row of a line that has none yet: appended for a line below the list, put in
-    // its place for a line whose row an Undo took out.
-    int MakeRowOfLine(int line);
+    // A typed cell: the line's row takes the text, or the line gets its row, or loses it when no
+    // text is left.
+    void TakeTypedCell(int col, int line, const QString& text);
+    // Puts the row of a line that has none in its place and ticks the line's print box; its index.
+    int MakeRowOfLine(int line, TLabelData row);
+    // The line's row leaves the document; an Undo may bring it back.
+    void TakeRowOutOfLine(int line);
+    // The read-back: the texts of every line with text go into its row, the row with the id that
+    // wereIds gives the line (a new one, printed, where there is none); listed lines without text
+    // lose their rows.
+    void ReadLines(const std::vector<int>& wereIds);
+    // The ticked print boxes of new rows, on the grid rows given, go into the undo step that made
+    // the rows.
+    void KeepBoxesInCurrentState(const std::vector<int>& gridRows);
     // The document index at which the row of the line belongs: after the rows of the lines
     // above it that have one, and after the unlisted rows that the list passed over before it.
     int PlaceOfLine(int line) const;
     // The unlisted document rows before the line's place, as they were when the list was made.
     int UnlistedRowsBefore(int line) const;
-    // What one grid line holds after an Undo: its row (with the row's id, NoRow for a new one).
+    // What one grid line holds after a read-back: its row (with the row's id, NoRow for a new one).
     struct TLineRow {
         int id;
         TLabelData row;
     };
-    // The row with the id that the line had in the state an Undo went back to: the line's row
-    // now, the row an Undo took from it, or a new one.
-    TLineRow RowForUndoneLine(int line, int id) const;
+    // The row with the id that the line has in the state the grid shows: the line's row now, a
+    // row taken out of the document before, or a new one.
+    TLineRow RowForLine(int line, int id) const;
     // The document's rows become the lines' rows, in line order, with the unlisted rows in their
     // places; a line without one has no row. A row that leaves its line is kept in TakenBack.
     void ArrangeRows(std::vector<std::optional<TLineRow>> lineRows);
@@ -104,7 +111,7 @@ private:
     std::vector<int> RowIds;
     int NextRowId = 0;
     std::vector<std::pair<std::weak_ptr<const TQdBasicUndoRedoObject>, std::vector<int>>> RowIdsOfStates;
-    // The rows that an Undo took out of the document, by id.
+    // The rows that left the document while the list stands, by id, for an Undo to bring back.
     std::map<int, TLabelData> TakenBack;
 };
 

@@ -254,6 +254,16 @@ TEST_F(BoxDataDialogTest, UndoOfATypedRowTakesItOutOfTheDocument)
         [&] { return SurveysAndSites(document.Labels); }, 0);
 }
 
+TEST_F(BoxDataDialogTest, RowsFollowTheLinesThroughEveryChange)
+{
+    document.PaperSetup.horz_labels = 1;
+    document.PaperSetup.vert_labels = 2;
+    for (const char* survey : {"A", "B", "C"})
+        document.AddLabel(Row(survey, QString::fromUtf8(survey).toLower().toUtf8().constData(), ""));
+    TBoxDataDialog& window = Open();
+    ExpectListedRowsFollowTheLines(window, document, [this] { return SurveysAndSites(document.Labels); }, 0);
+}
+
 TEST_F(BoxDataDialogTest, DeletingARowsCellsRemovesItAndUndoBringsItBack)
 {
     for (const char* text : {"A", "B", "C"})

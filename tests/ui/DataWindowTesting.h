@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 #include <QTest>
@@ -241,5 +242,88 @@ void ExpectUndoTakesTypedRowsBack(const std::function<Window&(int rows)>& open,
         EXPECT_EQ(grid.RowCount(), grid.FixedRows() + 1);
         EXPECT_EQ(documentTexts(), before);
         EXPECT_EQ(LinesWithText(grid, firstText), before);
+    }
+}
+
+// Each grid line with text: its print box ("☑" ticked, "☐" not, nothing in a grid without a box
+// column) before survey and site, joined by "|"; the survey in column firstText.
+inline QStringList LinesWithTextAndBoxes(const StringGrid& grid, int firstText)
+{
+    QStringList lines;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+        bool text = false;
+        for (int c = firstText; c < grid.ColCount() && !text; ++c)
+            text = !grid.Cells(c, r).isEmpty();
+        if (!text)
+            continue;
+        const QString box = firstText == 0 ? QString() : grid.GetCheckBoxState(0, r) ? QStringLiteral("☑") : QStringLiteral("☐");
+        lines << box + grid.Cells(firstText, r) + u'|' + grid.Cells(firstText + 1, r);
+    }
+    return lines;
+}
+
+// Typed cells, Delete, Cut, Paste below and inside the list, the new-row command and Undo, one
+// after the other; after each, the document's listed rows are the grid's lines with text, in
+// order and with their print boxes, and the sheets are as many as those printed need. window: on
+// a document of three listed rows with the surveys "A", "B", "C", each with a site; its sheets
+// hold two labels each. listedRows: the document's listed rows in the form of
+// LinesWithTextAndBoxes. firstText: the column of a row's survey.
+template <class Window>
+void ExpectListedRowsFollowTheLines(Window& window, const TBasicVeltropData& document,
+                                    const std::function<QStringList()>& listedRows, int firstText)
+{
+    StringGrid& grid = *window.DataSheet;
+    const int f = firstText;
+    const int last = grid.ColCount() - 1;
+    const auto select = [&](int left, int top, int right, int bottom) {
+        grid.setFocus();
+        grid.SetSelection({left, top, right, bottom});
+    };
+    const auto paste = [&](const char* text, int row) {
+        QApplication::clipboard()->setText(QString::fromUtf8(text));
+        select(f, row, f, row);
+        window.amPaste->trigger();
+    };
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Step steps[] = {
+        {"typed cell", [&] { TypeInto(grid, f + 1, 1, QStringLiteral("x")); }},
+        {"Delete of a line's texts", [&] { select(f, 2, last, 2); window.amDelete->trigger(); }},
+        {"Undo of the Delete", [&] { window.amUndo->trigger(); }},
+        {"Cut of a line's texts", [&] { select(f, 3, last, 3); window.amCut->trigger(); }},
+        {"new-row command", [&] { MoveBelowTheList(grid, f); }},
+        {"new-row command below a new line", [&] { MoveBelowTheList(grid, f); }},
+        {"Paste of two lines below the list", [&] { paste("P\tp\r\nQ\tq", 4); }},
+        {"Paste into the cut line", [&] { paste("R\tr", 3); }},
+        {"typed cell emptying a cell", [&] { TypeInto(grid, f + 1, 4, QString()); }},
+        {"typed cell emptying its line", [&] { TypeInto(grid, f, 4, QString()); }},
+        {"Undo of the emptying", [&] { window.amUndo->trigger(); }},
+        {"row typed below the list",
+         [&] {
+             MoveBelowTheList(grid, f);
+             TypeInto(grid, f, grid.RowCount() - 1, QStringLiteral("S"));
+         }},
+        {"Paste over a line with text", [&] { paste("T\tt", 1); }},
+        {"Undo of the Paste", [&] { window.amUndo->trigger(); }},
+        {"Undo of the typed row", [&] { window.amUndo->trigger(); }},
+        {"Undo back past the Paste below", [&] {
+             for (int i = 0; i < 4; ++i)
+                 window.amUndo->trigger();
+         }},
+        {"Delete of every line", [&] { select(f, 1, last, grid.RowCount() - 1); window.amDelete->trigger(); }},
+        {"Paste into the emptied list", [&] { paste("U\tu\r\nV\tv\r\nW\tw", 2); }},
+        {"Undo of the Paste into the emptied list", [&] { window.amUndo->trigger(); }},
+        {"Undo of the Delete of every line", [&] { window.amUndo->trigger(); }},
+    };
+    const int perSheet = document.PaperSetup.horz_labels * document.PaperSetup.vert_labels;
+    for (const Step& step : steps) {
+        step.make();
+        const QStringList lines = LinesWithTextAndBoxes(grid, firstText);
+        EXPECT_EQ(listedRows(), lines) << step.change;
+        const auto printed = std::size_t(
+            std::count_if(lines.begin(), lines.end(), [](const QString& line) { return !line.startsWith(u'☐'); }));
+        EXPECT_EQ(document.Sheets.size(), std::max<std::size_t>(1, (printed + perSheet - 1) / perSheet)) << step.change;
     }
 }

@@ -7,7 +7,10 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 
 #include "AnsweredDialogs.h"
 #include "DataWindowTesting.h"
@@ -105,35 +108,35 @@ TEST_F(DataDialogTest, TheEmptyListHasOneTickedRowThatTypingMakesReal)
     EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("リストのインデックス範囲外です :0:0")});
     EXPECT_EQ(owner.Redraws, 0);
 
-    // A move below the list appends a line with a ticked box, and lists the spare line above it.
+    // A move below the list appends a line with a ticked box; the empty line above it gets no row.
     grid.setFocus();
     grid.SetCol(1);
     grid.SetRow(1);
     QTest::keyClick(&grid, Qt::Key_Down);
     ASSERT_EQ(grid.RowCount(), 3);
-    EXPECT_EQ(window.ShownRows, std::vector<int>{0});
+    EXPECT_TRUE(window.ShownRows.empty());
     EXPECT_TRUE(grid.GetCheckBoxState(0, 2));
+    EXPECT_EQ(owner.Redraws, 0);
     TypeInto(grid, 1, 2, QStringLiteral("調査"));
-    ASSERT_EQ(document.labels.size(), 2u);
-    EXPECT_EQ(document.labels[1].survey, QStringLiteral("調査"));
-    EXPECT_EQ(document.labels[1].sub_num, 0);
-    // One for the spare line's row, one for the typed row.
-    EXPECT_EQ(owner.Redraws, 2);
+    ASSERT_EQ(document.labels.size(), 1u);
+    EXPECT_EQ(document.labels[0].survey, QStringLiteral("調査"));
+    EXPECT_EQ(document.labels[0].sub_num, 0);
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{TDataDialog::NoRow, 0}));
+    EXPECT_EQ(owner.Redraws, 1);
 
     // Below a list that covers every line, the new line gets its ticked box too, so that the row
     // typed into it stays printed through a later read-back.
     QTest::keyClick(&grid, Qt::Key_Down);
     ASSERT_EQ(grid.RowCount(), 4);
-    EXPECT_EQ(window.ShownRows, (std::vector<int>{0, 1}));
     EXPECT_TRUE(grid.GetCheckBoxState(0, 3));
     TypeInto(grid, 2, 3, QStringLiteral("No.2"));
-    ASSERT_EQ(document.labels.size(), 3u);
+    ASSERT_EQ(document.labels.size(), 2u);
     grid.setFocus();
     grid.SetSelection({3, 2, 3, 3});
     window.amDelete->trigger();
+    EXPECT_TRUE(document.labels[0].print);
     EXPECT_TRUE(document.labels[1].print);
-    EXPECT_TRUE(document.labels[2].print);
-    EXPECT_EQ(document.labels[2].site, QStringLiteral("No.2"));
+    EXPECT_EQ(document.labels[1].site, QStringLiteral("No.2"));
 }
 
 TEST_F(DataDialogTest, CellsAreCheckedAsTyped)
@@ -236,7 +239,7 @@ TEST_F(DataDialogTest, EveryChangeOfRowsKeepsTheSwitchedOffPlaces)
     };
     ExpectSwitchedOffPlaceKept<TDataDialog>(open, document, 1);
 
-    // A line appended below a line appended before gives that one its row, printed.
+    // New lines below the list make no rows; two lines pasted into them make two, printed.
     TDataDialog& window = open();
     document.Sheets.clear();
     document.UpdateSheets();
@@ -244,7 +247,12 @@ TEST_F(DataDialogTest, EveryChangeOfRowsKeepsTheSwitchedOffPlaces)
     owner.Redraws = 0;
     MoveBelowTheList(*window.DataSheet, 1);
     MoveBelowTheList(*window.DataSheet, 1);
-    ASSERT_EQ(int(document.labels.size()), perSheet);
+    EXPECT_EQ(int(document.labels.size()), perSheet - 1);
+    EXPECT_EQ(owner.Redraws, 0);
+    QApplication::clipboard()->setText(QStringLiteral("P\tp\r\nQ\tq"));
+    window.DataSheet->SetSelection({1, perSheet, 1, perSheet});
+    window.amPaste->trigger();
+    ASSERT_EQ(int(document.labels.size()), perSheet + 1);
     EXPECT_TRUE(document.labels.back().print);
     EXPECT_FALSE(document.Sheets[0].GetPrintable(1, 0));
     EXPECT_EQ(document.Sheets.size(), 2u);
@@ -262,9 +270,10 @@ TEST_F(DataDialogTest, UndoOfATypedRowTakesItOutOfTheDocument)
         [&] { return SurveysAndSites(document.labels); }, 1);
 }
 
-// After every Undo the document holds a row for exactly the listed lines with text: a line that
-// the Undo leaves empty loses its row, and an Undo further back returns that very row to its place,
-// with what the grid does not show; a line with text but no row (pasted below the list) gets one.
+// After a Delete, a Paste or an Undo the document holds a row for exactly the listed lines with
+// text: a line left empty loses its row, and an Undo returns that very row to its place, with what
+// the grid does not show, among the rows the list does not show; a line pasted below the list gets
+// one.
 TEST_F(DataDialogTest, AfterAnUndoTheDocumentHoldsExactlyTheLinesWithText)
 {
     const int none = TDataDialog::NoRow;
@@ -283,8 +292,10 @@ TEST_F(DataDialogTest, AfterAnUndoTheDocumentHoldsExactlyTheLinesWithText)
     QApplication::clipboard()->setText(QStringLiteral("P\tp"));
     grid.SetSelection({1, 3, 1, 3});
     window.amPaste->trigger();
-    // Delete and Paste leave rows whose line is empty, and make none below the list.
-    EXPECT_EQ(Surveys(), QStringList({"T1", "T1a", "T2"}));
+    // The emptied line's row leaves and the line pasted below the list gets one, after the row
+    // that the list does not show.
+    EXPECT_EQ(Surveys(), QStringList({"T1a", "T2", "P"}));
+    EXPECT_EQ(window.ShownRows, (std::vector<int>{none, 1, 2}));
     TypeInto(grid, 5, 2, QStringLiteral("砂"));
 
     window.amUndo->trigger();
@@ -340,6 +351,98 @@ TEST_F(DataDialogTest, TextPastedIntoALineAnUndoEmptiedMakesItsRow)
 
     window.amUndo->trigger();
     EXPECT_EQ(Surveys(), QStringList({"B"}));
+}
+
+// The listed rows follow the grid's lines with text through every kind of change, with rows
+// that the layer treatment does not list among them or not; those stay as they were.
+TEST_F(DataDialogTest, ListedRowsFollowTheLinesThroughEveryChange)
+{
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden);
+        document.labels.clear();
+        document.proc_m_layer = TProcMultiLayer::Single;
+        document.PaperSetup.horz_labels = 1;
+        document.PaperSetup.vert_labels = 2;
+        const auto hide = [&](const char* survey, int subNum) {
+            if (!hidden)
+                return;
+            Add(Row(survey, subNum));
+            document.labels.back().print = false;
+        };
+        hide("h1", 1);
+        for (const char* survey : {"A", "B", "C"}) {
+            Add(Row(survey, survey[0] == 'B' ? -1 : 0));
+            document.labels.back().site = QString::fromUtf8(survey).toLower();
+            hide("h2", 2);
+        }
+        const std::vector<TLabelData> before = document.labels;
+        TDataDialog& window = Open();
+        const auto listed = [&] {
+            QStringList rows;
+            for (const TLabelData& row : document.labels)
+                if (row.sub_num <= 0)
+                    rows << QString::fromUtf16(row.print ? u"☑" : u"☐") + row.survey + u'|' + row.site;
+            return rows;
+        };
+        ExpectListedRowsFollowTheLines(window, document, listed, 1);
+        const auto unlisted = [](const std::vector<TLabelData>& rows) {
+            std::vector<TLabelData> kept;
+            std::copy_if(rows.begin(), rows.end(), std::back_inserter(kept), [](const TLabelData& row) { return row.sub_num > 0; });
+            return kept;
+        };
+        EXPECT_EQ(unlisted(document.labels), unlisted(before));
+        CloseDataDialog();
+    }
+}
+
+// Two lines copied and pasted below the list are saved with the rows above them; a line whose
+// every text is deleted leaves the file.
+TEST_F(DataDialogTest, WhatTheListShowsIsSaved)
+{
+    Fill(2);
+    TDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    grid.setFocus();
+    grid.SetSelection({1, 1, 8, 2});
+    window.amCopy->trigger();
+    MoveBelowTheList(grid, 1);
+    MoveBelowTheList(grid, 1);
+    grid.SetSelection({1, 3, 1, 3});
+    window.amPaste->trigger();
+    grid.SetSelection({1, 1, 8, 1});
+    window.amDelete->trigger();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("list.slm"));
+    ASSERT_TRUE(document.SaveToFile(file));
+    TVeltropData saved;
+    ASSERT_TRUE(saved.LoadFromFile(file));
+    EXPECT_EQ(SurveysAndSites(saved.labels), QStringList({"調査|No.2", "調査|No.1", "調査|No.2"}));
+    EXPECT_EQ(document.GetPrintLabelCount(), 3);
+}
+
+// A row made for a pasted line is printed in every state that holds it: its box is part of the
+// step that made it, though the line's box was unticked before.
+TEST_F(DataDialogTest, APastedRowStaysPrintedAfterAnUndoOfALaterChange)
+{
+    Add(Row("A"));
+    Add(Row("B"));
+    TDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    grid.SetCheckBoxState(0, 1, false);
+    grid.OnCheckBoxClick(&grid, 0, 1, false);
+    grid.setFocus();
+    grid.SetSelection({1, 1, 8, 1});
+    window.amDelete->trigger();
+    TypeInto(grid, 5, 2, QStringLiteral("砂"));
+    window.amUndo->trigger();
+    QApplication::clipboard()->setText(QStringLiteral("P\tp"));
+    grid.SetSelection({1, 1, 1, 1});
+    window.amPaste->trigger();
+    TypeInto(grid, 2, 2, QStringLiteral("No.2"));
+    window.amUndo->trigger();
+    EXPECT_EQ(Surveys(), QStringList({"P", "B"}));
+    EXPECT_TRUE(document.labels[0].print);
+    EXPECT_TRUE(grid.GetCheckBoxState(0, 1));
 }
 
 TEST_F(DataDialogTest, UndoTakesBackATickAndCheckAll)
