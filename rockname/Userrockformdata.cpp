@@ -129,6 +129,17 @@ bool TUserRockFormDatas::FindBySuffix(QStringView text, TUserRockFormData& out) 
     return true;
 }
 
+std::vector<const TUserRockFormData*> TUserRockFormDatas::FindBySuffixEach(QStringView text, qsizetype shortest) const
+{
+    const std::vector<std::size_t> places = EnabledEndings.LowestPlacesEnding(text, shortest);
+    std::vector<const TUserRockFormData*> found(places.size(), nullptr);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (places[i] != SuffixIndex::NoPlace)
+            found[i] = &Items[places[i]];
+    }
+    return found;
+}
+
 void TUserRockFormDatas::SetItems(std::vector<TUserRockFormData> items)
 {
     ClearItems();
