@@ -255,6 +255,26 @@ void BottleImportOfLayeredNamesWithSharedForms(benchmark::State& state)
 }
 BENCHMARK(BottleImportOfLayeredNamesWithSharedForms)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One user form of 16 million characters, about what a dictionary file under its cap can hold,
+// indexed and looked up once: the index's time and the process's peak memory.
+void IndexOneLongUserForm(benchmark::State& state)
+{
+    TUserRockFormData form;
+    form.Text.reserve(16'000'000);
+    for (int i = 0; i < 16'000'000; ++i)
+        form.Text += QChar(u'a' + (i * 7 + i / 26) % 26);
+    form.Code = 201000000;
+    const QString name = QStringLiteral("砂岩") + QString(400'000, u'層');
+    for (auto _ : state) {
+        TUserRockFormDatas users;
+        users.SetItems({form});
+        TUserRockFormData found;
+        benchmark::DoNotOptimize(users.FindBySuffix(name, found));
+    }
+    ReportPeakMemory(state);
+}
+BENCHMARK(IndexOneLongUserForm)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // A document whose rows would save as about 115 MB: refused before anything is written.
 void SaveOverTheCap(benchmark::State& state)
 {
