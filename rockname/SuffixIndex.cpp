@@ -25,6 +25,11 @@ void SuffixIndex::Clear()
     Stale = true;
 }
 
+void SuffixIndex::Reserve(std::size_t characters)
+{
+    Nodes.reserve(Nodes.size() + characters);
+}
+
 std::uint32_t SuffixIndex::ChildOf(std::uint32_t node, char16_t lead) const
 {
     const std::uint32_t first = Nodes[node].FirstChild;

@@ -28,6 +28,8 @@ public:
     // that order.
     std::vector<std::size_t> LowestPlacesEnding(QStringView text, qsizetype shortest) const;
     void Clear();
+    // Makes room for texts of this many characters in all, so that entering them moves nothing.
+    void Reserve(std::size_t characters);
 
 private:
     static constexpr std::uint32_t NoNode = static_cast<std::uint32_t>(-1);
