@@ -110,7 +110,9 @@ bool RecognizeNamePart(QString part, int& kind, int& code, TRockFormDatas* dicti
     const qsizetype innermost = WithoutTrailingLayers(whole).size();
     // The first user form ending each try, all found in one walk along the name.
     const std::vector<const TUserRockFormData*> userForms = dictionary->FindUserFormBySuffixEach(whole, innermost);
-    const auto userFormEnding = [&](QStringView text) { return userForms[std::size_t(text.size() - innermost)]; };
+    const auto userFormEnding = [&](QStringView text) {
+        return userForms[static_cast<std::size_t>(text.size() - innermost)];
+    };
     // Each trailing 層 is one more try on the text without it (and without the blanks before it).
     // The tries differ only in that run of 層 and blanks, which the soil classification's rewriting
     // and cutting pass over: the name is cut once, and each try classifies a shorter base word.
