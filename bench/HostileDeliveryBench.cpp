@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -15,6 +17,9 @@
 #include "import/BottleLabelImport.h"
 #include "import/BoxLabelImport.h"
 #include "label/TVeltropData.h"
+#include "label/TVeltropSetting.h"
+#include "rockname/Userrockformdata.h"
+#include "ShippedDictionary.h"
 
 namespace {
 
@@ -169,6 +174,106 @@ void BottleImportOfAnIndexInTheWrongCase(benchmark::State& state)
     ImportLog<TVeltropData>(state, LargeDeliveryInTheWrongCase(), ImportLabelsFromBoringXml);
 }
 BENCHMARK(BottleImportOfAnIndexInTheWrongCase)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The real log with its strata replaced by ten, each named 砂岩 followed by the given number of 層.
+QByteArray LogOfLayeredStrata(int layers)
+{
+    QByteArray log = ReadAll(RealSurvey + QStringLiteral("/DATA/BED0001.XML"));
+    const QByteArray open = "<工学的地質区分名現場土質名>";
+    const QByteArray close = "</工学的地質区分名現場土質名>";
+    const qsizetype first = log.indexOf(open);
+    const qsizetype firstEnd = log.indexOf(close, first) + close.size();
+    const qsizetype lastEnd = log.lastIndexOf(close) + close.size();
+    if (first < 0 || firstEnd < first || lastEnd < firstEnd)
+        return QByteArray();
+    // The first stratum holds 表土 down to 0.10 m.
+    const QByteArray stratum = log.mid(first, firstEnd - first);
+    const QByteArray name = "砂岩" + QString(layers, u'層').toUtf8();
+    QByteArray strata;
+    for (int i = 1; i <= 10; ++i)
+        strata += QByteArray(stratum).replace(">0.10<", ">" + QByteArray::number(i) + ".00<").replace("表土", name);
+    return log.replace(first, lastEnd - first, strata);
+}
+
+// A shared UserRockForm.json of forms of 層 repeated from the given length down to one, longest
+// first: no shorter form ending a name can stand in for a longer one.
+QByteArray SharedLayerForms(int longest)
+{
+    QByteArray rocks = "{\"rocks\": [";
+    for (int length = longest; length >= 1; --length) {
+        rocks += "{\"type\": \"form\", \"text\": \"" + QString(length, u'層').toUtf8() + "\", \"code\": 599200003}";
+        rocks += length > 1 ? ",\n" : "]}";
+    }
+    return rocks;
+}
+
+// A home folder of its own whose setting data folder points at a shared data folder holding the
+// given UserRockForm.json, and the shipped dictionary with the shared entries merged through their
+// local copy, installed while it lives.
+class SharedUserFormsHome {
+public:
+    explicit SharedUserFormsHome(const QByteArray& sharedForms) : previousHome(qgetenv("HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath(QStringLiteral("user-settings")));
+        setting = std::make_unique<TVeltropSetting>();
+        const QString shared = home.filePath(QStringLiteral("shared"));
+        sharedFileBytes = sharedForms.size();
+        merged = QDir().mkpath(shared) && WriteAll(shared + QStringLiteral("/UserRockForm.json"), sharedForms)
+                 && WriteAll(setting->GetSettingDataFolder(QStringLiteral("FNX_shared.dat")),
+                             "{\"path\": \"" + shared.toUtf8() + "\"}")
+                 && shipped.dictionary.UserForms.MergeShared(true);
+    }
+    ~SharedUserFormsHome()
+    {
+        setting.reset();
+        qputenv("HOME", previousHome);
+    }
+    SharedUserFormsHome(const SharedUserFormsHome&) = delete;
+    SharedUserFormsHome& operator=(const SharedUserFormsHome&) = delete;
+
+    QTemporaryDir home;
+    QByteArray previousHome;
+    std::unique_ptr<TVeltropSetting> setting;
+    ShippedDictionary shipped;
+    qsizetype sharedFileBytes = 0;
+    bool merged = false;
+};
+
+// Ten strata of 砂岩 and 400,000 層 (12 MB) against a shared dictionary of 2,900 forms of 層
+// (12.8 MB, under its cap), each form ending every trailing-層 try of the names.
+void BottleImportOfLayeredNamesWithSharedForms(benchmark::State& state)
+{
+    SharedUserFormsHome home(SharedLayerForms(2900));
+    if (!home.merged || home.shipped.dictionary.UserForms.GetItems().size() != 2900) {
+        state.SkipWithError("the shared dictionary was not merged");
+        return;
+    }
+    state.counters["shared_mb"] = static_cast<double>(home.sharedFileBytes) / (1024.0 * 1024.0);
+    const QString path = WrittenOnce(QStringLiteral("layered.XML"), LogOfLayeredStrata(400'000));
+    ImportLog<TVeltropData>(state, path, ImportLabelsFromBoringLog);
+}
+BENCHMARK(BottleImportOfLayeredNamesWithSharedForms)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One user form of 16 million characters, about what a dictionary file under its cap can hold,
+// indexed and looked up once: the index's time and the process's peak memory.
+void IndexOneLongUserForm(benchmark::State& state)
+{
+    TUserRockFormData form;
+    form.Text.reserve(16'000'000);
+    for (int i = 0; i < 16'000'000; ++i)
+        form.Text += QChar(u'a' + (i * 7 + i / 26) % 26);
+    form.Code = 201000000;
+    const QString name = QStringLiteral("砂岩") + QString(400'000, u'層');
+    for (auto _ : state) {
+        TUserRockFormDatas users;
+        users.SetItems({form});
+        TUserRockFormData found;
+        benchmark::DoNotOptimize(users.FindBySuffix(name, found));
+    }
+    ReportPeakMemory(state);
+}
+BENCHMARK(IndexOneLongUserForm)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A document whose rows would save as about 115 MB: refused before anything is written.
 void SaveOverTheCap(benchmark::State& state)

@@ -187,8 +187,8 @@ BENCHMARK_CAPTURE(AnalyzeLayeredNameWithCraftedUserForms, ending_none, u'砂', 2
 BENCHMARK_CAPTURE(AnalyzeLayeredNameWithCraftedUserForms, rock_ending_all, u'層', 201000000, false)
     ->Arg(3000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnalyzeLayeredNameWithCraftedUserForms, rock_ending_all_longest_first, u'層', 201000000, true)
-    ->Arg(3000)->Arg(40000)->Unit(benchmark::kMillisecond);
+    ->Arg(3000)->Arg(40000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnalyzeLayeredNameWithCraftedUserForms, soil_ending_all_longest_first, u'層', 531100000, true)
-    ->Arg(3000)->Arg(40000)->Unit(benchmark::kMillisecond);
+    ->Arg(3000)->Arg(40000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnalyzeWithLargeUserDictionary)->Args({250000, 5000})->Unit(benchmark::kMillisecond);
 BENCHMARK(MergeSharedUserForms)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 #include "base/TextTrim.h"
 #include "boring/TRockClass.h"
@@ -34,12 +35,12 @@ bool FindBuiltIn(const TRockFormDatas& dictionary, QStringView name, int& kind, 
 }
 
 // The whole text through every dictionary and then the soil classification, which classifySoil
-// runs on the text. boulderMarkEnd as MatchUserSoilForm takes it.
+// runs on the text. userForm and boulderMarkEnd as MatchFoundUserSoilForm takes them.
 template <typename ClassifySoil>
-bool RecognizeWhole(QStringView text, qsizetype boulderMarkEnd, int& kind, int& code, TRockFormDatas& dictionary,
-                    bool& fromUser, ClassifySoil classifySoil)
+bool RecognizeWhole(QStringView text, const TUserRockFormData* userForm, qsizetype boulderMarkEnd, int& kind,
+                    int& code, TRockFormDatas& dictionary, bool& fromUser, ClassifySoil classifySoil)
 {
-    if (MatchUserSoilForm(text, boulderMarkEnd, kind, code, &dictionary)) {
+    if (MatchFoundUserSoilForm(text, userForm, boulderMarkEnd, kind, code)) {
         fromUser = true;
         return true;
     }
@@ -81,6 +82,15 @@ bool RecognizeTail(QStringView text, int& kind, int& code, const TRockFormDatas&
     return false;
 }
 
+// The text left once every trailing 層 has been taken off, each with the blanks before it: the
+// last of the tries on the whole text.
+QStringView WithoutTrailingLayers(QStringView text)
+{
+    while (text.endsWith(LayerMark))
+        text = TrimControls(text.chopped(1));
+    return text;
+}
+
 // The slot whose code excludes a code of the kind from the same rock class.
 int CounterpartSlot(int kind)
 {
@@ -97,6 +107,12 @@ bool RecognizeNamePart(QString part, int& kind, int& code, TRockFormDatas* dicti
     const QStringView whole = TrimControls(part);
     // Every text tried below begins the whole.
     const qsizetype boulderMarkEnd = BoulderMarkEnd(whole);
+    const qsizetype innermost = WithoutTrailingLayers(whole).size();
+    // The first user form ending each try, all found in one walk along the name.
+    const std::vector<const TUserRockFormData*> userForms = dictionary->FindUserFormBySuffixEach(whole, innermost);
+    const auto userFormEnding = [&](QStringView text) {
+        return userForms[static_cast<std::size_t>(text.size() - innermost)];
+    };
     // Each trailing 層 is one more try on the text without it (and without the blanks before it).
     // The tries differ only in that run of 層 and blanks, which the soil classification's rewriting
     // and cutting pass over: the name is cut once, and each try classifies a shorter base word.
@@ -106,7 +122,7 @@ bool RecognizeNamePart(QString part, int& kind, int& code, TRockFormDatas* dicti
         if (!layered)
             layered = CutSoilName(whole.toString());
         const qsizetype baseEnd = layered->Text.size() - (whole.size() - text.size());
-        if (RecognizeWhole(text, boulderMarkEnd, kind, code, *dictionary, fromUser,
+        if (RecognizeWhole(text, userFormEnding(text), boulderMarkEnd, kind, code, *dictionary, fromUser,
                            [&] { return ClassifySoilCut(*layered, baseEnd, kind, code); })) {
             matchedText = text.toString();
             return true;
@@ -116,7 +132,7 @@ bool RecognizeNamePart(QString part, int& kind, int& code, TRockFormDatas* dicti
     matchedText = text.toString();
     if (text.isEmpty())
         return false;
-    if (RecognizeWhole(text, boulderMarkEnd, kind, code, *dictionary, fromUser,
+    if (RecognizeWhole(text, userFormEnding(text), boulderMarkEnd, kind, code, *dictionary, fromUser,
                        [&] { return ClassifySoilName(matchedText, kind, code); }))
         return true;
     return RecognizeTail(text, kind, code, *dictionary, matchedText, fromUser);

@@ -198,6 +198,12 @@ bool TRockFormDatas::FindUserFormBySuffix(QStringView text, TUserRockFormData& o
     return UserForms.FindBySuffix(text, out);
 }
 
+std::vector<const TUserRockFormData*> TRockFormDatas::FindUserFormBySuffixEach(QStringView text,
+                                                                               qsizetype shortest) const
+{
+    return UserForms.FindBySuffixEach(text, shortest);
+}
+
 void TRockFormDatas::Clear()
 {
     NameIndex.clear();

@@ -110,9 +110,10 @@ public:
     // Copies the index entry of the exact name into entry (when not null); false, entry untouched,
     // when the name is not indexed.
     bool FindByName(QStringView name, TRockFormNameEntry* entry) const;
-    // The user dictionary's FindByText and FindBySuffix.
+    // The user dictionary's FindByText, FindBySuffix and FindBySuffixEach.
     bool FindUserForm(QStringView text, TUserRockFormData& out) const;
     bool FindUserFormBySuffix(QStringView text, TUserRockFormData& out) const;
+    std::vector<const TUserRockFormData*> FindUserFormBySuffixEach(QStringView text, qsizetype shortest) const;
     // No name of the index and no user text is longer than this.
     qsizetype LongestText() const { return std::max(LongestName, UserForms.LongestText()); }
 

@@ -22,14 +22,21 @@ bool MatchUserSoilForm(QStringView text, qsizetype boulderMarkEnd, int& kind, in
 {
     Q_ASSERT(dictionary != nullptr);
     TUserRockFormData form;
-    if (!dictionary->FindUserFormBySuffix(text, form))
+    const bool found = dictionary->FindUserFormBySuffix(text, form);
+    return MatchFoundUserSoilForm(text, found ? &form : nullptr, boulderMarkEnd, kind, code);
+}
+
+bool MatchFoundUserSoilForm(QStringView text, const TUserRockFormData* form, qsizetype boulderMarkEnd, int& kind,
+                            int& code)
+{
+    if (form == nullptr)
         return false;
-    kind = form.Type;
-    code = form.Code;
-    if (form.Text == text)
+    kind = form->Type;
+    code = form->Code;
+    if (form->Text == text)
         return true;
 
-    const qsizetype headLength = text.size() - form.Text.size();
+    const qsizetype headLength = text.size() - form->Text.size();
     // A code outside the soil groups is refused whatever the words, and only a boulder mark among
     // them changes it: known without cutting them, which a name part tried without each of
     // thousands of trailing 層 would do as often.

@@ -3,6 +3,7 @@
 #include <QString>
 
 class TRockFormDatas;
+class TUserRockFormData;
 
 // Where the text's first boulder admixture mark ends (玉石 right before 混 or まじり; the other
 // written marks begin with 混), or one past the text's end when it has none: a head of the text
@@ -17,3 +18,7 @@ qsizetype BoulderMarkEnd(QStringView text);
 // the code lowered for boulders when the words hold the mark. boulderMarkEnd is BoulderMarkEnd
 // of the text or of a longer text that it begins.
 bool MatchUserSoilForm(QStringView text, qsizetype boulderMarkEnd, int& kind, int& code, TRockFormDatas* dictionary);
+// MatchUserSoilForm with the form already looked up: the first enabled user form that ends the
+// text, or null when none does.
+bool MatchFoundUserSoilForm(QStringView text, const TUserRockFormData* form, qsizetype boulderMarkEnd, int& kind,
+                            int& code);

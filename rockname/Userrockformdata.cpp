@@ -129,10 +129,25 @@ bool TUserRockFormDatas::FindBySuffix(QStringView text, TUserRockFormData& out) 
     return true;
 }
 
+std::vector<const TUserRockFormData*> TUserRockFormDatas::FindBySuffixEach(QStringView text, qsizetype shortest) const
+{
+    const std::vector<std::size_t> places = EnabledEndings.LowestPlacesEnding(text, shortest);
+    std::vector<const TUserRockFormData*> found(places.size(), nullptr);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (places[i] != SuffixIndex::NoPlace)
+            found[i] = &Items[places[i]];
+    }
+    return found;
+}
+
 void TUserRockFormDatas::SetItems(std::vector<TUserRockFormData> items)
 {
     ClearItems();
     Items = std::move(items);
+    std::size_t enabledCharacters = 0;
+    for (const TUserRockFormData& item : Items)
+        enabledCharacters += item.Enabled ? static_cast<std::size_t>(item.Text.size()) : 0;
+    EnabledEndings.Reserve(enabledCharacters);
     for (std::size_t place = 0; place < Items.size(); ++place)
         IndexItem(place);
 }

@@ -36,8 +36,7 @@ public:
 // The user rock-form dictionary "UserRockForm.json": the entries of the local file in file order,
 // then those merged from the shared copy. Only read, never written. The entries are indexed by
 // their texts, so that a lookup costs the length of the text looked up (by the end of a text: at
-// most the length of the longest entry that ends it), not the number of entries or of their
-// lengths.
+// most the length of the longest entry), not the number of entries or of their lengths.
 class TUserRockFormDatas : public TBasicAccessoryDatas {
 public:
     QString GetFilePath(bool shared) const override;
@@ -67,6 +66,9 @@ public:
     // The first enabled entry whose text ends text (the whole text included): the first in list
     // order, not the longest.
     bool FindBySuffix(QStringView text, TUserRockFormData& out) const;
+    // FindBySuffix of text's first n characters for each n from shortest to text.size(), in that
+    // order: the entry found, or null. One walk along the text, however many lengths are asked.
+    std::vector<const TUserRockFormData*> FindBySuffixEach(QStringView text, qsizetype shortest) const;
 
     const std::vector<TUserRockFormData>& GetItems() const { return Items; }
     void SetItems(std::vector<TUserRockFormData> items);

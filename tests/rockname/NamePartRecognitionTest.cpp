@@ -102,6 +102,8 @@ TEST_F(NamePartRecognition, EachTrailingLayerMarkIsOneTryThatLeavesItsCodeForThe
         {u"玉石混じり泥層層"_qs, 0, std::nullopt, -30000000, u"り泥"_qs},
         {u"玉石混じり泥層層"_qs, 531100000, Recognised{RockFormRock, 521111000, false}, 0, u"玉石混じり泥層層"_qs},
         {u"砂質盛土層層"_qs, 0, std::nullopt, D::Fill, u"盛土"_qs},
+        // A user form that ends only the last try.
+        {u"盛土 層\t層 層"_qs, 0, Recognised{RockFormRock, D::Fill, true}, 0, u"盛土"_qs},
     };
     for (const auto& c : cases) {
         int kind = 0;

@@ -92,6 +92,41 @@ TEST(SuffixIndex, AgreesWithComparingTheQueryWithEveryText)
     }
 }
 
+// The answers for every beginning of a query from one walk, with texts entered between the
+// walks, against comparing each beginning with every text. Queries are longer than any text, so
+// that the walk begins inside them.
+TEST(SuffixIndex, EveryBeginningOfTheQueryAgreesWithComparingItWithEveryText)
+{
+    std::mt19937 random(61);
+    const auto randomText = [&random](int longest) {
+        QString text;
+        for (int length = static_cast<int>(random() % static_cast<unsigned>(longest + 1)); length > 0; --length)
+            text += QChar(u"ab層 "[random() % 4]);
+        return text;
+    };
+    std::vector<std::pair<QString, std::size_t>> texts;
+    SuffixIndex index;
+    for (int round = 0; round < 200; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            texts.emplace_back(randomText(6), random() % 1000);
+            index.Add(texts.back().first, texts.back().second);
+        }
+        const QString query = randomText(24);
+        const auto shortest = static_cast<qsizetype>(random() % static_cast<unsigned>(query.size() + 1));
+        const std::vector<std::size_t> places = index.LowestPlacesEnding(query, shortest);
+        ASSERT_EQ(places.size(), static_cast<std::size_t>(query.size() - shortest + 1));
+        for (qsizetype length = shortest; length <= query.size(); ++length) {
+            std::size_t lowest = None;
+            for (const auto& [text, place] : texts) {
+                if (query.first(length).endsWith(text))
+                    lowest = std::min(lowest, place);
+            }
+            ASSERT_EQ(places[static_cast<std::size_t>(length - shortest)], lowest)
+                << query.first(length).toStdString() << " in round " << round;
+        }
+    }
+}
+
 TEST(SuffixIndex, ClearForgetsEveryText)
 {
     SuffixIndex index = IndexOf({{u"", 0}, {u"砂岩", 1}}, false);

@@ -128,6 +128,24 @@ TEST(UserRockLookups, BySuffixTakesTheFirstEnabledEntryThatEndsTheText)
     }
 }
 
+TEST(UserRockLookups, BySuffixForEveryBeginningGivesWhatEachLookupGives)
+{
+    TUserRockFormDatas users;
+    users.SetItems({Entry("層層層", 1, false), Entry("岩層", 2), Entry("層", 3), Entry("層層", 4), Entry("砂岩", 5)});
+    users.AddItem(Entry("層", 6));
+    const QString text = QStringLiteral("細粒砂岩層 層層層");
+    for (qsizetype shortest = 0; shortest <= text.size(); ++shortest) {
+        const std::vector<const TUserRockFormData*> found = users.FindBySuffixEach(text, shortest);
+        ASSERT_EQ(found.size(), static_cast<std::size_t>(text.size() - shortest + 1));
+        for (qsizetype length = shortest; length <= text.size(); ++length) {
+            TUserRockFormData one;
+            const bool byOne = users.FindBySuffix(text.first(length), one);
+            const TUserRockFormData* each = found[static_cast<std::size_t>(length - shortest)];
+            EXPECT_EQ(each != nullptr ? each->Code : 0, byOne ? one.Code : 0) << length << " from " << shortest;
+        }
+    }
+}
+
 TEST(UserRockLookups, EntriesAddedOrMergedLaterAreFoundInListOrder)
 {
     TUserRockFormDatas users;
