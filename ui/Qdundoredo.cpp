@@ -46,12 +46,12 @@ bool TQdBasicUndoRedoObjectManager::RecordEntry(QObject* target)
     if (found < 0)
         return false;
     TQdUndoStep before = steps[static_cast<std::size_t>(found)];
-    TQdUndoStep clone = CloneStep(*before);
-    clone->Manager = this;
-    TQdUndoEntry entry{before, clone};
-    if (!SaveState(target, *clone, entry))
+    TQdUndoStep after = StepToSave(*before);
+    after->Manager = this;
+    TQdUndoEntry entry{before, after};
+    if (!SaveState(target, *after, entry))
         return false;
-    AppendStep(clone);
+    AppendStep(after);
     history->Add(std::move(entry));
     return true;
 }

@@ -43,6 +43,9 @@ public:
 
     // A new step of the same kind holding a copy of the given step's state.
     virtual TQdUndoStep CloneStep(const TQdBasicUndoRedoObject& step) = 0;
+    // The new step of the same kind that SaveState records into after a change of before's
+    // target: a copy of before, for a manager whose SaveState may record only part of the state.
+    virtual TQdUndoStep StepToSave(const TQdBasicUndoRedoObject& before) { return CloneStep(before); }
     // Records the present state of target into step; false when it cannot.
     virtual bool SaveState(QObject* target, TQdBasicUndoRedoObject& step, const TQdUndoEntry& entry) = 0;
     // Puts the state recorded in step back into target.

@@ -556,11 +556,14 @@ void StringGrid::CutSelectionToClipboard()
 
 void StringGrid::ClearSelectedCells()
 {
-    const TGridRect s = Selection();
-    for (int r = s.Top; r <= s.Bottom; ++r) {
-        for (int c = s.Left; c <= s.Right; ++c)
-            SetCells(c, r, QString());
-    }
+    ChangeCellsAtOnce([this] {
+        const TGridRect s = Selection();
+        for (int r = s.Top; r <= s.Bottom; ++r) {
+            for (int c = s.Left; c <= s.Right; ++c)
+                SetCells(c, r, QString());
+        }
+        return s;
+    });
 }
 
 void StringGrid::PasteSelectionFromClipboard()
@@ -568,18 +571,33 @@ void StringGrid::PasteSelectionFromClipboard()
     const QList<QStringList> rows = SplitClipboardText(QApplication::clipboard()->text());
     const TGridRect s = Selection();
     TGridRect filled{s.Left, s.Top, s.Left - 1, s.Top - 1};
-    for (qsizetype i = 0; i < rows.size() && s.Top + i < RowCount(); ++i) {
-        const int r = s.Top + static_cast<int>(i);
-        for (qsizetype j = 0; j < rows[i].size() && s.Left + j < ColCount(); ++j) {
-            const int c = s.Left + static_cast<int>(j);
-            if (!IsMergedCell(c, r) || IsBaseCell(c, r))
-                SetCells(c, r, rows[i][j]);
-            filled.Right = std::max(filled.Right, c);
+    ChangeCellsAtOnce([&] {
+        for (qsizetype i = 0; i < rows.size() && s.Top + i < RowCount(); ++i) {
+            const int r = s.Top + static_cast<int>(i);
+            for (qsizetype j = 0; j < rows[i].size() && s.Left + j < ColCount(); ++j) {
+                const int c = s.Left + static_cast<int>(j);
+                if (!IsMergedCell(c, r) || IsBaseCell(c, r))
+                    SetCells(c, r, rows[i][j]);
+                filled.Right = std::max(filled.Right, c);
+            }
+            filled.Bottom = r;
         }
-        filled.Bottom = r;
-    }
+        return filled;
+    });
     if (filled.Right >= filled.Left && filled.Bottom >= filled.Top && OnClipboardPasteDone)
         OnClipboardPasteDone(filled);
+}
+
+void StringGrid::ChangeCellsAtOnce(const std::function<TGridRect()>& change)
+{
+    TGridRect changed;
+    {
+        const QSignalBlocker quiet(model());
+        changed = change();
+    }
+    if (changed.Right >= changed.Left && changed.Bottom >= changed.Top)
+        emit model()->dataChanged(model()->index(changed.Top - fixedRows, changed.Left - fixedCols),
+                                  model()->index(changed.Bottom - fixedRows, changed.Right - fixedCols));
 }
 
 // --- mouse ---

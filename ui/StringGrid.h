@@ -194,6 +194,9 @@ private:
     friend class CellDelegate;
 
     bool IsDataCell(int col, int row) const;
+    // Runs change, which sets the texts of the data cells in the block it returns, and then tells
+    // the views of the whole block at once: a signal for each cell makes a large paste slow.
+    void ChangeCellsAtOnce(const std::function<TGridRect()>& change);
     // The item of a data cell, made when missing.
     QTableWidgetItem* DataItem(int col, int row);
     const QTableWidgetItem* ConstDataItem(int col, int row) const;

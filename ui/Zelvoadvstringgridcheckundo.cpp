@@ -75,12 +75,29 @@ void TZelvoAdvStringCheckGridUndoObject::UpdateCell(const StringGrid& grid, int 
 
 // --- manager ---
 
-TQdUndoStep TZelvoAdvStringCheckGridUndoManager::CloneStep(const TQdBasicUndoRedoObject& step)
+namespace {
+
+const TZelvoAdvStringCheckGridUndoObject& GridSnapshot(const TQdBasicUndoRedoObject& step)
 {
     const auto* snapshot = dynamic_cast<const TZelvoAdvStringCheckGridUndoObject*>(&step);
     if (!snapshot)
         throw EGridSnapshotError();
-    return std::make_shared<TZelvoAdvStringCheckGridUndoObject>(*snapshot);
+    return *snapshot;
+}
+
+}  // namespace
+
+TQdUndoStep TZelvoAdvStringCheckGridUndoManager::CloneStep(const TQdBasicUndoRedoObject& step)
+{
+    return std::make_shared<TZelvoAdvStringCheckGridUndoObject>(GridSnapshot(step));
+}
+
+TQdUndoStep TZelvoAdvStringCheckGridUndoManager::StepToSave(const TQdBasicUndoRedoObject& before)
+{
+    GridSnapshot(before);
+    auto step = std::make_shared<TZelvoAdvStringCheckGridUndoObject>(this);
+    step->Target = before.Target;
+    return step;
 }
 
 bool TZelvoAdvStringCheckGridUndoManager::SaveState(QObject* target, TQdBasicUndoRedoObject& step, const TQdUndoEntry&)

@@ -57,6 +57,9 @@ public:
 
     // Raises EGridSnapshotError for a step that is not a grid snapshot.
     TQdUndoStep CloneStep(const TQdBasicUndoRedoObject& step) override;
+    // An empty snapshot of before's target, as SaveState takes the whole grid; raises
+    // EGridSnapshotError as CloneStep does.
+    TQdUndoStep StepToSave(const TQdBasicUndoRedoObject& before) override;
     // False when step is no snapshot, target no grid, or the snapshot failed.
     bool SaveState(QObject* target, TQdBasicUndoRedoObject& step, const TQdUndoEntry& entry) override;
     // A restore that fails part way leaves the grid as far as it got.

@@ -6,7 +6,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <set>
+#include <utility>
 
 #include "ui/StringGrid.h"
 #include "ui/Zelvoadvstringgrid.h"
@@ -118,6 +121,35 @@ TEST_F(GridCommandsTest, CellCommandsOutsideEditMode)
     EXPECT_EQ(commands.PasteSelection(&grid), &grid);
     EXPECT_EQ(Texts(), header + " | ,b1,c1,d1 | ,b2,c2,d2 | a3,b3,c3, | a4,b4,x,y");
     EXPECT_EQ(grid.Selection(), (TGridRect{2, 4, 2, 4}));
+}
+
+// The view is told of every cell that Delete, Cut or Paste changed, else it would go on showing
+// the old texts there.
+TEST_F(GridCommandsTest, TheViewHearsOfEveryCellACellCommandChanged)
+{
+    const struct {
+        const char* name;
+        StringGrid* (TZelvoAdvStringGrid::*command)(QWidget*);
+    } cases[] = {{"delete", &TZelvoAdvStringGrid::DeleteSelection},
+                 {"cut", &TZelvoAdvStringGrid::CutSelection},
+                 {"paste", &TZelvoAdvStringGrid::PasteSelection}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Fill(4, 5);
+        SetClipboardText(QStringLiteral("x\ty\r\nu\tv"));
+        Select(1, 2, 2, 3);
+        QSignalSpy told(grid.model(), &QAbstractItemModel::dataChanged);
+        (commands.*each.command)(&grid);
+        std::set<std::pair<int, int>> heard;
+        for (const QList<QVariant>& signal : std::as_const(told)) {
+            const auto from = signal[0].value<QModelIndex>();
+            const auto to = signal[1].value<QModelIndex>();
+            for (int r = from.row(); r <= to.row(); ++r)
+                for (int c = from.column(); c <= to.column(); ++c)
+                    heard.insert({r + 1, c});
+        }
+        EXPECT_EQ(heard, (std::set<std::pair<int, int>>{{2, 1}, {2, 2}, {3, 1}, {3, 2}}));
+    }
 }
 
 TEST_F(GridCommandsTest, CommandsWithoutAGridDoNothing)
