@@ -752,18 +752,22 @@ void TVeltropMainForm::mhVersionClick()
 
 void TVeltropMainForm::RunFileCommand(TFileCommand command)
 {
-    RunGuarded([&] {
-        EndCellEditsOfListWindows(*this);
+    using Handler = void (TVeltropMainForm::*)();
+    const Handler handler = [command]() -> Handler {
         switch (command) {
-        case TFileCommand::New: mfNewClick(); break;
-        case TFileCommand::Load: mfLoadClick(); break;
-        case TFileCommand::Save: mfSaveClick(); break;
-        case TFileCommand::SaveAs: mfSaveAsClick(); break;
-        case TFileCommand::ImportBoringManagement: mfiBoringManClick(); break;
-        case TFileCommand::ImportBoringXml: mfiBoringXmlClick(); break;
-        case TFileCommand::ImportBedFiles: mfiBedFileClick(); break;
+        case TFileCommand::New: return &TVeltropMainForm::mfNewClick;
+        case TFileCommand::Load: return &TVeltropMainForm::mfLoadClick;
+        case TFileCommand::Save: return &TVeltropMainForm::mfSaveClick;
+        case TFileCommand::SaveAs: return &TVeltropMainForm::mfSaveAsClick;
+        case TFileCommand::ImportBoringManagement: return &TVeltropMainForm::mfiBoringManClick;
+        case TFileCommand::ImportBoringXml: return &TVeltropMainForm::mfiBoringXmlClick;
+        case TFileCommand::ImportBedFiles: return &TVeltropMainForm::mfiBedFileClick;
         }
-    });
+        return nullptr;
+    }();
+    // The list windows' File commands run as the main window's own do.
+    if (handler)
+        RunCommand(handler);
 }
 
 void TVeltropMainForm::mfNewClick()
