@@ -108,3 +108,13 @@ QString TooManyElementsReason(std::int64_t limit)
 {
     return QStringLiteral("要素が多すぎます（上限 %1）").arg(CountText(limit));
 }
+
+QString OversizedSaveReason(std::int64_t limit)
+{
+    return QStringLiteral("大きすぎて開けなくなります（上限 %1）").arg(LimitText(limit));
+}
+
+QString TooManyElementsToSaveReason(std::int64_t limit)
+{
+    return QStringLiteral("要素が多すぎて開けなくなります（上限 %1）").arg(CountText(limit));
+}

@@ -52,6 +52,9 @@ bool RefuseOutOfMemory();
 // The refusals as one line of a message that names the file elsewhere ("大きすぎます（上限 64 MiB）").
 QString OversizedFileReason(std::int64_t limit);
 QString TooManyElementsReason(std::int64_t limit);
+// The refusals of a save in that form ("大きすぎて開けなくなります（上限 64 MiB）").
+QString OversizedSaveReason(std::int64_t limit);
+QString TooManyElementsToSaveReason(std::int64_t limit);
 
 // Runs a load or save step and turns memory exhaustion into its false result,
 // shown with the given refusal.

@@ -1,5 +1,6 @@
 #include "base/Zelvosaveutil.h"
 
+#include "base/FileFailure.h"
 #include "base/LoadLimits.h"
 
 #include <QDateTime>
@@ -26,7 +27,29 @@ constexpr mode_t NewFileMode = 0666; // narrowed by the umask, as for any new fi
 constexpr mode_t PrivateFileMode = 0600;
 constexpr mode_t PermissionBits = 07777;
 constexpr mode_t GroupBits = 0070;
+constexpr mode_t WriteBits = 0222;
 constexpr int LeftoverAgeDays = 1;
+
+// Why a step failed, from the system's error number, where the user can act on it.
+QString ReasonOfError(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("フォルダがありません");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("書き込む権限がありません");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("ディスクの空き容量が足りません");
+    case ENOMEM:
+        return OutOfMemoryText();
+    default:
+        return QString();
+    }
+}
 
 QByteArray Native(const QString& path)
 {
@@ -49,7 +72,8 @@ QString BackupNameOf(const QString& fileName)
 }
 
 // Calls create with fresh names in the folder until one is free. create makes the
-// file exclusively and returns 0 or an errno value. Empty when no name could be made.
+// file exclusively and returns 0 or an errno value. Empty when no name could be made,
+// errno then telling why.
 QString CreateUniqueName(const QString& folder, const QString& prefix, const QString& extension,
                          const std::function<int(const QByteArray&)>& create)
 {
@@ -60,9 +84,12 @@ QString CreateUniqueName(const QString& folder, const QString& prefix, const QSt
         const int error = create(Native(name));
         if (error == 0)
             return name;
-        if (error != EEXIST)
+        if (error != EEXIST) {
+            errno = error;
             return QString();
+        }
     }
+    errno = EEXIST;
     return QString();
 }
 
@@ -78,10 +105,13 @@ int CreateExclusive(const QByteArray& path, mode_t mode)
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd(fd) {}
+    // Keeps errno: the close after a failed step must not hide why it failed.
     ~FileDescriptor()
     {
+        const int error = errno;
         if (fd >= 0)
             ::close(fd);
+        errno = error;
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -119,7 +149,8 @@ bool WriteAll(int fd, const char* data, ssize_t size)
     return true;
 }
 
-// Copies the source's bytes and mode into a new file made exclusively at the path.
+// Copies the source's bytes and mode into a new file made exclusively at the path; 0 or
+// the errno value of the step that failed.
 int CopyExclusive(const QByteArray& source, const QByteArray& path)
 {
     FileDescriptor from(::open(source.constData(), O_RDONLY | O_CLOEXEC));
@@ -129,10 +160,13 @@ int CopyExclusive(const QByteArray& source, const QByteArray& path)
     FileDescriptor to(::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PrivateFileMode));
     if (to.Get() < 0)
         return errno;
-    if (::fchmod(to.Get(), info.st_mode & PermissionBits) != 0) {
+    const auto failed = [&path]() {
+        const int error = errno != 0 ? errno : EIO;
         ::unlink(path.constData());
-        return EIO;
-    }
+        return error;
+    };
+    if (::fchmod(to.Get(), info.st_mode & PermissionBits) != 0)
+        return failed();
     std::array<char, 65536> buffer;
     for (;;) {
         const ssize_t count = ::read(from.Get(), buffer.data(), buffer.size());
@@ -140,15 +174,11 @@ int CopyExclusive(const QByteArray& source, const QByteArray& path)
             continue;
         if (count == 0)
             break;
-        if (count < 0 || !WriteAll(to.Get(), buffer.data(), count)) {
-            ::unlink(path.constData());
-            return EIO;
-        }
+        if (count < 0 || !WriteAll(to.Get(), buffer.data(), count))
+            return failed();
     }
-    if (::fsync(to.Get()) != 0 || !to.Close()) {
-        ::unlink(path.constData());
-        return EIO;
-    }
+    if (::fsync(to.Get()) != 0 || !to.Close())
+        return failed();
     return 0;
 }
 
@@ -165,6 +195,17 @@ bool IsRegularFile(const QByteArray& path)
 {
     struct stat info {};
     return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// A file this process may not write, or one whose mode lets nobody write it. The mode counts
+// on its own because root may write any file, yet a user who took every write bit off a file
+// means it to stay as it is, whoever runs the program.
+bool IsWriteProtected(const QByteArray& path)
+{
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    return (info.st_mode & WriteBits) == 0 || ::access(path.constData(), W_OK) != 0;
 }
 
 // A symbolic link stands for the file it points to, resolved once, here. A link that leads
@@ -241,7 +282,9 @@ bool MakeBackup(const QString& target, const QString& backup, const QString& pre
     if (copy.isEmpty())
         return false;
     if (::rename(Native(copy).constData(), Native(backup).constData()) != 0) {
+        const int error = errno;
         ::unlink(Native(copy).constData());
+        errno = error;
         return false;
     }
     return true;
@@ -257,19 +300,28 @@ TSaveByTempFile::TSaveByTempFile()
 bool TSaveByTempFile::Begin(const QString& fileName, bool direct)
 {
     FileName = fileName;
+    FailureReason.clear();
+    if (!direct) {
+        const std::optional<QString> target = ResolveTarget(fileName);
+        if (!target)
+            return false;
+        FileName = *target;
+    }
+    if (IsWriteProtected(Native(FileName))) {
+        FailureReason = QStringLiteral("書き込みが禁止されています");
+        return false;
+    }
     if (direct) {
         TempFileName = fileName;
         return true;
     }
-    const std::optional<QString> target = ResolveTarget(fileName);
-    if (!target)
-        return false;
-    FileName = *target;
     const mode_t mode = IsRegularFile(Native(FileName)) ? PrivateFileMode : NewFileMode;
     const QString name = CreateUniqueName(FolderOf(FileName), Prefix, QStringLiteral(".TMP"),
                                           [mode](const QByteArray& path) { return CreateExclusive(path, mode); });
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        FailureReason = ReasonOfError(errno);
         return false;
+    }
     TempFileName = name;
     return true;
 }
@@ -280,23 +332,25 @@ bool TSaveByTempFile::Commit(bool keepBackup) noexcept
         return false;
     if (TempFileName == FileName)
         return true; // direct mode: the caller has written the target itself
-    const auto fail = [this]() {
+    // The error number is taken before the clean-up can change it.
+    const auto fail = [this](int error) {
         RemoveQuietly(TempFileName);
+        FailureReason = ReasonOfError(error);
         return false;
     };
     try {
         const QByteArray tempPath = Native(TempFileName);
         const QByteArray targetPath = Native(FileName);
         if (!PrepareTemporaryFile(tempPath, targetPath))
-            return fail();
+            return fail(errno);
         if (keepBackup && IsRegularFile(targetPath)) {
             const QString backup = BackupNameOf(FileName);
             // A target named like its own backup simply takes the new content.
             if (backup != FileName && !MakeBackup(FileName, backup, Prefix))
-                return fail();
+                return fail(errno);
         }
         if (::rename(tempPath.constData(), targetPath.constData()) != 0)
-            return fail();
+            return fail(errno);
         // The new name is on disk only once the folder is; not every file system
         // can flush a folder, and the content is in place either way.
         const QString folder = FolderOf(FileName);
@@ -304,7 +358,8 @@ bool TSaveByTempFile::Commit(bool keepBackup) noexcept
         RemoveLeftovers(folder, Prefix);
         return true;
     } catch (...) {
-        return fail();
+        // Only the names' memory can run out here.
+        return fail(ENOMEM);
     }
 }
 
@@ -316,26 +371,27 @@ void TSaveByTempFile::Discard() noexcept
 
 namespace {
 
-// Truncates the existing file and writes the bytes; false on any failure.
+// Truncates the existing file and writes the bytes; false on any failure, errno then telling why.
 bool WriteExistingFile(const QString& fileName, const QByteArray& bytes)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::ExistingOnly))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return false;
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    FileDescriptor file(::open(Native(fileName).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    return file.Get() >= 0 && WriteAll(file.Get(), bytes.constData(), bytes.size()) && file.Close();
 }
 
 } // namespace
 
-bool SaveBytesByTempFile(const QString& fileName, const QByteArray& bytes)
+bool SaveBytesByTempFile(const QString& fileName, const QByteArray& bytes, QString* whyNot)
 {
+    const FileFailure failure(whyNot);
     TSaveByTempFile save;
-    if (!FailingOnMemoryExhaustion([&] { return save.Begin(fileName, false) && WriteExistingFile(save.TempFileName, bytes); })) {
+    const bool written = FailingWhenMemoryRunsOut(failure, [&] {
+        if (!save.Begin(fileName, false))
+            return failure.Fail(save.FailureReason);
+        return WriteExistingFile(save.TempFileName, bytes) || failure.Fail(ReasonOfError(errno));
+    });
+    if (!written) {
         save.Discard();
         return false;
     }
-    return save.Commit(true);
+    return save.Commit(true) || failure.Fail(save.FailureReason);
 }

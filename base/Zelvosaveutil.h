@@ -18,6 +18,8 @@ public:
     // named Prefix + a unique part in the target's folder; false when it cannot.
     // A target that is a symbolic link is resolved here: FileName becomes the file it
     // points to, and a link to nothing, to itself or to no regular file gives false.
+    // A target this process may not write, or whose mode lets nobody write it, is not replaced:
+    // false in either mode.
     bool Begin(const QString& fileName, bool direct);
     // Flushes the temporary file to disk and puts it in the target's place, with the
     // replaced file's mode (and owner and group, where this process may set them). With
@@ -34,8 +36,12 @@ public:
     QString TempFileName;
     // Files here have no hidden attribute: the backup stays as it is whatever this says.
     bool HideBackup = false;
+    // After Begin or Commit gave false: why, as one line of a message that names the file
+    // ("フォルダがありません", "書き込みが禁止されています", ...), or empty when no more is known.
+    QString FailureReason;
 };
 
 // Replaces the file with the bytes through a TSaveByTempFile, the previous file kept as
-// ".bak". False when it cannot, the file then as it was; memory running out is shown.
-bool SaveBytesByTempFile(const QString& fileName, const QByteArray& bytes);
+// ".bak". False when it cannot, the file then as it was. Memory running out is shown; with
+// whyNot nothing is shown, and a false result leaves there why as FailureReason tells it.
+bool SaveBytesByTempFile(const QString& fileName, const QByteArray& bytes, QString* whyNot = nullptr);

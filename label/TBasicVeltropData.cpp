@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/FileFailure.h"
 #include "base/LoadLimits.h"
 #include "base/QdJson.h"
 #include "base/Zelvosaveutil.h"
@@ -38,37 +39,9 @@ std::optional<std::vector<TLabelSheet>> ReadSheets(const TQdJsonArray& array)
     return sheets;
 }
 
-// Where one load puts why the file was not read: with the caller's text, there; without it, the
-// refusals are shown at once as every load of a large or hostile file shows them, and the rest
-// goes unsaid.
-class LoadFailure {
-public:
-    explicit LoadFailure(QString* whyNot) : whyNot(whyNot) {}
-
-    // A refusal that is shown unless the caller takes the reason; always false.
-    template <class Show>
-    bool Refuse(const QString& reason, Show show) const
-    {
-        if (!whyNot)
-            return show();
-        *whyNot = reason;
-        return false;
-    }
-    // A reason that only a caller asking for it hears; always false.
-    bool Fail(const QString& reason) const
-    {
-        if (whyNot)
-            *whyNot = reason;
-        return false;
-    }
-
-private:
-    QString* whyNot;
-};
-
 // A label document or settings file larger than the byte cap is refused before it is read, one
 // holding more values than the node cap at the first value past it.
-bool LoadLabelFile(TQdJsonObject& root, const QString& fileName, const LoadFailure& failure,
+bool LoadLabelFile(TQdJsonObject& root, const QString& fileName, const FileFailure& failure,
     TQdJsonElementReader* labels = nullptr)
 {
     if (!QFileInfo(fileName).isFile())
@@ -82,14 +55,6 @@ bool LoadLabelFile(TQdJsonObject& root, const QString& fileName, const LoadFailu
         return failure.Refuse(TooManyElementsReason(error.Limit),
             [&] { return RefuseTooManyElements(fileName, error.Limit); });
     }
-}
-
-// Runs a load and turns memory exhaustion into its false result.
-template <class Step>
-bool FailingWhenMemoryRunsOut(const LoadFailure& failure, Step&& step)
-{
-    return FailingOnMemoryExhaustion(std::forward<Step>(step),
-        [&] { return failure.Refuse(OutOfMemoryText(), RefuseOutOfMemory); });
 }
 
 // The rows of "labels", read as the file is parsed. What becomes of them is decided where a
@@ -131,17 +96,19 @@ private:
 };
 
 // The text is built whole first: one that opening would refuse is not written.
-bool SaveLabelFile(const TQdJsonObject& root, const QString& fileName)
+bool SaveLabelFile(const TQdJsonObject& root, const QString& fileName, QString* whyNot)
 {
+    const FileFailure failure(whyNot);
     const std::int64_t nodeLimit = JsonNodeLimitInForce();
     if (CountJsonValues(root) > nodeLimit)
-        return RefuseTooManyElementsToSave(fileName, nodeLimit);
+        return failure.Refuse(TooManyElementsToSaveReason(nodeLimit),
+            [&] { return RefuseTooManyElementsToSave(fileName, nodeLimit); });
     QByteArray text;
     root.SaveToStream(text);
     const std::int64_t limit = LabelFileLimit();
     if (text.size() > limit)
-        return RefuseOversizedSave(fileName, limit);
-    return SaveBytesByTempFile(fileName, text);
+        return failure.Refuse(OversizedSaveReason(limit), [&] { return RefuseOversizedSave(fileName, limit); });
+    return SaveBytesByTempFile(fileName, text, whyNot);
 }
 
 } // namespace
@@ -173,7 +140,7 @@ void TBasicVeltropData::Clear(bool resetSetup)
 bool TBasicVeltropData::LoadFromFile(const QString& fileName, QString* whyNot)
 {
     Clear(true);
-    const LoadFailure failure(whyNot);
+    const FileFailure failure(whyNot);
     return FailingWhenMemoryRunsOut(failure, [&] {
         TQdJsonObject root;
         LabelRowsReader rows(*this);
@@ -210,12 +177,12 @@ bool TBasicVeltropData::WriteDocument(TQdJsonObject& root) const
     return true;
 }
 
-bool TBasicVeltropData::SaveToFile(const QString& fileName) const
+bool TBasicVeltropData::SaveToFile(const QString& fileName, QString* whyNot) const
 {
-    return FailingOnMemoryExhaustion([&] {
+    return FailingWhenMemoryRunsOut(FileFailure(whyNot), [&] {
         const JsonNodePoolScope rowValues;
         TQdJsonObject root;
-        return WriteDocument(root) && SaveLabelFile(root, fileName);
+        return WriteDocument(root) && SaveLabelFile(root, fileName, whyNot);
     });
 }
 
@@ -263,7 +230,7 @@ bool TBasicVeltropData::SameRowText(const TBasicLabelData& row, const TBasicLabe
 
 bool TBasicVeltropData::LoadSettingsFromFile(const QString& fileName, QString* whyNot)
 {
-    const LoadFailure failure(whyNot);
+    const FileFailure failure(whyNot);
     return FailingWhenMemoryRunsOut(failure, [&] {
         TQdJsonObject root;
         if (!LoadLabelFile(root, fileName, failure))
@@ -277,14 +244,14 @@ bool TBasicVeltropData::LoadSettingsFromFile(const QString& fileName, QString* w
     });
 }
 
-bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName) const
+bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName, QString* whyNot) const
 {
-    return SaveSettingsToFile(fileName, PaperSetup);
+    return SaveSettingsToFile(fileName, PaperSetup, whyNot);
 }
 
-bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName, const TPaperSetup& paper) const
+bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName, const TPaperSetup& paper, QString* whyNot) const
 {
-    return FailingOnMemoryExhaustion([&] {
+    return FailingWhenMemoryRunsOut(FileFailure(whyNot), [&] {
         TQdJsonObject setup;
         if (!WriteSetup(setup))
             return false;
@@ -293,7 +260,7 @@ bool TBasicVeltropData::SaveSettingsToFile(const QString& fileName, const TPaper
         paper.SaveToJson(root);
         for (std::size_t i = 1; i < setup.Children.size(); ++i)
             root.Add(setup.Children[i]);
-        return SaveLabelFile(root, fileName);
+        return SaveLabelFile(root, fileName, whyNot);
     });
 }
 

@@ -76,8 +76,10 @@ public:
     bool LoadFromFile(const QString& fileName, QString* whyNot = nullptr);
     // Writes the whole document through a temporary file, the previous file kept as ".bak". A text
     // that opening would refuse (over LabelFileLimit, more values than JsonNodeLimit) is shown
-    // and not written.
-    bool SaveToFile(const QString& fileName) const;
+    // and not written, as is memory running out. A file the user may not write is not replaced.
+    // With whyNot, nothing is shown: a false result leaves there why, as one line for a message
+    // that names the file, or nothing when no more is known.
+    bool SaveToFile(const QString& fileName, QString* whyNot = nullptr) const;
     // The text SaveToFile would write now; false when the document cannot be written. Raises
     // EJsonWriterException as SaveToFile does.
     bool SaveToStream(QByteArray& text) const;
@@ -90,10 +92,10 @@ public:
     // file of the other label kind, say) changes nothing, and neither does a raised error.
     // Failures are shown or told through whyNot as by LoadFromFile.
     bool LoadSettingsFromFile(const QString& fileName, QString* whyNot = nullptr);
-    // Writes the setup alone as a settings file.
-    bool SaveSettingsToFile(const QString& fileName) const;
+    // Writes the setup alone as a settings file; failures as by SaveToFile.
+    bool SaveSettingsToFile(const QString& fileName, QString* whyNot = nullptr) const;
     // The same with another paper setup in place of the document's own.
-    bool SaveSettingsToFile(const QString& fileName, const TPaperSetup& paper) const;
+    bool SaveSettingsToFile(const QString& fileName, const TPaperSetup& paper, QString* whyNot = nullptr) const;
 
     // The value's text without a trailing ".0" (30.0 gives "30", 30.5 stays "30.5"); empty for a
     // value that is not set.

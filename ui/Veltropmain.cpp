@@ -91,27 +91,28 @@ std::unique_ptr<TBasicVeltropData> SavedCopyOf(const TBasicVeltropData& document
     return document.CopyDocument();
 }
 
-// Reads a label document or settings file; when that fails, one message says so, names the file
-// and, where known, why.
-template <class Read>
-bool ReadLabelFile(const QString& fileName, Read read)
+// Reads or writes a label document or settings file; when that fails, one message says so
+// (failedText), names the file and, where known, why.
+template <class Step>
+bool RunLabelFileStep(const QString& failedText, const QString& fileName, Step step)
 {
     QString reason;
-    bool loaded = false;
+    bool done = false;
     try {
         TWaitCursor wait;
-        loaded = read(&reason);
+        done = step(&reason);
     } catch (const EQdException& error) {
-        // A value the file holds could not be converted, or the text is no JSON.
+        // A value the file holds could not be converted, the text is no JSON, or the document
+        // forms none.
         reason = error.Message;
     } catch (bool) {
         // An object or array where the file should hold a value.
     } catch (const std::bad_alloc&) {
         reason = OutOfMemoryText();
     }
-    if (loaded)
+    if (done)
         return true;
-    QString text = LoadFailedText + QStringLiteral("\nファイル: ") + QDir::toNativeSeparators(fileName);
+    QString text = failedText + QStringLiteral("\nファイル: ") + QDir::toNativeSeparators(fileName);
     if (!reason.isEmpty())
         text += QStringLiteral("\n理由: ") + reason;
     ShowMessageBox(text);
@@ -430,7 +431,8 @@ bool TVeltropMainForm::RunStartDialog()
 bool TVeltropMainForm::LoadDocument(const QString& fileName)
 {
     std::unique_ptr<TBasicVeltropData> opened = NewDocumentOfKind(KindOfFileName(fileName));
-    if (!ReadLabelFile(fileName, [&](QString* whyNot) { return opened->LoadFromFile(fileName, whyNot); }))
+    const auto read = [&](QString* whyNot) { return opened->LoadFromFile(fileName, whyNot); };
+    if (!RunLabelFileStep(LoadFailedText, fileName, read))
         return false;
     ReplaceDocument(std::move(opened));
     CurrentFileName = fileName;
@@ -796,15 +798,9 @@ void TVeltropMainForm::mfLoadClick()
 
 bool TVeltropMainForm::SaveDocumentAs(const QString& fileName)
 {
-    bool saved = false;
-    {
-        TWaitCursor wait;
-        saved = CurrentDocument->SaveToFile(fileName);
-    }
-    if (!saved) {
-        ShowMessageBox(SaveFailedText);
+    const auto save = [&](QString* whyNot) { return CurrentDocument->SaveToFile(fileName, whyNot); };
+    if (!RunLabelFileStep(SaveFailedText, fileName, save))
         return false;
-    }
     CurrentFileName = fileName;
     TakeDocumentAsSaved();
     return true;
@@ -1058,7 +1054,7 @@ void TVeltropMainForm::loadSettingClick()
     // The setup is tried on a new document first: a file refused, whatever it raised, has
     // changed nothing.
     const auto read = [&](QString* whyNot) { return CurrentDocument->LoadSettingsFromFile(fileName, whyNot); };
-    if (!ReadLabelFile(fileName, read))
+    if (!RunLabelFileStep(LoadFailedText, fileName, read))
         return;
     // Sheets of another layout would place the rows where no label is drawn.
     if (!(CurrentDocument->PaperSetup == before))
@@ -1078,13 +1074,8 @@ void TVeltropMainForm::saveSettingClick()
         ExecuteSaveFileDialog(this, FileDialogSpec(box ? TFileDialog::SaveBoxSetting : TFileDialog::SaveSetting), QString());
     if (fileName.isEmpty())
         return;
-    bool saved = false;
-    {
-        TWaitCursor wait;
-        saved = CurrentDocument->SaveSettingsToFile(fileName);
-    }
-    if (!saved)
-        ShowMessageBox(SaveFailedText);
+    const auto save = [&](QString* whyNot) { return CurrentDocument->SaveSettingsToFile(fileName, whyNot); };
+    RunLabelFileStep(SaveFailedText, fileName, save);
 }
 
 void TVeltropMainForm::mfExitClick()

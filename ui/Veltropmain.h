@@ -218,8 +218,9 @@ private:
     // One job of the pages first..last (1-based) in the kept number of copies; the preview is
     // drawn again however the job ends.
     void PrintPages(int first, int last, const QString& pdfFile);
-    // Writes the document to the file; "保存に失敗しました" when that fails. A written file
-    // becomes the document's file and the text it is compared with.
+    // Writes the document to the file; when that fails, one message, "保存に失敗しました" with the
+    // file's name and why where known, and the document stays as it was, marked as before. A
+    // written file becomes the document's file and the text it is compared with.
     bool SaveDocumentAs(const QString& fileName);
     // Save: to the document's file, through Save As when it has none; true when written.
     bool SaveToCurrentFile();

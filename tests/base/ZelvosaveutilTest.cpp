@@ -35,14 +35,18 @@ QByteArray JsonText(int value)
 }
 
 // A JSON text saved as the label documents save theirs.
-bool SaveJson(const QString& target, int value)
+bool SaveJson(const QString& target, int value, QString* whyNot = nullptr)
 {
     TQdJsonObject root;
     root.Add(NewJsonInteger("n", value));
     QByteArray text;
     root.SaveToStream(text);
-    return SaveBytesByTempFile(target, text);
+    return SaveBytesByTempFile(target, text, whyNot);
 }
+
+const QString FolderMissing = QStringLiteral("フォルダがありません");
+const QString NoPermission = QStringLiteral("書き込む権限がありません");
+const QString WriteProtected = QStringLiteral("書き込みが禁止されています");
 
 } // namespace
 
@@ -78,6 +82,7 @@ TEST(TSaveByTempFile, BeginFailsWhereNoFileCanBeMade)
     for (const QString& target : {dir.filePath("missing/doc.slm"), dir.filePath("plain/doc.slm")}) {
         TSaveByTempFile save;
         EXPECT_FALSE(save.Begin(target, false)) << target.toStdString();
+        EXPECT_EQ(save.FailureReason, FolderMissing);
         EXPECT_TRUE(save.TempFileName.isEmpty());
         save.Discard();
         EXPECT_FALSE(save.Commit(true));
@@ -184,20 +189,21 @@ TEST(SaveBytesByTempFile, WritesTheTextAndKeepsTheBackup)
     EXPECT_EQ(loaded.GetInteger("n", 0), 2);
 }
 
-// Every failure gives false, keeps the old file under its name and leaves no
-// temporary file behind.
+// Every failure gives false, keeps the old file under its name, leaves no
+// temporary file behind and says why where that is known.
 TEST(SaveBytesByTempFile, FailuresKeepTheOldFile)
 {
     struct Case {
         const char* name;
         QString target;        // relative to the folder
         QStringList prepare;   // folders to make first
+        QString reason;
     };
     const Case cases[] = {
-        {"folder missing", "missing/doc.slm", {}},
-        {"folder is a file", "doc.slm/inner.slm", {}},
-        {"target is a folder", "folder.slm", {"folder.slm"}},
-        {"backup name is a folder", "doc.slm", {"doc.bak"}},
+        {"folder missing", "missing/doc.slm", {}, FolderMissing},
+        {"folder is a file", "doc.slm/inner.slm", {}, FolderMissing},
+        {"target is a folder", "folder.slm", {"folder.slm"}, {}},
+        {"backup name is a folder", "doc.slm", {"doc.bak"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,7 +213,9 @@ TEST(SaveBytesByTempFile, FailuresKeepTheOldFile)
             ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
         const QStringList before = FileNamesIn(dir.path());
 
-        EXPECT_FALSE(SaveJson(dir.filePath(c.target), 1));
+        QString reason = QStringLiteral("untouched");
+        EXPECT_FALSE(SaveJson(dir.filePath(c.target), 1, &reason));
+        EXPECT_EQ(reason, c.reason);
         EXPECT_EQ(ReadFileBytes(dir.filePath("doc.slm")), "old");
         EXPECT_EQ(FileNamesIn(dir.path()), before);
         for (const QString& folder : c.prepare)
@@ -230,7 +238,10 @@ TEST(SaveBytesByTempFile, ReadOnlyFolderKeepsTheOldFile)
     const int result = RunUnprivilegedIn(dir.path(), [] {
         if (::access(".", W_OK) == 0 || ReadFileBytes("doc.slm") != "old")
             return 1;
-        return SaveJson("doc.slm", 1) ? 2 : 0;
+        QString reason;
+        if (SaveJson("doc.slm", 1, &reason))
+            return 2;
+        return reason == NoPermission ? 0 : 3;
     });
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(result, 0);
@@ -294,7 +305,7 @@ TEST(TSaveByTempFile, SavedFileKeepsTheModeOfTheFileItReplaces)
     ASSERT_TRUE(SaveBytes(target, "first"));
     EXPECT_EQ(ModeOf(target), 0666 & ~CurrentUmask());
 
-    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0604), mode_t(0444)}) {
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0604), mode_t(0620)}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(::chmod(Native(target).constData(), mode), 0);
         ASSERT_TRUE(SaveBytes(target, "next"));
@@ -302,6 +313,58 @@ TEST(TSaveByTempFile, SavedFileKeepsTheModeOfTheFileItReplaces)
         EXPECT_EQ(ModeOf(dir.filePath("doc.bak")), mode);
     }
     EXPECT_EQ(FileNamesIn(dir.path()), (QStringList{"doc.bak", "doc.slm"}));
+}
+
+// A file without a write bit is kept even by root, who may write any file: no mode gets past
+// Begin, direct or not, through a link or not, and no backup is made.
+TEST(TSaveByTempFile, WriteProtectedFilesAreNotReplaced)
+{
+    for (const mode_t mode : {mode_t(0444), mode_t(0400), mode_t(0555), mode_t(0000)}) {
+        SCOPED_TRACE(mode);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("doc.slm");
+        ASSERT_TRUE(WriteFileBytes(target, "old"));
+        ASSERT_TRUE(MakeLink("doc.slm", dir.filePath("link.slm")));
+        ASSERT_EQ(::chmod(Native(target).constData(), mode), 0);
+        for (const char* name : {"doc.slm", "link.slm"}) {
+            for (const bool direct : {false, true}) {
+                TSaveByTempFile save;
+                EXPECT_FALSE(save.Begin(dir.filePath(name), direct)) << name << " direct " << direct;
+                EXPECT_EQ(save.FailureReason, WriteProtected);
+                EXPECT_TRUE(save.TempFileName.isEmpty());
+            }
+            QString reason;
+            EXPECT_FALSE(SaveJson(dir.filePath(name), 1, &reason));
+            EXPECT_EQ(reason, WriteProtected);
+        }
+        EXPECT_EQ(ModeOf(target), mode);
+        ASSERT_EQ(::chmod(Native(target).constData(), 0600), 0);
+        EXPECT_EQ(ReadFileBytes(target), "old");
+        EXPECT_EQ(FileNamesIn(dir.path()), (QStringList{"doc.slm", "link.slm"}));
+    }
+}
+
+// Renaming over another user's file in a folder the user may write would succeed.
+TEST(TSaveByTempFile, AFileOfAnotherUserIsNotReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may try the save as another user";
+    QTemporaryDir dir;
+    const QString target = dir.filePath("doc.slm");
+    ASSERT_TRUE(WriteFileBytes(target, "old"));
+    ASSERT_EQ(::chmod(Native(target).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(Native(dir.path()).constData(), 0777), 0);
+    const int result = RunUnprivilegedIn(dir.path(), [] {
+        if (::access(".", W_OK) != 0 || ::access("doc.slm", W_OK) == 0)
+            return 1;
+        QString reason;
+        if (SaveJson("doc.slm", 1, &reason))
+            return 2;
+        return reason == WriteProtected ? 0 : 3;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadFileBytes(target), "old");
+    EXPECT_EQ(FileNamesIn(dir.path()), QStringList{"doc.slm"});
 }
 
 TEST(TSaveByTempFile, SavedFileKeepsOwnerAndGroupWhereTheProcessMaySetThem)

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <new>
+#include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 #include "LabelTestSupport.h"
@@ -485,6 +489,67 @@ TEST_F(LabelDocumentFiles, AFailedLoadTellsWhyWhenAsked)
         EXPECT_FALSE(TVeltropData().LoadFromFile(path, &reason));
         EXPECT_EQ(reason, expected);
     }
+}
+
+namespace {
+
+// A document whose setup cannot be written for want of memory.
+class MemoryShortDocument : public TestLabelDocument {
+public:
+    bool WriteSetup(TQdJsonObject&) const override { throw std::bad_alloc(); }
+};
+
+} // namespace
+
+// Asked why, both saves tell it and show nothing; the file stays as it was. A settings file holds
+// no rows, so only the document is too large with a long row.
+TEST_F(LabelDocumentFiles, AFailedSaveTellsWhyWhenAsked)
+{
+    SettingsSandbox sandbox;
+    ASSERT_TRUE(sandbox.WriteProgramInteger(QStringLiteral("LabelFileLimitMiB"), 1));
+    const QString readOnly = WriteFile("readonly.slm", "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    const QString target = PathOf("target.slm");
+    TestLabelDocument plain;
+    FillGoldenDocument(plain);
+    TestLabelDocument large;
+    large.AddRows(1);
+    large.Rows.back().note = QString(3 * MiB / 2, u'x');
+    const MemoryShortDocument memoryShort;
+    struct Case {
+        const char* name;
+        const TBasicVeltropData& document;
+        QString path;
+        std::int64_t valueCap;  // 0: the cap in force
+        QString reason;
+        bool settingsToo;
+    };
+    const Case cases[] = {
+        {"folder missing", plain, PathOf("missing/target.slm"), 0, QStringLiteral("フォルダがありません"), true},
+        {"read-only file", plain, readOnly, 0, QStringLiteral("書き込みが禁止されています"), true},
+        {"too large", large, target, 0, QStringLiteral("大きすぎて開けなくなります（上限 1 MiB）"), false},
+        {"too many values", plain, target, 5, QStringLiteral("要素が多すぎて開けなくなります（上限 5 個）"), true},
+        {"out of memory", memoryShort, target, 0, QStringLiteral("メモリが不足しています"), true},
+    };
+    MessageRecorder messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<JsonNodeLimitOverride> cap;
+        if (c.valueCap > 0)
+            cap.emplace(c.valueCap);
+        QString reason;
+        EXPECT_FALSE(c.document.SaveToFile(c.path, &reason));
+        EXPECT_EQ(reason, c.reason);
+        if (c.settingsToo) {
+            reason.clear();
+            EXPECT_FALSE(c.document.SaveSettingsToFile(c.path, &reason));
+            EXPECT_EQ(reason, c.reason);
+        }
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+    EXPECT_EQ(ReadFileBytes(readOnly), "old");
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(FileNamesIn(QFileInfo(target).path()), QStringList{"readonly.slm"});
 }
 
 TEST(LabelFileLimit, DefaultsTo64MiB)

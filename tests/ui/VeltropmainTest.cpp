@@ -52,13 +52,22 @@
 namespace {
 
 using Start = TInitialJobSelectDialog;
-const QString LoadFailed = QStringLiteral("読み込みに失敗しました");
 
-// The one message of a file that failed to open: the file and, when given, why.
+// The one message of a file that failed to open or to be saved: the file and, when given, why.
+QString FailedFor(const QString& failed, const QString& path, const QString& reason)
+{
+    QString text = failed + QStringLiteral("\nファイル: ") + QDir::toNativeSeparators(path);
+    return reason.isEmpty() ? text : text + QStringLiteral("\n理由: ") + reason;
+}
+
 QString LoadFailedFor(const QString& path, const QString& reason = {})
 {
-    QString text = LoadFailed + QStringLiteral("\nファイル: ") + QDir::toNativeSeparators(path);
-    return reason.isEmpty() ? text : text + QStringLiteral("\n理由: ") + reason;
+    return FailedFor(QStringLiteral("読み込みに失敗しました"), path, reason);
+}
+
+QString SaveFailedFor(const QString& path, const QString& reason = {})
+{
+    return FailedFor(QStringLiteral("保存に失敗しました"), path, reason);
 }
 
 // 18 bottle labels to a page with the default layout.
@@ -769,7 +778,8 @@ TEST_F(MainWindow, OpenAndSave)
         form.mfSaveAs->trigger();
         form.mfSaveAs->trigger();
     }
-    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("保存に失敗しました")});
+    EXPECT_EQ(messages.Messages(),
+        QStringList{SaveFailedFor(sandbox.Path(QStringLiteral("nowhere/copy.slb")), QStringLiteral("フォルダがありません"))});
     EXPECT_EQ(form.GetCurrentFileName(), sandbox.Path(QStringLiteral("copy.slb")));
 
     // After New there is no file: Save asks for one.
@@ -2098,7 +2108,7 @@ TEST_F(MainWindow, NewAndOpenAskFirstFromEveryWindow)
         form.mfLoad->trigger();
         EXPECT_EQ(dialogs.titles.size(), 1);
     }
-    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("保存に失敗しました")});
+    EXPECT_EQ(messages.Messages(), QStringList{SaveFailedFor(boxes)});
     EXPECT_EQ(form.GetCurrentFileName(), boxes);
 }
 
@@ -2334,6 +2344,66 @@ ScriptedDialogs::Answer KeepClosingMessage(QString& text, QString& details)
 }
 
 }  // namespace
+
+// The opened file's folder renamed outside the program, then the file set read-only: each save
+// names the file and why, the file is as it was and the title stays marked; Save As to another
+// name saves as usual. A settings file that cannot be saved is named the same way.
+TEST_F(MainWindow, AFailedSaveNamesTheFileAndWhyAndAReadOnlyFileIsKept)
+{
+    ASSERT_TRUE(QDir().mkpath(sandbox.Path(QStringLiteral("work"))));
+    const QString opened = SaveBottles(QStringLiteral("work/bottles.slm"), 20);
+    TVeltropMainForm form({opened});
+    StartUp(form, {});
+    ClickFirstLabel(form);
+    ASSERT_TRUE(TitleMarked(form));
+
+    ASSERT_TRUE(QDir().rename(sandbox.Path(QStringLiteral("work")), sandbox.Path(QStringLiteral("moved"))));
+    form.mfSave->trigger();
+    EXPECT_EQ(messages.Messages(), QStringList{SaveFailedFor(opened, QStringLiteral("フォルダがありません"))});
+    EXPECT_TRUE(TitleMarked(form));
+    ASSERT_TRUE(QDir().rename(sandbox.Path(QStringLiteral("moved")), sandbox.Path(QStringLiteral("work"))));
+
+    const QByteArray before = ReadFileBytes(opened);
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    // The owner's, group's and others' bits; Qt adds the running user's.
+    const auto modeOf = [](const QString& path) { return QFile::permissions(path) & 0x7077; };
+    ASSERT_TRUE(QFile::setPermissions(opened, readOnly));
+    messages.Clear();
+    form.mfSave->trigger();
+    EXPECT_EQ(messages.Messages(), QStringList{SaveFailedFor(opened, QStringLiteral("書き込みが禁止されています"))});
+    EXPECT_TRUE(TitleMarked(form));
+    EXPECT_EQ(ReadFileBytes(opened), before);
+    EXPECT_EQ(modeOf(opened), readOnly);
+    EXPECT_EQ(FileNamesIn(sandbox.Path(QStringLiteral("work"))), QStringList{QStringLiteral("bottles.slm")});
+
+    const QString copy = sandbox.Path(QStringLiteral("work/copy.slm"));
+    messages.Clear();
+    {
+        ScriptedDialogs dialogs({ChooseFile(copy)});
+        form.mfSaveAs->trigger();
+    }
+    EXPECT_TRUE(messages.Messages().isEmpty());
+    EXPECT_EQ(form.GetCurrentFileName(), copy);
+    EXPECT_FALSE(TitleMarked(form));
+    TVeltropData reread;
+    ASSERT_TRUE(reread.LoadFromFile(copy));
+    EXPECT_FALSE(reread.Sheets[0].GetPrintable(0, 0));
+    EXPECT_EQ(ReadFileBytes(opened), before);
+
+    // Chosen in the settings dialog, and confirmed to be replaced.
+    const QString settings = sandbox.Path(QStringLiteral("work/setting.slms"));
+    ASSERT_TRUE(form.GetCurrentDocument()->SaveSettingsToFile(settings));
+    const QByteArray settingsBefore = ReadFileBytes(settings);
+    ASSERT_TRUE(QFile::setPermissions(settings, readOnly));
+    form.GetCurrentDocument()->PaperSetup.margin_top += 100;
+    {
+        ScriptedDialogs dialogs({ChooseFile(settings), Answer(QMessageBox::Yes)});
+        form.saveSetting->trigger();
+        EXPECT_EQ(dialogs.titles.size(), 2);
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{SaveFailedFor(settings, QStringLiteral("書き込みが禁止されています"))});
+    EXPECT_EQ(ReadFileBytes(settings), settingsBefore);
+}
 
 TEST_F(MainWindow, AnImportNamesTheFilesItCouldNotReadOnceAtTheEnd)
 {
