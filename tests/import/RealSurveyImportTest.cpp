@@ -272,6 +272,23 @@ TEST_F(RealSurveyImport, ASecondXmlDeclarationBeforeTheDoctypeIsRefusedInLogsInd
     };
     const QByteArray declarationEnd = "?>\n";
     const QStringList noDocType{QStringLiteral("DOCTYPE宣言が見つかりません")};
+    const auto loadIndex = [](const QString& path) {
+        TBoringManagementData index;
+        return LoadBoringIndex(path, index);
+    };
+    const auto loadLog = [](const QString& path) {
+        TBoringLogData log;
+        return LoadBoringLog(path, log);
+    };
+    const struct {
+        const char* File;
+        bool (*Load)(const QString&);
+    } readers[] = {
+        {"BORING.XML", loadIndex},
+        {"BORING.bmf", loadIndex},
+        {"DATA/BED0001.XML", loadLog},
+        {"DATA/BED0001.bdf", loadLog},
+    };
     for (const QByteArray& second : spellings) {
         SCOPED_TRACE(second.toStdString());
         DeliveryCopy copy;
@@ -285,18 +302,10 @@ TEST_F(RealSurveyImport, ASecondXmlDeclarationBeforeTheDoctypeIsRefusedInLogsInd
         pack("BORING.XML", "BORING.bmf");
         pack("DATA/BED0001.XML", "DATA/BED0001.bdf");
 
-        for (const char* name : {"BORING.XML", "BORING.bmf"}) {
-            SCOPED_TRACE(name);
+        for (const auto& reader : readers) {
+            SCOPED_TRACE(reader.File);
             messages.Clear();
-            TBoringManagementData index;
-            EXPECT_FALSE(LoadBoringIndex(copy.Path(QString::fromLatin1(name)), index));
-            EXPECT_EQ(messages.Messages(), noDocType);
-        }
-        for (const char* name : {"DATA/BED0001.XML", "DATA/BED0001.bdf"}) {
-            SCOPED_TRACE(name);
-            messages.Clear();
-            TBoringLogData log;
-            EXPECT_FALSE(LoadBoringLog(copy.Path(QString::fromLatin1(name)), log));
+            EXPECT_FALSE(reader.Load(copy.Path(QString::fromLatin1(reader.File))));
             EXPECT_EQ(messages.Messages(), noDocType);
         }
     }
