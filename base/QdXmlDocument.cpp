@@ -6,6 +6,7 @@
 #include "base/QdXmlChars.h"
 #include "base/SharedTexts.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -111,9 +112,30 @@ struct TagParts {
     QStringView attributes;
 };
 
+// The tag's name from nameStart up to nameEnd, and the trimmed attribute part after it.
+TagParts SplitAt(QStringView tag, qsizetype nameStart, qsizetype nameEnd)
+{
+    const qsizetype last = tag.size() - 2; // the character before the ">"
+    const QStringView name = tag.sliced(nameStart, nameEnd - nameStart);
+    if (nameEnd > last)
+        return {name, {}};
+    return {name, TrimControls(tag.sliced(nameEnd, last + 1 - nameEnd))};
+}
+
+// Where the target of an instruction tag ends. The target is a name as XML has it: a line
+// break or the "?" of "?>" ends it as a blank does, so that "<?xml?>" and a declaration
+// broken after "xml" are named "xml".
+qsizetype InstructionTargetEnd(QStringView tag, qsizetype nameStart)
+{
+    const auto end = std::find_if(tag.begin() + nameStart, tag.end() - 1, [](QChar c) {
+        return IsXmlBlank(c) || c == u'\r' || c == u'\n' || c == u'?';
+    });
+    return end - tag.begin();
+}
+
 // Splits a whole tag ("<" to ">") into its name and its trimmed attribute part. Only
-// a tab or a space ends the name. The tag begins the text from, which the search for
-// the name's end may read on in, eight characters at a time.
+// a tab or a space ends an element's or a declaration's name. The tag begins the text
+// from, which the search for the name's end may read on in, eight characters at a time.
 TagParts SplitTag(QStringView tag, QStringView from)
 {
     const qsizetype last = tag.size() - 2; // the character before the ">"
@@ -121,13 +143,15 @@ TagParts SplitTag(QStringView tag, QStringView from)
     const qsizetype nameStart = (second == u'!' || second == u'/' || second == u'?') ? 2 : 1;
     if (nameStart > last)
         return {};
+    if (second == u'?')
+        return SplitAt(tag, nameStart, InstructionTargetEnd(tag, nameStart));
     // A ">" before the tag's end stands in quotes, where a blank still ends the name.
     for (qsizetype pos = FindFirstOf(from, nameStart, u' ', u'\t', u'>'); pos <= last;
          pos = FindFirstOf(from, pos + 1, u' ', u'\t', u'>')) {
         if (from[pos] != u'>')
-            return {tag.sliced(nameStart, pos - nameStart), TrimControls(tag.sliced(pos, last + 1 - pos))};
+            return SplitAt(tag, nameStart, pos);
     }
-    return {tag.sliced(nameStart, last + 1 - nameStart), {}};
+    return SplitAt(tag, nameStart, last + 1);
 }
 
 bool IsComment(QStringView tag)

@@ -117,6 +117,41 @@ TEST_F(QdXmlParse, AnInstructionAfterTheDeclarationIsANodeOfItsOwnKind)
     EXPECT_EQ(TopLevel(3)->Kind, TQdXmlNode::KindElement);
 }
 
+// An instruction's target is a name as XML has it, ended by white space of any kind or by the
+// "?" of "?>", so that a declaration written across lines or without a blank is still named "xml".
+TEST(QdXmlParseInstruction, ATargetEndsAtWhiteSpaceOrTheQuestionMark)
+{
+    const struct {
+        const char* text;
+        const char* name;
+        const char* attributes;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?>", "xml", "version=\"1.0\""},
+        {"<?xml\tversion=\"1.0\"?>", "xml", "version=\"1.0\""},
+        {"<?xml\r\nversion=\"1.0\"?>", "xml", "version=\"1.0\""},
+        {"<?xml\nversion=\"1.0\"?>", "xml", "version=\"1.0\""},
+        {"<?xml\rversion=\"1.0\"?>", "xml", "version=\"1.0\""},
+        {"<?xml?>", "xml", ""},
+        {"<?xMl?>", "xMl", ""},
+        {"<?xml\r\n?>", "xml", ""},
+        {"<?xml-stylesheet href=\"a.xsl\"?>", "xml-stylesheet", "href=\"a.xsl\""},
+        {"<?xmlfoo?>", "xmlfoo", ""},
+        {"<?a b=\"?\"?>", "a", "b=\"?\""},
+        {"<??>", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ClearErrorsAndWarnings();
+        TQdXmlDocument document;
+        ASSERT_TRUE(document.Parse(QString::fromUtf8(c.text), XmlEncodingUtf8));
+        ASSERT_EQ(document.Root.Children.size(), 1u);
+        const TQdXmlNode& instruction = *document.Root.Children[0];
+        EXPECT_EQ(instruction.Kind, TQdXmlNode::KindInstruction);
+        EXPECT_EQ(instruction.Name, QString::fromUtf8(c.name));
+        EXPECT_EQ(instruction.Attributes.RawText, QString::fromUtf8(c.attributes));
+    }
+}
+
 TEST_F(QdXmlParse, JoinsCharacterDataRunsOfAnElement)
 {
     ASSERT_TRUE(document.Parse(" top <a>\r\n  x  &amp; <b>\t y \t</b> z\r\n</a>", XmlEncodingUtf8));

@@ -68,7 +68,16 @@ TEST(BorXmlIo, PrologueChecks)
         {"second declaration in upper case", Between("<?XML version=\"1.0\"?>\n"), noDocType},
         {"stylesheet and second declaration", Between(Stylesheet + Declaration), noDocType},
         {"second declaration and stylesheet", Between(Declaration + Stylesheet), noDocType},
+        // Its name ends at any white space or at the "?", as XML's names do.
+        {"second declaration, line break after xml", Between("<?xml\nversion=\"1.0\"?>\n"), noDocType},
+        {"second declaration, nothing after xml", Between("<?xml?>\n"), noDocType},
+        {"second declaration in mixed case, nothing after", Between("<?xMl?>\n"), noDocType},
+        {"second declaration, CR LF after xml", Between("<?xml\r\n?>\n"), noDocType},
         {"target beginning with xml", Between("<?xmlfoo x?>\n"), ""},
+        {"target beginning with xml, nothing after", Between("<?xmlfoo?>\n"), ""},
+        // The first declaration's name ends alike.
+        {"declaration with a line break after xml",
+         "<?xml\r\nversion=\"1.0\"?>\n<!DOCTYPE R SYSTEM \"BED0400.DTD\">\n<R DTD_version=\"4.00\"/>\n", ""},
         {"instruction and no DOCTYPE", Declaration + Stylesheet + "<R DTD_version=\"4.00\"/>", noDocType},
         {"comment and no DOCTYPE", Declaration + "<!-- DOCTYPE -->\n<R DTD_version=\"4.00\"/>", noDocType},
         {"element before DOCTYPE", Between(Stylesheet + "<a/>\n"), noDocType},

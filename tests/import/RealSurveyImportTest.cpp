@@ -262,27 +262,53 @@ TEST_F(RealSurveyImport, AStylesheetLineBeforeTheDoctypeChangesNoRow)
 
 TEST_F(RealSurveyImport, ASecondXmlDeclarationBeforeTheDoctypeIsRefusedInLogsIndexesAndContainers)
 {
+    // However the second declaration is spelled: its name ends at any white space or at the "?".
+    const QByteArray spellings[] = {
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n",
+        "<?xml\nversion=\"1.0\"?>\n",
+        "<?xml?>\n",
+        "<?xMl?>\n",
+        "<?xml\r\n?>\n",
+    };
     const QByteArray declarationEnd = "?>\n";
-    const QByteArray second = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
-    DeliveryCopy copy;
-    for (const QString& name : {QStringLiteral("BORING.XML"), QStringLiteral("DATA/BED0001.XML")})
-        copy.Replace(name, declarationEnd, declarationEnd + second);
-    ContainerLayout container;
-    container.Snapshots = {Block(1, Compress(ReadFileBytes(copy.Path(QStringLiteral("BORING.XML")))))};
-    ASSERT_TRUE(WriteFileBytes(copy.Path(QStringLiteral("BORING.bmf")), container.Build()));
-
     const QStringList noDocType{QStringLiteral("DOCTYPE宣言が見つかりません")};
-    for (const char* name : {"BORING.XML", "BORING.bmf"}) {
-        SCOPED_TRACE(name);
-        messages.Clear();
+    const auto loadIndex = [](const QString& path) {
         TBoringManagementData index;
-        EXPECT_FALSE(LoadBoringIndex(copy.Path(QString::fromLatin1(name)), index));
-        EXPECT_EQ(messages.Messages(), noDocType);
+        return LoadBoringIndex(path, index);
+    };
+    const auto loadLog = [](const QString& path) {
+        TBoringLogData log;
+        return LoadBoringLog(path, log);
+    };
+    const struct {
+        const char* File;
+        bool (*Load)(const QString&);
+    } readers[] = {
+        {"BORING.XML", loadIndex},
+        {"BORING.bmf", loadIndex},
+        {"DATA/BED0001.XML", loadLog},
+        {"DATA/BED0001.bdf", loadLog},
+    };
+    for (const QByteArray& second : spellings) {
+        SCOPED_TRACE(second.toStdString());
+        DeliveryCopy copy;
+        const auto pack = [&](const char* from, const char* to) {
+            ContainerLayout container;
+            container.Snapshots = {Block(1, Compress(ReadFileBytes(copy.Path(QString::fromLatin1(from)))))};
+            ASSERT_TRUE(WriteFileBytes(copy.Path(QString::fromLatin1(to)), container.Build()));
+        };
+        for (const QString& name : {QStringLiteral("BORING.XML"), QStringLiteral("DATA/BED0001.XML")})
+            copy.Replace(name, declarationEnd, declarationEnd + second);
+        pack("BORING.XML", "BORING.bmf");
+        pack("DATA/BED0001.XML", "DATA/BED0001.bdf");
+
+        for (const auto& reader : readers) {
+            SCOPED_TRACE(reader.File);
+            messages.Clear();
+            EXPECT_FALSE(reader.Load(copy.Path(QString::fromLatin1(reader.File))));
+            EXPECT_EQ(messages.Messages(), noDocType);
+        }
     }
-    messages.Clear();
-    TBoringLogData log;
-    EXPECT_FALSE(LoadBoringLog(copy.Path(QStringLiteral("DATA/BED0001.XML")), log));
-    EXPECT_EQ(messages.Messages(), noDocType);
 }
 
 } // namespace
