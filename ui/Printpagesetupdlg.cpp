@@ -155,11 +155,10 @@ TPrintPageSetupDialog::TPrintPageSetupDialog(QWidget* owner) : QDialog(owner)
 
 void TPrintPageSetupDialog::FillControls(const TPaperSetup& paper, bool showOrientation)
 {
-    // The orientation comes first, so that the recomputations that filling sets off use its sheet.
     FShowOrientation = showOrientation;
     FPortrait = paper.portrait;
     {
-        // The stored spacings are the filling's to recompute, not the orientation's.
+        // Showing the stored orientation is no turn of the sheet.
         const QSignalBlocker quiet(PaperRotationItems);
         PaperRotationItems->button(paper.portrait ? 0 : 1)->setChecked(true);
     }
@@ -170,6 +169,8 @@ void TPrintPageSetupDialog::FillControls(const TPaperSetup& paper, bool showOrie
 
 void TPrintPageSetupDialog::WriteLayout(const TPaperSetup& paper)
 {
+    // Values written are no changes of the user's: nothing is recomputed from them.
+    const QScopedValueRollback<bool> updating(FUpdating, true);
     TopEdit->setText(MMText(paper.margin_top));
     LeftEdit->setText(MMText(paper.margin_left));
     RightEdit->setText(MMText(paper.margin_right));
@@ -202,10 +203,7 @@ void TPrintPageSetupDialog::TurnSheet()
     if (before && FLastTurn && *before == FLastTurn->turned) {
         // Untouched since the last turn: back to the layout it was made from, as it stood.
         const TPaperSetup restored = FLastTurn->before;
-        {
-            const QScopedValueRollback<bool> updating(FUpdating, true);
-            WriteLayout(restored);
-        }
+        WriteLayout(restored);
         FLastTurn = TPaperTurn{*before, restored};
         return;
     }

@@ -24,10 +24,9 @@ class TPrintPageSetupDialog : public QDialog {
 public:
     explicit TPrintPageSetupDialog(QWidget* owner);
 
-    // Writes the setup into the edits in the order top, left, right, bottom, the two spacings, the
-    // counts, the label width and height; each edit whose text changes recomputes as typing would,
-    // so a spacing that does not fit its axis shows the recomputed value. The orientation group is
-    // shown only with showOrientation.
+    // Writes the setup into the edits as it is stored, recomputing nothing: a layout that does not
+    // fill the sheet keeps its spacings until the user changes a value they depend on. The
+    // orientation group is shown only with showOrientation.
     void FillControls(const TPaperSetup& paper, bool showOrientation);
     // Reads the edits and the orientation in force into the setup. Raises EConvertError on a
     // length that MMTextToInt refuses, the setup then partly written.
@@ -101,7 +100,7 @@ private:
     // show what that turn made, else both spacings refit to the new sheet as a change of the
     // counts refits one.
     void TurnSheet();
-    // Writes the ten values into the edits; each changed text recomputes unless FUpdating is set.
+    // Writes the ten values into the edits as they are, recomputing nothing.
     void WriteLayout(const TPaperSetup& paper);
     // The edits read as ReadControls reads them, on the sheet of that orientation; nothing when a
     // length is no number.

@@ -648,8 +648,11 @@ void TVeltropMainForm::RunPaperSetup()
 {
     if (!CurrentDocument)
         return;
+    const TPaperSetup before = CurrentDocument->PaperSetup;
+    // Confirming the layout in force keeps the sheets, places switched off included.
     if (ExecutePrintPageSetupDialog(this, CurrentDocument->PaperSetup, CurrentDocument->GetKind() == SpecimenBoxLabels,
-                                    &CurrentDocument->LastTurn))
+                                    &CurrentDocument->LastTurn) &&
+        CurrentDocument->PaperSetup != before)
         CurrentDocument->ResetSheets();
     // A layout only tried with "更新" goes with the dialog.
     TakeViewPaper();

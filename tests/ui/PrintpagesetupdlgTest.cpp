@@ -74,29 +74,46 @@ TEST(PrintPageSetupDialog, DefaultsShowAndReturnUnchanged)
     EXPECT_EQ(paper, TPaperSetup());
 }
 
-TEST(PrintPageSetupDialog, FillingRecomputesTheSpacingOfAChangedAxis)
+// The dialog opens on the layout in force, spacings that leave room on the sheet included, and
+// "設定" without a change gives it back as it was.
+TEST(PrintPageSetupDialog, FillingShowsTheStoredLayoutAsItIs)
 {
-    TPrintPageSetupDialog dialog(nullptr);
-    dialog.FillControls(BoxPaper(), true);
-    EXPECT_EQ(dialog.HorzSpaceEdit->text(), QStringLiteral("28.00"));
-    EXPECT_EQ(dialog.VertSpaceEdit->text(), QStringLiteral("12.00"));
-    EXPECT_FALSE(dialog.PaperRotationRadios->isHidden());
-    EXPECT_EQ(dialog.PaperRotationItems->checkedId(), 0);
+    TPaperSetup landscapeBoxes = BoxPaper();
+    landscapeBoxes.portrait = false;
+    landscapeBoxes.vert_labels = 5;
+    landscapeBoxes.vert_space = 212;
+    TPaperSetup shortLabels;
+    shortLabels.label_width = 5000;
+    shortLabels.label_height = 3000;
+    const struct {
+        const char* name;
+        TPaperSetup stored;
+        bool box;
+        const char* horzSpace;
+        const char* vertSpace;
+    } cases[] = {
+        {"a new bottle sheet", TPaperSetup(), false, "9.00", "12.00"},
+        // Two 85 mm labels 9 mm apart leave 19 mm of the sheet over.
+        {"a new box sheet", BoxPaper(), true, "9.00", "12.00"},
+        {"a landscape box sheet", landscapeBoxes, true, "9.00", "2.12"},
+        {"labels short of both axes", shortLabels, false, "9.00", "12.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRecorder messages;
+        TPrintPageSetupDialog dialog(nullptr);
+        dialog.FillControls(c.stored, c.box);
+        EXPECT_EQ(dialog.HorzSpaceEdit->text(), QString::fromUtf8(c.horzSpace));
+        EXPECT_EQ(dialog.VertSpaceEdit->text(), QString::fromUtf8(c.vertSpace));
+        EXPECT_EQ(dialog.PaperRotationRadios->isHidden(), !c.box);
+        EXPECT_EQ(dialog.PaperRotationItems->checkedId(), c.stored.portrait ? 0 : 1);
 
-    // A landscape box document fills the long side across.
-    TPaperSetup landscape = BoxPaper();
-    landscape.portrait = false;
-    TPrintPageSetupDialog turned(nullptr);
-    turned.FillControls(landscape, true);
-    EXPECT_EQ(turned.HorzSpaceEdit->text(), QStringLiteral("115.00"));
-    EXPECT_EQ(turned.PaperRotationItems->checkedId(), 1);
-
-    Answers answers([](TPrintPageSetupDialog& d) { d.OkButton->click(); });
-    TPaperSetup paper = BoxPaper();
-    ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, true));
-    TPaperSetup expected = BoxPaper();
-    expected.horz_space = 2800;
-    EXPECT_EQ(paper, expected);
+        Answers answers([](TPrintPageSetupDialog& d) { d.OkButton->click(); });
+        TPaperSetup paper = c.stored;
+        ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, c.box));
+        EXPECT_EQ(paper, c.stored);
+        EXPECT_TRUE(messages.Messages().isEmpty());
+    }
 }
 
 TEST(PrintPageSetupDialog, TypingRecomputesTheDependentEdit)
@@ -222,7 +239,7 @@ TEST(PrintPageSetupDialog, RefusedEntriesKeepTheDialogOpenAndTheSetupUnchanged)
         {&D::BottomEdit, "1.2.3", "'2.' は整数ではありません"},
         {&D::HorzSpaceEdit, "28.50", "ラベルが用紙から横に 0.50 mm はみ出します", true},
         {&D::VertSpaceEdit, "12.10", "ラベルが用紙から縦に 0.50 mm はみ出します", true},
-        {&D::LeftEdit, "5.52", "ラベルが用紙から横に 0.02 mm はみ出します", true},
+        {&D::LeftEdit, "24.52", "ラベルが用紙から横に 0.02 mm はみ出します", true},
         // Refitted gaps that lay the labels over each other: 22 - 2 x 110 mm across 210 mm, and
         // 24 + 6 x 50 mm down 297 mm.
         {&D::LabelWidthEdit, "110", "ラベルが横に 22.00 mm 重なります"},
@@ -317,11 +334,16 @@ TEST(PrintPageSetupDialog, OkWritesTheValuesAndTheOrientationOnlyWhereShown)
     // A bottle document's orientation is neither shown nor changed, and its own sheet is filled:
     // across a landscape one, the width 85.00 leaves a gap of 297 - 170 - 12 mm, and four labels
     // down leave three gaps of (210 - 142 - 24) / 3 mm.
+    Answers bottles([](TPrintPageSetupDialog& d) {
+        Type(d.LabelWidthEdit, QStringLiteral("85"));
+        Type(d.VertEdit, QStringLiteral("4"));
+        d.OkButton->click();
+    });
     paper = BoxPaper();
     paper.portrait = false;
-    paper.vert_labels = 4;
-    ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, false));
     expected = paper;
+    ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, false));
+    expected.vert_labels = 4;
     expected.horz_space = 11500;
     expected.vert_space = 1466;
     EXPECT_EQ(paper, expected);
@@ -431,10 +453,8 @@ TEST(PrintPageSetupDialog, TurningBackInALaterDialogGivesTheLayoutFromBeforeTheT
         Answers answers(turnTo(0, true));
         ASSERT_TRUE(ExecutePrintPageSetupDialog(nullptr, paper, true, &lastTurn));
     }
-    // As the first dialog showed it: 85 mm labels across with a gap of 28 mm.
-    TPaperSetup upright = BoxPaper();
-    upright.horz_space = 2800;
-    EXPECT_EQ(paper, upright);
+    // As the first dialog showed it: 85 mm labels across with a gap of 9 mm.
+    EXPECT_EQ(paper, BoxPaper());
 }
 
 // A negative far margin gives a turned sheet no room: what the turn leaves is what "設定" takes.

@@ -1605,6 +1605,13 @@ void ExpectEveryLabelOnTheSheet(TBasicVeltropData& document, const TPaperSetup& 
                                         << bounds.bottom();
 }
 
+// Whether the title marks the document as changed, once the present events are handled.
+bool TitleMarked(TVeltropMainForm& form)
+{
+    QCoreApplication::processEvents();
+    return form.isWindowModified();
+}
+
 // The sites of the box fixture that a PDF shows within its pages.
 QStringList PrintedSites(const QString& pdf)
 {
@@ -1650,8 +1657,9 @@ TEST_F(MainWindow, TurningTheSheetRefitsTheLayoutAndEveryLabelLandsOnIt)
         // 12 + 2 x 85 mm across 297 mm; six 35.5 mm labels and 24 mm of margin would overlap on
         // 210 mm, five leave four gaps of 2.12 mm.
         {1, "paper-turned", 29700 - 18200, 5, (21000 - (5 * 3550 + 2400)) / 4, QSize(842, 595)},
-        // Turned back in the next dialog, the sixth row comes back: the layout from before the turn.
-        {0, "paper-upright", 21000 - 18200, 6, 1200, QSize(595, 842)},
+        // Turned back in the next dialog, the sixth row comes back: the layout from before the turn,
+        // two labels 9 mm apart.
+        {0, "paper-upright", 900, 6, 1200, QSize(595, 842)},
     };
     for (const auto& turn : turns) {
         SCOPED_TRACE(turn.name);
@@ -1700,8 +1708,8 @@ TEST_F(MainWindow, TurningANewSheetBackGivesItsRowsBackForTheNextNewSheetToo)
         TVeltropMainForm form;
         StartUp(form, {Press(&Start::SelBoxButton)});
         upright = form.GetCurrentDocument()->PaperSetup;
-        // As the dialog shows two 85 mm labels: 28 mm apart.
-        upright.horz_space = 2800;
+        ASSERT_EQ(upright.horz_space, 900);
+        ASSERT_EQ(upright.vert_space, 1200);
         for (const int item : {1, 0}) {
             ScriptedDialogs dialogs({[item](QDialog& d) {
                 auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
@@ -1713,13 +1721,60 @@ TEST_F(MainWindow, TurningANewSheetBackGivesItsRowsBackForTheNextNewSheetToo)
         }
         EXPECT_EQ(form.GetCurrentDocument()->PaperSetup, upright);
         EXPECT_EQ(form.GetViewPaper(), upright);
-        ScriptedDialogs dialogs({AnswerSaveQuestion(QMessageBox::No)});
+        // Back where it started, the sheet is the new one it was.
+        EXPECT_FALSE(TitleMarked(form));
         form.mfExit->trigger();
         EXPECT_FALSE(form.isVisible());
     }
     TVeltropMainForm next;
     StartUp(next, {Press(&Start::SelBoxButton)});
     EXPECT_EQ(next.GetCurrentDocument()->PaperSetup, upright);
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
+}
+
+// "設定" on the layout in force, untouched, keeps the document as it was: the dialog shows the
+// stored spacings (two 85 mm box labels 9 mm apart, short of the sheet's width), and the places
+// switched off and the title's mark stay.
+TEST_F(MainWindow, ConfirmingThePageSetupUntouchedChangesNothing)
+{
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    const struct {
+        const char* name;
+        QStringList parameters;
+        std::vector<ScriptedDialogs::Answer> start;
+        bool placeSwitchedOff;
+    } cases[] = {
+        {"a new bottle sheet", {}, {Press(&Start::SelSptButton)}, false},
+        {"a new box sheet", {}, {Press(&Start::SelBoxButton)}, false},
+        {"a box file saved with a place switched off", {boxes}, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVeltropMainForm form(c.parameters);
+        StartUp(form, c.start);
+        if (c.placeSwitchedOff) {
+            ClickFirstLabel(form);
+            form.SaveButton->click();
+        }
+        const TBasicVeltropData& document = *form.GetCurrentDocument();
+        const TPaperSetup paper = document.PaperSetup;
+        const std::vector<TLabelSheet> sheets = document.Sheets;
+        ASSERT_FALSE(TitleMarked(form));
+        QStringList spacings;
+        {
+            ScriptedDialogs dialogs({[&spacings](QDialog& d) {
+                auto& dialog = dynamic_cast<TPrintPageSetupDialog&>(d);
+                spacings = {dialog.HorzSpaceEdit->text(), dialog.VertSpaceEdit->text()};
+                dialog.OkButton->click();
+            }});
+            form.msPaperSetup->trigger();
+        }
+        EXPECT_EQ(spacings, QStringList({"9.00", "12.00"}));
+        EXPECT_EQ(document.PaperSetup, paper);
+        EXPECT_EQ(document.Sheets, sheets);
+        EXPECT_EQ(form.GetViewPaper(), paper);
+        EXPECT_FALSE(TitleMarked(form));
+    }
     EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
 }
 
@@ -2161,13 +2216,6 @@ ScriptedDialogs::Answer TypeAndConfirm(QLineEdit* Dialog::*edit, const char* tex
         (dialog.*edit)->setText(QString::fromUtf8(text));
         dialog.OkButton->click();
     };
-}
-
-// Whether the title marks the document as changed, once the present events are handled.
-bool TitleMarked(TVeltropMainForm& form)
-{
-    QCoreApplication::processEvents();
-    return form.isWindowModified();
 }
 
 }  // namespace
