@@ -1687,7 +1687,7 @@ TEST_F(MainWindow, TurningANewSheetBackGivesItsRowsBackForTheNextNewSheetToo)
 {
     TPaperSetup upright;
     {
-        TVeltropMainForm form({});
+        TVeltropMainForm form(QStringList{});
         StartUp(form, {Press(&Start::SelBoxButton)});
         upright = form.GetCurrentDocument()->PaperSetup;
         // As the dialog shows two 85 mm labels: 28 mm apart.
@@ -1707,7 +1707,7 @@ TEST_F(MainWindow, TurningANewSheetBackGivesItsRowsBackForTheNextNewSheetToo)
         form.mfExit->trigger();
         EXPECT_FALSE(form.isVisible());
     }
-    TVeltropMainForm next({});
+    TVeltropMainForm next(QStringList{});
     StartUp(next, {Press(&Start::SelBoxButton)});
     EXPECT_EQ(next.GetCurrentDocument()->PaperSetup, upright);
     EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
