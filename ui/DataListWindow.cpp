@@ -248,7 +248,7 @@ namespace {
 // The depth of a plain decimal number within a depth's range; none for any other text.
 std::optional<TDepth> DepthOfText(const QString& text)
 {
-    if (IsNotSetFloat(TextToNumber(text, NullDouble)))
+    if (!IsPlainNumberText(text))
         return std::nullopt;
     TDepth depth;
     try {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -55,22 +56,23 @@ QString& SharedField(TLabelData& row, int col)
     return col == SurveyCol ? row.survey : col == SiteCol ? row.site : row.company;
 }
 
-// A conversion that remembers its last value: the rows of one test or borehole mostly share
-// their date, which is then written or read once.
+// A conversion that remembers what it gave for each value during one pass: the rows of a list
+// share few dates, each of which is then read or written once.
 template <typename From, typename To>
-class LastConversion {
+class RememberedConversion {
 public:
-    explicit LastConversion(To (*convert)(From)) : convert(convert) {}
-    const To& operator()(const std::remove_cvref_t<From>& value)
+    explicit RememberedConversion(To (*convert)(From)) : convert(convert) {}
+    To operator()(const std::remove_cvref_t<From>& value)
     {
-        if (!last || last->first != value)
-            last.emplace(value, convert(value));
-        return last->second;
+        auto found = known.constFind(value);
+        if (found == known.cend())
+            found = known.insert(value, convert(value));
+        return *found;
     }
 
 private:
     To (*convert)(From);
-    std::optional<std::pair<std::remove_cvref_t<From>, To>> last;
+    QHash<std::remove_cvref_t<From>, To> known;
 };
 
 bool IsListed(const TLabelData& row, TProcMultiLayer treatment)
@@ -111,7 +113,7 @@ public:
 private:
     const StringGrid& grid;
     const FixedToday today;
-    LastConversion<const QString&, TDateTime> date{&TextToDate};
+    RememberedConversion<const QString&, TDateTime> date{&TextToDate};
 };
 
 }  // namespace
@@ -177,7 +179,7 @@ void TDataDialog::FillGrid()
     }
     // Every cell of a listed row is set below, so none is cleared first: a cell whose text
     // stays the same then does not change at all.
-    LastConversion dateText(&TDataListWindow::DateCellText);
+    RememberedConversion dateText(&TDataListWindow::DateCellText);
     for (int i = 0; i < int(ShownRows.size()); ++i) {
         const TLabelData& row = Document->labels[ShownRows[i]];
         const int r = fixed + i;
@@ -232,7 +234,7 @@ TGridCells TDataDialog::ReadLines(const std::vector<int>& wereIds)
         DataSheet->AddCheckBox(PrintCol, r, true);
         changed.emplace_back(PrintCol, r);
     }
-    LastConversion dateText(&TDataListWindow::DateCellText);
+    RememberedConversion dateText(&TDataListWindow::DateCellText);
     for (int line = 0; line < int(ShownRows.size()); ++line)
         if (ShownRows[std::size_t(line)] != NoRow)
             ShowDate(DateCol, fixed + line, dateText(Document->labels[std::size_t(ShownRows[std::size_t(line)])].date),
