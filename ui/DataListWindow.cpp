@@ -87,8 +87,8 @@ TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const s
                              QKeySequence(Qt::CTRL | Qt::Key_V));
     amUndo = MakeEditAction(QStringLiteral("元に戻す(&U)"), QStringLiteral("元に戻す|直前の操作を元に戻します"),
                             QKeySequence(Qt::CTRL | Qt::Key_Z));
-    // The step a Delete, Cut or Paste records is taken after the read-back, with what it changed;
-    // an Undo went back to its step before.
+    // A Delete, Cut or Paste records its step after the read-back, so the step holds what the
+    // read-back changed in the grid; after an Undo those changes go into the step gone back to.
     const auto readGrid = [this] { ReadGrid(); };
     connect(amDelete, &QAction::triggered, this, [this, readGrid] {
         RunEditAction(&TZelvoAdvStringCheckGridByUndo::DeleteSelection, readGrid, QStringLiteral("削除しませんでした。"));

@@ -230,10 +230,6 @@ TZelvoAdvStringCheckGridUndoSet* SetOf(const StringGrid* grid)
     return grid ? dynamic_cast<TZelvoAdvStringCheckGridUndoSet*>(grid->UndoSet()) : nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // Whether accept lets a change stand; when it refuses or raises, goBack runs first.
 bool Accepted(const TAcceptChange& accept, const std::function<void()>& goBack)
 {
