@@ -60,6 +60,14 @@ public:
             document.AddLabel(Row("調査", QStringLiteral("No.%1").arg(i).toUtf8().constData(), ""));
     }
 
+    // A window made afresh on the rows that Fill gives.
+    TBoxDataDialog& Reopen(int rows)
+    {
+        CloseBoxDataDialog();
+        Fill(rows);
+        return Open();
+    }
+
     CountingOwner owner;
     TVeltropBoxData document;
 };
@@ -242,22 +250,14 @@ TEST_F(BoxDataDialogTest, EveryChangeOfRowsKeepsTheSwitchedOffPlaces)
 {
     const int perSheet = document.PaperSetup.horz_labels * document.PaperSetup.vert_labels;
     ExpectSwitchedOffPlaceKept<TBoxDataDialog>(
-        [&]() -> TBoxDataDialog& {
-            CloseBoxDataDialog();
-            Fill(perSheet - 1);
-            return Open();
-        },
+        [&]() -> TBoxDataDialog& { return Reopen(perSheet - 1); },
         document, 0);
 }
 
 TEST_F(BoxDataDialogTest, UndoOfATypedRowTakesItOutOfTheDocument)
 {
     ExpectUndoTakesTypedRowsBack<TBoxDataDialog>(
-        [&](int rows) -> TBoxDataDialog& {
-            CloseBoxDataDialog();
-            Fill(rows);
-            return Open();
-        },
+        [&](int rows) -> TBoxDataDialog& { return Reopen(rows); },
         [&] { return SurveysAndSites(document.Labels); }, 0);
 }
 
@@ -287,22 +287,14 @@ TEST_F(BoxDataDialogTest, RowsFollowTheLinesThroughEveryChange)
 TEST_F(BoxDataDialogTest, EveryPastedLineBecomesARow)
 {
     ExpectEveryPastedLineBecomesARow<TBoxDataDialog>(
-        [&]() -> TBoxDataDialog& {
-            CloseBoxDataDialog();
-            Fill(0);
-            return Open();
-        },
+        [&]() -> TBoxDataDialog& { return Reopen(0); },
         document, [&] { return SurveysAndSites(document.Labels); }, 0);
 }
 
 TEST_F(BoxDataDialogTest, ClosingKeepsTheCellBeingTyped)
 {
     ExpectClosingKeepsTheTypedCell<TBoxDataDialog>(
-        [&]() -> TBoxDataDialog& {
-            CloseBoxDataDialog();
-            Fill(1);
-            return Open();
-        },
+        [&]() -> TBoxDataDialog& { return Reopen(1); },
         [&] { return SurveysAndSites(document.Labels); }, 0);
 }
 

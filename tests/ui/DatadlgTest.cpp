@@ -50,6 +50,14 @@ public:
         }
     }
 
+    // A window made afresh on the rows that Fill gives.
+    TDataDialog& Reopen(int rows)
+    {
+        CloseDataDialog();
+        Fill(rows);
+        return Open();
+    }
+
     QStringList Surveys() const
     {
         QStringList surveys;
@@ -238,11 +246,7 @@ TEST_F(DataDialogTest, EachUndoTakesBackOneChangeTypedOrDeleted)
 TEST_F(DataDialogTest, EveryChangeOfRowsKeepsTheSwitchedOffPlaces)
 {
     const int perSheet = document.PaperSetup.horz_labels * document.PaperSetup.vert_labels;
-    const auto open = [&]() -> TDataDialog& {
-        CloseDataDialog();
-        Fill(perSheet - 1);
-        return Open();
-    };
+    const auto open = [&]() -> TDataDialog& { return Reopen(perSheet - 1); };
     ExpectSwitchedOffPlaceKept<TDataDialog>(open, document, 1);
 
     // New lines below the list make no rows; two lines pasted into them make two, printed.
@@ -268,11 +272,7 @@ TEST_F(DataDialogTest, EveryChangeOfRowsKeepsTheSwitchedOffPlaces)
 TEST_F(DataDialogTest, UndoOfATypedRowTakesItOutOfTheDocument)
 {
     ExpectUndoTakesTypedRowsBack<TDataDialog>(
-        [&](int rows) -> TDataDialog& {
-            CloseDataDialog();
-            Fill(rows);
-            return Open();
-        },
+        [&](int rows) -> TDataDialog& { return Reopen(rows); },
         [&] { return SurveysAndSites(document.labels); }, 1);
 }
 
@@ -483,22 +483,14 @@ TEST_F(DataDialogTest, UndoTakesBackATickAndCheckAll)
 TEST_F(DataDialogTest, EveryPastedLineBecomesARow)
 {
     ExpectEveryPastedLineBecomesARow<TDataDialog>(
-        [&]() -> TDataDialog& {
-            CloseDataDialog();
-            Fill(0);
-            return Open();
-        },
+        [&]() -> TDataDialog& { return Reopen(0); },
         document, [&] { return SurveysAndSites(document.labels); }, 1);
 }
 
 TEST_F(DataDialogTest, ClosingKeepsTheCellBeingTyped)
 {
     ExpectClosingKeepsTheTypedCell<TDataDialog>(
-        [&]() -> TDataDialog& {
-            CloseDataDialog();
-            Fill(1);
-            return Open();
-        },
+        [&]() -> TDataDialog& { return Reopen(1); },
         [&] { return SurveysAndSites(document.labels); }, 1);
 }
 
