@@ -1,30 +1,38 @@
 #include "base/Zelvodatacheck.h"
 
+#include <algorithm>
+
 #include "base/TextTrim.h"
 #include "base/Qdgengo.h"
 
-double TextToNumber(const QString& text, double defaultValue)
+bool IsPlainNumberText(QStringView text)
 {
     // The same trimming as the XML reader's: every character up to U+0020.
     const QStringView number = TrimControls(text);
-    if (number.isEmpty())
-        return defaultValue;
     bool hasPoint = false;
     bool hasDigit = false;
     for (qsizetype i = 0; i < number.size(); ++i) {
         const QChar c = number[i];
         if (c == QLatin1Char('.')) {
             if (hasPoint)
-                return defaultValue;
+                return false;
             hasPoint = true;
         } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
             hasDigit = true;
         } else if (i != 0 || (c != QLatin1Char('+') && c != QLatin1Char('-'))) {
-            return defaultValue;
+            return false;
         }
     }
-    if (!hasDigit)
-        return hasPoint ? 0.0 : defaultValue;
+    return hasDigit || hasPoint;
+}
+
+double TextToNumber(const QString& text, double defaultValue)
+{
+    if (!IsPlainNumberText(text))
+        return defaultValue;
+    const QStringView number = TrimControls(text);
+    if (std::none_of(number.begin(), number.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return 0.0;
     bool ok = false;
     const double value = number.toDouble(&ok); // "." as the point, whatever the locale
     return ok ? value : defaultValue;

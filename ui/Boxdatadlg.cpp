@@ -72,25 +72,33 @@ void TBoxDataDialog::FillGrid()
     UndoSet.AddGrid(DataSheet);
 }
 
-void TBoxDataDialog::ReadGrid()
+TGridCells TBoxDataDialog::ReadGrid()
 {
     std::vector<TBoxLabelData> rows;
+    std::vector<int> gridRows;
     for (int r = DataSheet->FixedRows(); r < DataSheet->RowCount(); ++r) {
         if (!TZelvoAdvStringGrid::RowHasText(*DataSheet, r))
             continue;
         TBoxLabelData row;
         row.survey = DataSheet->Cells(SurveyCol, r);
         row.site = DataSheet->Cells(SiteCol, r);
-        row.st_depth = DataSheet->Cells(StDepthCol, r);
-        row.ed_depth = DataSheet->Cells(EdDepthCol, r);
-        row.date_from = TextToDate(DataSheet->Cells(DateFromCol, r));
-        row.date_to = TextToDate(DataSheet->Cells(DateToCol, r));
+        row.st_depth = DepthOfCell(*DataSheet, StDepthCol, r);
+        row.ed_depth = DepthOfCell(*DataSheet, EdDepthCol, r);
+        row.date_from = CheckedDateOfCell(*DataSheet, DateFromCol, r, TextToDate(DataSheet->Cells(DateFromCol, r)));
+        row.date_to = CheckedDateOfCell(*DataSheet, DateToCol, r, TextToDate(DataSheet->Cells(DateToCol, r)));
         row.company = DataSheet->Cells(CompanyCol, r);
         row.number = DataSheet->Cells(NumberCol, r);
         rows.push_back(std::move(row));
+        gridRows.push_back(r);
     }
     Document->Labels = std::move(rows);
+    TGridCells changed;
+    for (std::size_t i = 0; i < gridRows.size(); ++i) {
+        ShowDate(DateFromCol, gridRows[i], DateCellText(Document->Labels[i].date_from), changed);
+        ShowDate(DateToCol, gridRows[i], DateCellText(Document->Labels[i].date_to), changed);
+    }
     Document->UpdateSheets();
+    return changed;
 }
 
 void TBoxDataDialog::DataSheetCellValidate(int col, int row, QString& value, bool& valid)

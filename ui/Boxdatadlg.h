@@ -30,7 +30,7 @@ public:
 
 protected:
     // The new row list is built from the whole grid before it replaces the document's.
-    void ReadGrid() override;
+    TGridCells ReadGrid() override;
     void Refill() override { FillGrid(); }
     void ReleaseDocument() override { Document = nullptr; }
     void DataSheetCellValidate(int col, int row, QString& value, bool& valid) override;

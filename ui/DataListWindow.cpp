@@ -8,7 +8,11 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <optional>
+
+#include "base/EConvertError.h"
 #include "base/FormatDateTime.h"
+#include "base/TextTrim.h"
 #include "base/ZelvoNumUtil.h"
 #include "base/Zelvodatacheck.h"
 #include "ui/Cnveltropmain.h"
@@ -83,17 +87,22 @@ TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const s
                              QKeySequence(Qt::CTRL | Qt::Key_V));
     amUndo = MakeEditAction(QStringLiteral("元に戻す(&U)"), QStringLiteral("元に戻す|直前の操作を元に戻します"),
                             QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(amDelete, &QAction::triggered, this, [this] {
-        RunEditAction(&TZelvoAdvStringCheckGridByUndo::DeleteSelection, &TDataListWindow::ReadGrid);
+    // A Delete, Cut or Paste records its step after the read-back, so the step holds what the
+    // read-back changed in the grid; after an Undo those changes go into the step gone back to.
+    const auto readGrid = [this] { ReadGrid(); };
+    connect(amDelete, &QAction::triggered, this, [this, readGrid] {
+        RunEditAction(&TZelvoAdvStringCheckGridByUndo::DeleteSelection, readGrid, QStringLiteral("削除しませんでした。"));
     });
-    connect(amCut, &QAction::triggered, this, [this] {
-        RunEditAction(&TZelvoAdvStringCheckGridByUndo::CutSelection, &TDataListWindow::ReadGrid);
+    connect(amCut, &QAction::triggered, this, [this, readGrid] {
+        RunEditAction(&TZelvoAdvStringCheckGridByUndo::CutSelection, readGrid, QStringLiteral("切り取りませんでした。"));
     });
-    connect(amPaste, &QAction::triggered, this, [this] {
-        RunEditAction(&TZelvoAdvStringCheckGridByUndo::PasteSelection, &TDataListWindow::ReadGrid);
+    connect(amPaste, &QAction::triggered, this, [this, readGrid] {
+        RunEditAction(&TZelvoAdvStringCheckGridByUndo::PasteSelection, readGrid,
+                      QStringLiteral("貼り付けませんでした。"));
     });
     connect(amUndo, &QAction::triggered, this, [this] {
-        RunEditAction(&TZelvoAdvStringCheckGridByUndo::Undo, &TDataListWindow::ReadUndoneGrid);
+        RunEditAction(&TZelvoAdvStringCheckGridByUndo::Undo, [this] { KeepCellsInCurrentState(ReadUndoneGrid()); },
+                      QStringLiteral("元に戻しませんでした。"));
     });
     // Copy changes nothing: no read-back, no redraw.
     connect(amCopy, &QAction::triggered, this, [this] {
@@ -160,16 +169,59 @@ QAction* TDataListWindow::MakeEditAction(const QString& caption, const QString& 
     return action;
 }
 
-void TDataListWindow::RunEditAction(StringGrid* (TZelvoAdvStringCheckGridByUndo::*command)(QWidget*),
-                                    void (TDataListWindow::*readBack)())
+void TDataListWindow::RunEditAction(TEditCommand command, const std::function<void()>& readBack,
+                                    const QString& notDone)
 {
-    Handle([this, command, readBack] {
+    Handle([&] {
+        std::optional<ERefusedCell> refused;
+        const TAcceptChange accept = [&] {
+            try {
+                readBack();
+                return true;
+            } catch (const ERefusedCell& cell) {
+                refused = cell;
+                return false;
+            }
+        };
         if (QWidget* control = focusWidget())
-            (GridCommands.*command)(control);
-        (this->*readBack)();
+            (GridCommands.*command)(control, accept);
+        else
+            accept();
+        if (refused) {
+            ShowMessageBox(refused->Message + notDone);
+            return;
+        }
         GridStateRecorded();
         MainFormRedraw(parentWidget());
     });
+}
+
+void TDataListWindow::KeepCellsInCurrentState(const TGridCells& cells)
+{
+    auto* state = dynamic_cast<TZelvoAdvStringCheckGridUndoObject*>(CurrentGridState().get());
+    if (cells.empty() || !state)
+        return;
+    if (int(state->Rows.size()) != DataSheet->RowCount()) {
+        state->TakeSnapshot(*DataSheet);
+        return;
+    }
+    for (const QPoint& cell : cells)
+        state->UpdateCell(*DataSheet, cell.x(), cell.y(), DataSheet->Cells(cell.x(), cell.y()));
+}
+
+TQdUndoStep TDataListWindow::CurrentGridState() const
+{
+    const TZelvoAdvStringCheckGridUndoManager* manager = UndoSet.Manager();
+    const qsizetype current = manager ? manager->Current() : -1;
+    return current >= 0 ? manager->Steps()[std::size_t(current)] : nullptr;
+}
+
+void TDataListWindow::ShowDate(int col, int row, const QString& text, TGridCells& changed)
+{
+    if (DataSheet->Cells(col, row) == text)
+        return;
+    DataSheet->SetCells(col, row, text);
+    changed.emplace_back(col, row);
 }
 
 void TDataListWindow::EndCellEdit()
@@ -191,9 +243,59 @@ void TDataListWindow::RecordGridChange()
     });
 }
 
+namespace {
+
+// The depth of a plain decimal number within a depth's range; none for any other text.
+std::optional<TDepth> DepthOfText(const QString& text)
+{
+    if (!IsPlainNumberText(text))
+        return std::nullopt;
+    TDepth depth;
+    try {
+        depth = text;
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    return depth;
+}
+
+bool IsBlank(const QString& text)
+{
+    return TrimControls(text).isEmpty();
+}
+
+}  // namespace
+
+ERefusedCell::ERefusedCell(const StringGrid& grid, int col, int row, TKind kind)
+    : EQdException(QStringLiteral("%1 行目の %2 '%3' は%4ではありません。")
+                       .arg(QString::number(row - grid.FixedRows() + 1),
+                            // The caption in the header row; none without one.
+                            grid.Cells(col, grid.FixedRows() - 1), grid.Cells(col, row),
+                            kind == NotADate ? QStringLiteral("日付") : QStringLiteral("数値")))
+{
+}
+
 bool TDataListWindow::CheckDepthText(const QString& text)
 {
-    return !IsNotSetFloat(TextToNumber(text, NullDouble));
+    return DepthOfText(text).has_value();
+}
+
+TDepth TDataListWindow::DepthOfCell(const StringGrid& grid, int col, int row)
+{
+    const QString text = grid.Cells(col, row);
+    if (IsBlank(text))
+        return TDepth();
+    const std::optional<TDepth> depth = DepthOfText(text);
+    if (!depth)
+        throw ERefusedCell(grid, col, row, ERefusedCell::NotANumber);
+    return *depth;
+}
+
+TDateTime TDataListWindow::CheckedDateOfCell(const StringGrid& grid, int col, int row, TDateTime date)
+{
+    if (IsZeroFloat(date) && !IsBlank(grid.Cells(col, row)))
+        throw ERefusedCell(grid, col, row, ERefusedCell::NotADate);
+    return date;
 }
 
 bool TDataListWindow::CheckDateText(QString& text)
@@ -226,6 +328,8 @@ void TDataListWindow::showEvent(QShowEvent* event)
 
 void TDataListWindow::closeEvent(QCloseEvent* event)
 {
+    // The text of a cell being typed goes into the document before the window lets go of it.
+    EndCellEdit();
     ReleaseDocument();
     QMainWindow::closeEvent(event);
 }

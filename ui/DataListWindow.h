@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "base/EQdException.h"
+#include "base/ZelvoNumUtil.h"
+#include "boring/TFixFloat.h"
 #include "ui/HandlerGuard.h"
 #include "ui/Zelvoadvstringgridcheckundo.h"
 
@@ -13,6 +18,18 @@ class QAction;
 class TBasicVeltropData;
 class QMenu;
 class StringGrid;
+
+// A cell that a read-back of a list cannot take: a depth that is no number, a date text that is no
+// date. The message names the cell by its line as the user counts them, its column's caption and
+// its text; the command that met it says what it did not do.
+class ERefusedCell : public EQdException {
+public:
+    enum TKind { NotANumber, NotADate };
+    ERefusedCell(const StringGrid& grid, int col, int row, TKind kind);
+};
+
+// Grid cells as (column, row).
+using TGridCells = std::vector<QPoint>;
 
 // What the two data-list windows share: a modeless tool window whose client is one grid with a
 // fixed header row, the edit actions with their menu and context menu, the manual in a Help
@@ -33,8 +50,15 @@ public:
                     const QString& saveAsCaption);
     ~TDataListWindow() override;
 
-    // Whether a depth cell may take the text: a plain decimal number; empty is refused.
+    // Whether a depth cell may take the text: a plain decimal number within a depth's range; empty
+    // is refused.
     static bool CheckDepthText(const QString& text);
+    // What a read-back takes from a depth cell: not set for a blank text; raises ERefusedCell for a
+    // text that CheckDepthText refuses.
+    static TDepth DepthOfCell(const StringGrid& grid, int col, int row);
+    // What a read-back takes from a date cell whose text gives date: 0 for a blank text; raises
+    // ERefusedCell when a text that is not blank gives no date.
+    static TDateTime CheckedDateOfCell(const StringGrid& grid, int col, int row, TDateTime date);
     // Whether a date cell may take the text; an accepted date is rewritten "yyyy/mm/dd", a refused
     // one emptied. Empty is refused.
     static bool CheckDateText(QString& text);
@@ -72,14 +96,20 @@ public:
 
 protected:
     // The grid into the document after Delete, Cut and Paste, and the sheets fitted to the rows
-    // with the places switched off kept; the document stays as it was when a cell cannot be
-    // converted (the error is raised).
-    virtual void ReadGrid() = 0;
+    // with the places switched off kept; then each date cell shows the document's date in the
+    // list's form. Raises ERefusedCell, with nothing changed, for the first cell it cannot take.
+    // The cells it changed in the grid.
+    virtual TGridCells ReadGrid() = 0;
     // The same after an Undo, which leaves the document's rows exactly what the grid shows.
-    virtual void ReadUndoneGrid() { ReadGrid(); }
+    virtual TGridCells ReadUndoneGrid() { return ReadGrid(); }
     // The grid's present state has just been recorded as an undo step, or an Undo went back to
     // one: the undo manager's current step.
     virtual void GridStateRecorded() {}
+    // The undo manager's current step; none before the first.
+    TQdUndoStep CurrentGridState() const;
+    // A date cell shows text, the document's date in the list's form; a cell that changes joins
+    // changed.
+    void ShowDate(int col, int row, const QString& text, TGridCells& changed);
     // The grid filled afresh from the document, as when the window is shown.
     virtual void Refill() = 0;
     // Checks an edited cell's text and takes it into the document; a false valid refuses it. A
@@ -103,9 +133,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // An edit action on the control that has the focus, then the read-back and the redraw.
-    void RunEditAction(StringGrid* (TZelvoAdvStringCheckGridByUndo::*command)(QWidget*),
-                       void (TDataListWindow::*readBack)());
+    using TEditCommand = StringGrid* (TZelvoAdvStringCheckGridByUndo::*)(QWidget*, const TAcceptChange&);
+    // An edit action on the control that has the focus, then the read-back and the redraw. A
+    // read-back that refuses a cell takes the command back and says so, ending with notDone.
+    void RunEditAction(TEditCommand command, const std::function<void()>& readBack, const QString& notDone);
+    // The cells that the read-back after an Undo changed go into the step gone back to, so that
+    // going back to it again shows them.
+    void KeepCellsInCurrentState(const TGridCells& cells);
     QAction* MakeEditAction(const QString& caption, const QString& hint, const QKeySequence& shortcut);
 };
 
@@ -146,6 +180,8 @@ void FollowOneWindow(const QPointer<Window>& window, TBasicVeltropData* document
         window->Document = same;
         window->Refresh();
     } else {
+        // The window's document may be gone already: not even the cell being typed reaches it.
+        window->Document = nullptr;
         window->close();
     }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -55,22 +56,23 @@ QString& SharedField(TLabelData& row, int col)
     return col == SurveyCol ? row.survey : col == SiteCol ? row.site : row.company;
 }
 
-// A conversion that remembers its last value: the rows of one test or borehole mostly share
-// their date, which is then written or read once.
+// A conversion that remembers what it gave for each value during one pass: the rows of a list
+// share few dates, each of which is then read or written once.
 template <typename From, typename To>
-class LastConversion {
+class RememberedConversion {
 public:
-    explicit LastConversion(To (*convert)(From)) : convert(convert) {}
-    const To& operator()(const std::remove_cvref_t<From>& value)
+    explicit RememberedConversion(To (*convert)(From)) : convert(convert) {}
+    To operator()(const std::remove_cvref_t<From>& value)
     {
-        if (!last || last->first != value)
-            last.emplace(value, convert(value));
-        return last->second;
+        auto found = known.constFind(value);
+        if (found == known.cend())
+            found = known.insert(value, convert(value));
+        return *found;
     }
 
 private:
     To (*convert)(From);
-    std::optional<std::pair<std::remove_cvref_t<From>, To>> last;
+    QHash<std::remove_cvref_t<From>, To> known;
 };
 
 bool IsListed(const TLabelData& row, TProcMultiLayer treatment)
@@ -94,24 +96,24 @@ public:
                 return true;
         return false;
     }
-    // Raises the depth's conversion error for a depth cell that holds no number.
+    // Raises ERefusedCell for a depth or a date that the line cannot take.
     void Read(int r, TLabelData& row)
     {
         row.print = grid.HasCheckBox(PrintCol, r) && grid.GetCheckBoxState(PrintCol, r);
         row.survey = grid.Cells(SurveyCol, r);
         row.site = grid.Cells(SiteCol, r);
-        row.show_st_depth = grid.Cells(StDepthCol, r);
-        row.show_ed_depth = grid.Cells(EdDepthCol, r);
+        row.show_st_depth = TDataListWindow::DepthOfCell(grid, StDepthCol, r);
+        row.show_ed_depth = TDataListWindow::DepthOfCell(grid, EdDepthCol, r);
         row.layer = grid.Cells(LayerCol, r);
         row.show_n_text = grid.Cells(NValueCol, r);
-        row.date = date(grid.Cells(DateCol, r));
+        row.date = TDataListWindow::CheckedDateOfCell(grid, DateCol, r, date(grid.Cells(DateCol, r)));
         row.company = grid.Cells(CompanyCol, r);
     }
 
 private:
     const StringGrid& grid;
     const FixedToday today;
-    LastConversion<const QString&, TDateTime> date{&TextToDate};
+    RememberedConversion<const QString&, TDateTime> date{&TextToDate};
 };
 
 }  // namespace
@@ -177,7 +179,7 @@ void TDataDialog::FillGrid()
     }
     // Every cell of a listed row is set below, so none is cleared first: a cell whose text
     // stays the same then does not change at all.
-    LastConversion dateText(&TDataListWindow::DateCellText);
+    RememberedConversion dateText(&TDataListWindow::DateCellText);
     for (int i = 0; i < int(ShownRows.size()); ++i) {
         const TLabelData& row = Document->labels[ShownRows[i]];
         const int r = fixed + i;
@@ -196,18 +198,18 @@ void TDataDialog::FillGrid()
     }
 }
 
-void TDataDialog::ReadGrid()
+TGridCells TDataDialog::ReadGrid()
 {
-    ReadLines(RowIds);
+    return ReadLines(RowIds);
 }
 
-void TDataDialog::ReadUndoneGrid()
+TGridCells TDataDialog::ReadUndoneGrid()
 {
     const std::vector<int>* kept = RowIdsOfState(CurrentGridState());
-    ReadLines(kept ? *kept : RowIds);
+    return ReadLines(kept ? *kept : RowIds);
 }
 
-void TDataDialog::ReadLines(const std::vector<int>& wereIds)
+TGridCells TDataDialog::ReadLines(const std::vector<int>& wereIds)
 {
     const int fixed = DataSheet->FixedRows();
     const int gridLines = DataSheet->RowCount() - fixed;
@@ -227,26 +229,18 @@ void TDataDialog::ReadLines(const std::vector<int>& wereIds)
         lineRows[line] = std::move(lineRow);
     }
     ArrangeRows(std::move(lineRows));
-    for (int r : newLines)
+    TGridCells changed;
+    for (int r : newLines) {
         DataSheet->AddCheckBox(PrintCol, r, true);
-    if (!newLines.empty())
-        KeepBoxesInCurrentState(newLines);
-    Document->UpdateSheets();
-}
-
-void TDataDialog::KeepBoxesInCurrentState(const std::vector<int>& gridRows)
-{
-    // The state was recorded before the read-back: an Undo back to it would otherwise find the
-    // new rows' boxes as they were and take the rows out of the print run.
-    auto* state = dynamic_cast<TZelvoAdvStringCheckGridUndoObject*>(CurrentGridState().get());
-    if (!state)
-        return;
-    if (int(state->Rows.size()) != DataSheet->RowCount()) {
-        state->TakeSnapshot(*DataSheet);
-        return;
+        changed.emplace_back(PrintCol, r);
     }
-    for (int r : gridRows)
-        state->UpdateCell(*DataSheet, PrintCol, r, DataSheet->Cells(PrintCol, r));
+    RememberedConversion dateText(&TDataListWindow::DateCellText);
+    for (int line = 0; line < int(ShownRows.size()); ++line)
+        if (ShownRows[std::size_t(line)] != NoRow)
+            ShowDate(DateCol, fixed + line, dateText(Document->labels[std::size_t(ShownRows[std::size_t(line)])].date),
+                     changed);
+    Document->UpdateSheets();
+    return changed;
 }
 
 TDataDialog::TLineRow TDataDialog::RowForLine(int line, int id) const
@@ -322,13 +316,6 @@ int TDataDialog::PlaceOfLine(int line) const
     return place;
 }
 
-TQdUndoStep TDataDialog::CurrentGridState() const
-{
-    const TZelvoAdvStringCheckGridUndoManager* manager = UndoSet.Manager();
-    const qsizetype current = manager ? manager->Current() : -1;
-    return current >= 0 ? manager->Steps()[std::size_t(current)] : nullptr;
-}
-
 std::vector<int>* TDataDialog::RowIdsOfState(const TQdUndoStep& step)
 {
     for (auto& [kept, ids] : RowIdsOfStates)
@@ -348,6 +335,19 @@ void TDataDialog::GridStateRecorded()
         *ids = RowIds;
     else
         RowIdsOfStates.emplace_back(step, RowIds);
+    ForgetRowsNoStateHolds();
+}
+
+void TDataDialog::ForgetRowsNoStateHolds()
+{
+    if (TakenBack.empty())
+        return;
+    std::vector<bool> held(std::size_t(NextRowId), false);
+    for (const auto& kept : RowIdsOfStates)
+        for (int id : kept.second)
+            if (id != NoRow)
+                held[std::size_t(id)] = true;
+    std::erase_if(TakenBack, [&held](const auto& taken) { return !held[std::size_t(taken.first)]; });
 }
 
 void TDataDialog::DataSheetCellValidate(int col, int row, QString& value, bool& valid)
@@ -480,6 +480,8 @@ void TDataDialog::UpdateSharedText(int col, int documentRow, const QString& newT
         SharedField(Document->labels[documentRow], col) = newText;
         return;
     }
+    const LineReader lines(*DataSheet);
+    std::vector<int> emptied;
     for (int i = 0; i < int(ShownRows.size()); ++i) {
         if (ShownRows[i] == NoRow)
             continue;
@@ -488,7 +490,12 @@ void TDataDialog::UpdateSharedText(int col, int documentRow, const QString& newT
             continue;
         field = newText;
         DataSheet->SetCells(col, DataSheet->FixedRows() + i, newText);
+        if (!lines.HasText(DataSheet->FixedRows() + i))
+            emptied.push_back(i);
     }
+    // A line left without text has no row, as after any other change.
+    for (int line : emptied)
+        TakeRowOutOfLine(line);
 }
 
 void TDataDialog::DataSheetCheckBoxClick(int col, int row, bool state)
@@ -497,7 +504,8 @@ void TDataDialog::DataSheetCheckBoxClick(int col, int row, bool state)
         return;
     const int k = row - DataSheet->FixedRows();
     if (k < 0 || k >= int(ShownRows.size()) || ShownRows[k] == NoRow) {
-        ShowMessageBox(QStringLiteral("リストのインデックス範囲外です :%1:%2").arg(k).arg(ShownRows.size()));
+        // A line without a row has nothing to print: its box stays as it was.
+        DataSheet->SetCheckBoxState(col, row, !state);
         return;
     }
     Document->labels[ShownRows[k]].print = state;

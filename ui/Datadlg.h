@@ -29,6 +29,8 @@ public:
     // What RefreshDataDialog runs.
     void Refresh() { RebuildShownRows(); }
     bool HasDocument() const override { return Document != nullptr; }
+    // How many rows taken out of the document an Undo may still bring back.
+    std::size_t KeptRowCount() const { return TakenBack.size(); }
 
     // The document until the window closes; none afterwards.
     TVeltropData* Document;
@@ -44,9 +46,9 @@ public:
 
 protected:
     // Each line with text keeps its row.
-    void ReadGrid() override;
+    TGridCells ReadGrid() override;
     // Each line with text gets the row it had in the state the grid went back to.
-    void ReadUndoneGrid() override;
+    TGridCells ReadUndoneGrid() override;
     void Refill() override { RebuildShownRows(); }
     void ReleaseDocument() override { Document = nullptr; }
     void DataSheetCellValidate(int col, int row, QString& value, bool& valid) override;
@@ -63,12 +65,9 @@ private:
     // The line's row leaves the document; an Undo may bring it back.
     void TakeRowOutOfLine(int line);
     // The read-back: the texts of every line with text go into its row, the row with the id that
-    // wereIds gives the line (a new one, printed, where there is none); listed lines without text
-    // lose their rows.
-    void ReadLines(const std::vector<int>& wereIds);
-    // The ticked print boxes of new rows, on the grid rows given, go into the undo step that made
-    // the rows.
-    void KeepBoxesInCurrentState(const std::vector<int>& gridRows);
+    // wereIds gives the line (a new one, printed and ticked, where there is none); listed lines
+    // without text lose their rows. The cells it changed: new rows' boxes, dates.
+    TGridCells ReadLines(const std::vector<int>& wereIds);
     // The document index at which the row of the line belongs: after the rows of the lines
     // above it that have one, and after the unlisted rows that the list passed over before it.
     int PlaceOfLine(int line) const;
@@ -87,8 +86,9 @@ private:
     void ArrangeRows(std::vector<std::optional<TLineRow>> lineRows);
     // Keeps the ids of the lines' rows for the undo manager's current step.
     void GridStateRecorded() override;
-    // The undo manager's current step; none before the first.
-    TQdUndoStep CurrentGridState() const;
+    // Lets go of the rows taken out that no state still kept holds, so that no Undo can bring
+    // them back.
+    void ForgetRowsNoStateHolds();
     // The ids of the lines' rows kept for the step; none when none are kept.
     std::vector<int>* RowIdsOfState(const TQdUndoStep& step);
     // The row of a shared text takes the new one; with other listed rows holding the same old

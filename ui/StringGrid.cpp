@@ -571,8 +571,11 @@ void StringGrid::PasteSelectionFromClipboard()
     const QList<QStringList> rows = SplitClipboardText(QApplication::clipboard()->text());
     const TGridRect s = Selection();
     TGridRect filled{s.Left, s.Top, s.Left - 1, s.Top - 1};
+    // Every line lands, as in a spreadsheet: rows are added below the last one where needed.
+    if (s.Top + rows.size() > RowCount())
+        SetRowCount(s.Top + static_cast<int>(rows.size()));
     ChangeCellsAtOnce([&] {
-        for (qsizetype i = 0; i < rows.size() && s.Top + i < RowCount(); ++i) {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
             const int r = s.Top + static_cast<int>(i);
             for (qsizetype j = 0; j < rows[i].size() && s.Left + j < ColCount(); ++j) {
                 const int c = s.Left + static_cast<int>(j);

@@ -148,8 +148,9 @@ public:
     void CutSelectionToClipboard();
     // The selected cells' texts become empty.
     void ClearSelectedCells();
-    // Writes the clipboard block from the selection's top-left cell, cut at the grid's edges, then
-    // reports the filled block to OnClipboardPasteDone.
+    // Writes the clipboard block from the selection's top-left cell, then reports the filled block
+    // to OnClipboardPasteDone. Rows are added below the last one for lines that reach past it;
+    // cells past the last column are left out.
     void PasteSelectionFromClipboard();
     std::function<void(const TGridRect& cellRect)> OnClipboardPasteDone;
 

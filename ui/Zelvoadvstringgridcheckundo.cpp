@@ -4,31 +4,50 @@
 
 // --- snapshot ---
 
+namespace {
+
+std::vector<TGridCellState> SnapshotRow(const StringGrid& grid, int r)
+{
+    std::vector<TGridCellState> cells;
+    cells.reserve(static_cast<std::size_t>(grid.ColCount()));
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        StringGrid::TCellContent content = grid.CellContent(c, r);
+        TGridCellState cell;
+        cell.Text = std::move(content.Text);
+        cell.Comment = std::move(content.Comment);
+        cell.CheckState = content.CheckState;
+        cell.CommentColor = content.CommentColor;
+        if (grid.IsBaseCell(c, r)) {
+            cell.MergeKind = 1;
+            cell.ColSpan = grid.CellSpan(c, r).x() + 1;
+            cell.RowSpan = grid.CellSpan(c, r).y() + 1;
+        } else if (grid.IsMergedCell(c, r)) {
+            cell.MergeKind = 2;
+        }
+        cells.push_back(std::move(cell));
+    }
+    return cells;
+}
+
+}  // namespace
+
 void TZelvoAdvStringCheckGridUndoObject::TakeSnapshot(const StringGrid& grid)
 {
     Rows.clear();
     Rows.reserve(static_cast<std::size_t>(grid.RowCount()));
-    for (int r = 0; r < grid.RowCount(); ++r) {
-        std::vector<TGridCellState> cells;
-        cells.reserve(static_cast<std::size_t>(grid.ColCount()));
-        for (int c = 0; c < grid.ColCount(); ++c) {
-            StringGrid::TCellContent content = grid.CellContent(c, r);
-            TGridCellState cell;
-            cell.Text = std::move(content.Text);
-            cell.Comment = std::move(content.Comment);
-            cell.CheckState = content.CheckState;
-            cell.CommentColor = content.CommentColor;
-            if (grid.IsBaseCell(c, r)) {
-                cell.MergeKind = 1;
-                cell.ColSpan = grid.CellSpan(c, r).x() + 1;
-                cell.RowSpan = grid.CellSpan(c, r).y() + 1;
-            } else if (grid.IsMergedCell(c, r)) {
-                cell.MergeKind = 2;
-            }
-            cells.push_back(std::move(cell));
-        }
-        Rows.push_back(std::move(cells));
+    for (int r = 0; r < grid.RowCount(); ++r)
+        Rows.push_back(SnapshotRow(grid, r));
+}
+
+void TZelvoAdvStringCheckGridUndoObject::TakeAppendedRows(const StringGrid& grid)
+{
+    if (Rows.empty() || static_cast<int>(Rows.front().size()) != grid.ColCount()
+        || static_cast<int>(Rows.size()) > grid.RowCount()) {
+        TakeSnapshot(grid);
+        return;
     }
+    for (int r = static_cast<int>(Rows.size()); r < grid.RowCount(); ++r)
+        Rows.push_back(SnapshotRow(grid, r));
 }
 
 void TZelvoAdvStringCheckGridUndoObject::RestoreSnapshot(StringGrid& grid) const
@@ -156,6 +175,22 @@ bool TZelvoAdvStringCheckGridUndoManager::RecordCellEdit(StringGrid* grid, int c
     return true;
 }
 
+void TZelvoAdvStringCheckGridUndoManager::TakeAppendedRows(StringGrid* grid)
+{
+    const qsizetype last = FindLastStep(grid);
+    if (last < 0)
+        return;
+    if (auto* snapshot = dynamic_cast<TZelvoAdvStringCheckGridUndoObject*>(Steps()[static_cast<std::size_t>(last)].get()))
+        snapshot->TakeAppendedRows(*grid);
+}
+
+void TZelvoAdvStringCheckGridUndoManager::RestoreLastStep(StringGrid* grid)
+{
+    const qsizetype last = FindLastStep(grid);
+    if (last >= 0)
+        RestoreState(grid, *Steps()[static_cast<std::size_t>(last)]);
+}
+
 // --- undo set ---
 
 TZelvoAdvStringCheckGridUndoSet::TZelvoAdvStringCheckGridUndoSet(TQdUndoHistory* sharedHistory)
@@ -195,37 +230,84 @@ TZelvoAdvStringCheckGridUndoSet* SetOf(const StringGrid* grid)
     return grid ? dynamic_cast<TZelvoAdvStringCheckGridUndoSet*>(grid->UndoSet()) : nullptr;
 }
 
+// Whether accept lets a change stand; when it refuses or raises, goBack runs first.
+bool Accepted(const TAcceptChange& accept, const std::function<void()>& goBack)
+{
+    if (!accept)
+        return true;
+    bool accepted = false;
+    try {
+        accepted = accept();
+    } catch (...) {
+        goBack();
+        throw;
+    }
+    if (!accepted)
+        goBack();
+    return accepted;
+}
+
 }  // namespace
 
 template <typename Command>
-StringGrid* TZelvoAdvStringCheckGridByUndo::Recorded(QWidget* control, Recording when, Command command)
+StringGrid* TZelvoAdvStringCheckGridByUndo::Recorded(QWidget* control, Recording when, Command command,
+                                                     const TAcceptChange& accept)
 {
-    StringGrid* grid = nullptr;
+    StringGrid* grid = FindAdvStringGrid(control);
+    TZelvoAdvStringCheckGridUndoSet* set = SetOf(grid);
+    TZelvoAdvStringCheckGridUndoManager* manager = set ? set->Manager() : nullptr;
+    // In edit mode the in-place editor does the work and no cell of the grid changes.
+    const bool cells = manager && (when == Recording::Always || !IsEditMode(grid));
+    // What the grid shows now is what a refused change goes back to.
+    if (cells && accept)
+        manager->TakeAppendedRows(grid);
+    bool done = false;
     try {
-        grid = command();
-        TZelvoAdvStringCheckGridUndoSet* set = SetOf(grid);
-        if (set && set->Manager() && (when == Recording::Always || !IsEditMode(grid)))
-            set->Manager()->Push(grid);
+        done = command() != nullptr;
     } catch (const std::exception&) {
         // Whatever the command did stays; it is simply not recorded.
-        return FindAdvStringGrid(control);
+    }
+    if (!Accepted(accept, [&] { if (cells) manager->RestoreLastStep(grid); }) || !done || !cells)
+        return grid;
+    try {
+        manager->Push(grid);
+    } catch (const std::exception&) {
+        // The change stays without a step.
     }
     return grid;
 }
 
 StringGrid* TZelvoAdvStringCheckGridByUndo::DeleteSelection(QWidget* control)
 {
-    return Recorded(control, Recording::OutsideEditMode, [&] { return TZelvoAdvStringGrid::DeleteSelection(control); });
+    return DeleteSelection(control, {});
 }
 
 StringGrid* TZelvoAdvStringCheckGridByUndo::CutSelection(QWidget* control)
 {
-    return Recorded(control, Recording::OutsideEditMode, [&] { return TZelvoAdvStringGrid::CutSelection(control); });
+    return CutSelection(control, {});
 }
 
 StringGrid* TZelvoAdvStringCheckGridByUndo::PasteSelection(QWidget* control)
 {
-    return Recorded(control, Recording::OutsideEditMode, [&] { return TZelvoAdvStringGrid::PasteSelection(control); });
+    return PasteSelection(control, {});
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::DeleteSelection(QWidget* control, const TAcceptChange& accept)
+{
+    return Recorded(control, Recording::OutsideEditMode, [&] { return TZelvoAdvStringGrid::DeleteSelection(control); },
+                    accept);
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::CutSelection(QWidget* control, const TAcceptChange& accept)
+{
+    return Recorded(control, Recording::OutsideEditMode, [&] { return TZelvoAdvStringGrid::CutSelection(control); },
+                    accept);
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::PasteSelection(QWidget* control, const TAcceptChange& accept)
+{
+    return Recorded(control, Recording::OutsideEditMode, [&] { return TZelvoAdvStringGrid::PasteSelection(control); },
+                    accept);
 }
 
 StringGrid* TZelvoAdvStringCheckGridByUndo::InsertRows(QWidget* control, TGridRect& rect)
@@ -245,23 +327,40 @@ StringGrid* TZelvoAdvStringCheckGridByUndo::DeleteRows(QWidget* control, TGridRe
 
 StringGrid* TZelvoAdvStringCheckGridByUndo::Undo(QWidget* control)
 {
-    return Replay(control, &TQdUndoHistory::Undo);
+    return Undo(control, {});
+}
+
+StringGrid* TZelvoAdvStringCheckGridByUndo::Undo(QWidget* control, const TAcceptChange& accept)
+{
+    StringGrid* grid = FindAdvStringGrid(control);
+    TZelvoAdvStringCheckGridUndoSet* set = SetOf(grid);
+    // What the grid shows now is what the Redo of a refused Undo goes back to.
+    if (set && set->Manager() && accept)
+        set->Manager()->TakeAppendedRows(grid);
+    const bool undone = Replay(grid, &TQdUndoHistory::Undo);
+    Accepted(accept, [&] {
+        if (undone)
+            Replay(grid, &TQdUndoHistory::Redo);
+    });
+    return grid;
 }
 
 StringGrid* TZelvoAdvStringCheckGridByUndo::Redo(QWidget* control)
 {
-    return Replay(control, &TQdUndoHistory::Redo);
+    StringGrid* grid = FindAdvStringGrid(control);
+    Replay(grid, &TQdUndoHistory::Redo);
+    return grid;
 }
 
-StringGrid* TZelvoAdvStringCheckGridByUndo::Replay(QWidget* control, bool (TQdUndoHistory::*step)())
+bool TZelvoAdvStringCheckGridByUndo::Replay(StringGrid* grid, bool (TQdUndoHistory::*step)())
 {
-    StringGrid* grid = FindAdvStringGrid(control);
-    if (TZelvoAdvStringCheckGridUndoSet* set = SetOf(grid)) {
-        try {
-            (set->History()->*step)();
-        } catch (const std::exception&) {
-            // Nothing more was done; the grid stays as it is.
-        }
+    TZelvoAdvStringCheckGridUndoSet* set = SetOf(grid);
+    if (!set)
+        return false;
+    try {
+        return (set->History()->*step)();
+    } catch (const std::exception&) {
+        // Nothing more was done; the grid stays as it is.
+        return false;
     }
-    return grid;
 }

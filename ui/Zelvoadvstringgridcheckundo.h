@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     using TQdBasicUndoRedoObject::TQdBasicUndoRedoObject;
 
     void TakeSnapshot(const StringGrid& grid);
+    // The rows the grid has below the snapshot's, which a move past the last row appends without a
+    // step of its own, join it; a grid of another size is taken whole.
+    void TakeAppendedRows(const StringGrid& grid);
     // Puts size, texts, comments, check boxes and merges back; the fixed cells keep their texts.
     void RestoreSnapshot(StringGrid& grid) const;
     // Refreshes one cell's text, comment and check box from the grid.
@@ -71,6 +75,11 @@ public:
     virtual bool RecordCellEdit(StringGrid* grid, int col, int row, const QString& text);
     virtual bool RecordChange(StringGrid* grid) { return Push(grid); }
     virtual bool RecordDeletion(StringGrid* grid) { return Push(grid); }
+    // The grid's last step takes the rows that the grid appended below it since, so that it holds
+    // what the grid shows before the next command.
+    void TakeAppendedRows(StringGrid* grid);
+    // Puts the grid's last step back into it.
+    void RestoreLastStep(StringGrid* grid);
 };
 
 // The undo set of one window: a manager over its own history or one shared with other sets.
@@ -93,9 +102,13 @@ private:
     QList<QPointer<StringGrid>> grids;
 };
 
+// Asked right after a command changed the grid, or an Undo put a step back, before anything is
+// recorded: whether the change stands. It may raise; the change is then taken back too.
+using TAcceptChange = std::function<bool()>;
+
 // The edit commands with undo: Delete, Cut and Paste outside edit mode, and the row commands
 // always, record the grid after the change; Copy and the in-place editor record nothing. No
-// exception leaves a command or Undo.
+// exception leaves a command or Undo, except one that accept raises.
 class TZelvoAdvStringCheckGridByUndo : public TZelvoAdvStringGrid {
 public:
     StringGrid* DeleteSelection(QWidget* control) override;
@@ -104,15 +117,24 @@ public:
     StringGrid* InsertRows(QWidget* control, TGridRect& rect) override;
     StringGrid* InsertPasteRows(QWidget* control, TGridRect& rect) override;
     StringGrid* DeleteRows(QWidget* control, TGridRect& rect) override;
+    // Delete, Cut and Paste whose change is recorded only when accept, asked after the command
+    // whether or not it found a grid, agrees. A change it refuses is taken back: the grid shows
+    // again what it showed before, and the history is as it was.
+    StringGrid* DeleteSelection(QWidget* control, const TAcceptChange& accept);
+    StringGrid* CutSelection(QWidget* control, const TAcceptChange& accept);
+    StringGrid* PasteSelection(QWidget* control, const TAcceptChange& accept);
 
     // The grid, whether or not there was anything to undo or redo.
     virtual StringGrid* Undo(QWidget* control);
     virtual StringGrid* Redo(QWidget* control);
+    // An Undo after which accept is asked; one it refuses is redone, so that the grid and the
+    // history are as they were.
+    StringGrid* Undo(QWidget* control, const TAcceptChange& accept);
 
 private:
-    // Undo or Redo on the grid's history, when the grid has a set.
-    static StringGrid* Replay(QWidget* control, bool (TQdUndoHistory::*step)());
+    // Undo or Redo on the grid's history, when the grid has a set; whether a step was applied.
+    static bool Replay(StringGrid* grid, bool (TQdUndoHistory::*step)());
     enum class Recording { OutsideEditMode, Always };
     template <typename Command>
-    StringGrid* Recorded(QWidget* control, Recording when, Command command);
+    StringGrid* Recorded(QWidget* control, Recording when, Command command, const TAcceptChange& accept = {});
 };

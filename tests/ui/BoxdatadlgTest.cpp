@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -57,6 +58,14 @@ public:
         document.Labels.clear();
         for (int i = 1; i <= rows; ++i)
             document.AddLabel(Row("調査", QStringLiteral("No.%1").arg(i).toUtf8().constData(), ""));
+    }
+
+    // A window made afresh on the rows that Fill gives.
+    TBoxDataDialog& Reopen(int rows)
+    {
+        CloseBoxDataDialog();
+        Fill(rows);
+        return Open();
     }
 
     CountingOwner owner;
@@ -153,8 +162,10 @@ TEST_F(BoxDataDialogTest, DepthsAndDatesAreCheckedAsTyped)
     const Case cases[] = {
         {2, "12.5", true, "12.50"}, {2, "1,5", false, "1.00"}, {3, "abc", false, ""},   {2, "", false, "1.00"},
         {4, "2019/4/1", true, "2019/04/01"}, {5, "H31.4.30", true, "2019/04/30"}, {4, "x", false, ""},
-        {5, "", false, ""},
+        {5, "", false, ""},         {2, "99999999", false, "1.00"},
     };
+    // A refused cell is told of by the grid, not by a message; the grid keeps what the document holds.
+    MessageRecorder messages;
     for (const Case& c : cases) {
         document.Labels.clear();
         TBoxLabelData row = Row("調査", "No.1", "");
@@ -164,10 +175,14 @@ TEST_F(BoxDataDialogTest, DepthsAndDatesAreCheckedAsTyped)
         owner.Redraws = 0;
         TypeInto(*window.DataSheet, c.col, 1, QString::fromUtf8(c.typed));
         EXPECT_EQ(owner.Redraws, c.accepted ? 1 : 0) << c.typed;
+        if (!c.accepted) {
+            EXPECT_EQ(window.DataSheet->Cells(c.col, 1), QString::fromUtf8(c.cell)) << c.typed;
+        }
         window.FillGrid();
         EXPECT_EQ(window.DataSheet->Cells(c.col, 1), QString::fromUtf8(c.cell)) << c.typed;
         CloseBoxDataDialog();
     }
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
 }
 
 TEST_F(BoxDataDialogTest, TheSameOldTextElsewhereMayChangeToo)
@@ -235,22 +250,14 @@ TEST_F(BoxDataDialogTest, EveryChangeOfRowsKeepsTheSwitchedOffPlaces)
 {
     const int perSheet = document.PaperSetup.horz_labels * document.PaperSetup.vert_labels;
     ExpectSwitchedOffPlaceKept<TBoxDataDialog>(
-        [&]() -> TBoxDataDialog& {
-            CloseBoxDataDialog();
-            Fill(perSheet - 1);
-            return Open();
-        },
+        [&]() -> TBoxDataDialog& { return Reopen(perSheet - 1); },
         document, 0);
 }
 
 TEST_F(BoxDataDialogTest, UndoOfATypedRowTakesItOutOfTheDocument)
 {
     ExpectUndoTakesTypedRowsBack<TBoxDataDialog>(
-        [&](int rows) -> TBoxDataDialog& {
-            CloseBoxDataDialog();
-            Fill(rows);
-            return Open();
-        },
+        [&](int rows) -> TBoxDataDialog& { return Reopen(rows); },
         [&] { return SurveysAndSites(document.Labels); }, 0);
 }
 
@@ -261,7 +268,41 @@ TEST_F(BoxDataDialogTest, RowsFollowTheLinesThroughEveryChange)
     for (const char* survey : {"A", "B", "C"})
         document.AddLabel(Row(survey, QString::fromUtf8(survey).toLower().toUtf8().constData(), ""));
     TBoxDataDialog& window = Open();
-    ExpectListedRowsFollowTheLines(window, document, [this] { return SurveysAndSites(document.Labels); }, 0);
+    const auto rowsOf = [](const TVeltropBoxData& sheet) {
+        QStringList rows;
+        for (const TBoxLabelData& row : sheet.Labels)
+            rows << row.survey + u'|' + row.site + u'|' + TDataListWindow::DateCellText(row.date_from);
+        return rows;
+    };
+    const auto saved = [&] {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("list.slb"));
+        TVeltropBoxData opened;
+        EXPECT_TRUE(document.SaveToFile(file) && opened.LoadFromFile(file));
+        return rowsOf(opened);
+    };
+    ExpectListedRowsFollowTheLines(window, document, [&] { return rowsOf(document); }, saved, 0, 4);
+}
+
+TEST_F(BoxDataDialogTest, EveryPastedLineBecomesARow)
+{
+    ExpectEveryPastedLineBecomesARow<TBoxDataDialog>(
+        [&]() -> TBoxDataDialog& { return Reopen(0); },
+        document, [&] { return SurveysAndSites(document.Labels); }, 0);
+}
+
+TEST_F(BoxDataDialogTest, ClosingKeepsTheCellBeingTyped)
+{
+    ExpectClosingKeepsTheTypedCell<TBoxDataDialog>(
+        [&]() -> TBoxDataDialog& { return Reopen(1); },
+        [&] { return SurveysAndSites(document.Labels); }, 0);
+}
+
+TEST_F(BoxDataDialogTest, LinesASharedTextEmptiesLoseTheirRows)
+{
+    for (const char* site : {"a", "", ""})
+        document.AddLabel(Row("S", site, ""));
+    ExpectLinesASharedTextEmptiesLoseTheirRows(Open(), document, [&] { return SurveysAndSites(document.Labels); }, 0);
 }
 
 TEST_F(BoxDataDialogTest, DeletingARowsCellsRemovesItAndUndoBringsItBack)

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QStringList>
 #include <QWidget>
@@ -13,8 +15,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "AnsweredDialogs.h"
+#include "TestSupport.h"
 #include "label/TBasicVeltropData.h"
 #include "ui/Cnveltropmain.h"
+#include "ui/Qdundoredo.h"
 #include "ui/StringGrid.h"
 
 // The main window as far as the data windows see it: it counts the redraws and records the File
@@ -246,8 +251,8 @@ void ExpectUndoTakesTypedRowsBack(const std::function<Window&(int rows)>& open,
 }
 
 // Each grid line with text: its print box ("☑" ticked, "☐" not, nothing in a grid without a box
-// column) before survey and site, joined by "|"; the survey in column firstText.
-inline QStringList LinesWithTextAndBoxes(const StringGrid& grid, int firstText)
+// column) before survey, site and date, joined by "|"; the survey in column firstText.
+inline QStringList LinesWithTextAndBoxes(const StringGrid& grid, int firstText, int dateCol)
 {
     QStringList lines;
     for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
@@ -257,36 +262,80 @@ inline QStringList LinesWithTextAndBoxes(const StringGrid& grid, int firstText)
         if (!text)
             continue;
         const QString box = firstText == 0 ? QString() : grid.GetCheckBoxState(0, r) ? QStringLiteral("☑") : QStringLiteral("☐");
-        lines << box + grid.Cells(firstText, r) + u'|' + grid.Cells(firstText + 1, r);
+        lines << box + QStringList{grid.Cells(firstText, r), grid.Cells(firstText + 1, r), grid.Cells(dateCol, r)}.join(u'|');
     }
     return lines;
 }
 
-// Typed cells, Delete, Cut, Paste below and inside the list, the new-row command and Undo, one
-// after the other; after each, the document's listed rows are the grid's lines with text, in
-// order and with their print boxes, and the sheets are as many as those printed need. window: on
-// a document of three listed rows with the surveys "A", "B", "C", each with a site; its sheets
-// hold two labels each. listedRows: the document's listed rows in the form of
-// LinesWithTextAndBoxes. firstText: the column of a row's survey.
+// Every data row as the grid shows it: its check boxes, "☑" or "☐", and its texts.
+inline QStringList RowsShown(const StringGrid& grid)
+{
+    QStringList rows;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.ColCount(); ++c)
+            cells << (grid.HasCheckBox(c, r) ? (grid.GetCheckBoxState(c, r) ? QStringLiteral("☑") : QStringLiteral("☐")) : QString())
+                         + grid.Cells(c, r);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// Typed cells, Delete, Cut, Paste below, over and into an emptied list, the new-row command and
+// Undo, one after the other; after each, the document's listed rows are the grid's lines with
+// text, in order, with their print boxes and with the dates the document holds, and the sheets
+// are as many as those printed need. A paste holding a cell that cannot be read (a header line, a
+// depth in full-width digits, a date that is no date) changes nothing: the grid shows what it
+// showed, box and row count included, the document and the undo history are as they were, and
+// one message names the cell. A save at the end holds what the list shows. window: on a
+// document of three listed rows with the surveys "A", "B", "C", each with a site; its sheets hold
+// two labels each. listedRows and savedRows: the document's listed rows, and those of the
+// document saved and opened again, in the form of LinesWithTextAndBoxes. firstText: the column of
+// a row's survey, dateCol of its (first) date.
 template <class Window>
 void ExpectListedRowsFollowTheLines(Window& window, const TBasicVeltropData& document,
-                                    const std::function<QStringList()>& listedRows, int firstText)
+                                    const std::function<QStringList()>& listedRows,
+                                    const std::function<QStringList()>& savedRows, int firstText, int dateCol)
 {
     StringGrid& grid = *window.DataSheet;
     const int f = firstText;
     const int last = grid.ColCount() - 1;
+    const int depthCol = f + 2;
     const auto select = [&](int left, int top, int right, int bottom) {
         grid.setFocus();
         grid.SetSelection({left, top, right, bottom});
     };
-    const auto paste = [&](const char* text, int row) {
-        QApplication::clipboard()->setText(QString::fromUtf8(text));
+    QString pasted;
+    const auto paste = [&](const QString& text, int row) {
+        pasted = text;
+        QApplication::clipboard()->setText(text);
         select(f, row, f, row);
         window.amPaste->trigger();
+    };
+    // A pasted line from the survey to the date.
+    const auto line = [&](const char* survey, const char* site, const char* depth = "", const char* date = "") {
+        QStringList cells(dateCol - f + 1);
+        cells[0] = QString::fromUtf8(survey);
+        cells[1] = QString::fromUtf8(site);
+        cells[2] = QString::fromUtf8(depth);
+        cells[dateCol - f] = QString::fromUtf8(date);
+        return cells.join(u'\t');
+    };
+    QStringList header;
+    for (int c = f; c <= dateCol; ++c)
+        header << grid.Cells(c, 0);
+    const auto lastLine = [&] { return grid.RowCount() - grid.FixedRows(); };
+    // What a refused paste says, its cell on the given line.
+    QString refusal;
+    const auto refuse = [&](int gridLine, int col, const QString& text) {
+        refusal = QStringLiteral("%1 行目の %2 '%3' は%4ではありません。貼り付けませんでした。")
+                      .arg(QString::number(gridLine), grid.Cells(col, 0), text,
+                           col == dateCol ? QStringLiteral("日付") : QStringLiteral("数値"));
     };
     struct Step {
         const char* change;
         std::function<void()> make;
+        bool refused = false;
     };
     const Step steps[] = {
         {"typed cell", [&] { TypeInto(grid, f + 1, 1, QStringLiteral("x")); }},
@@ -295,8 +344,8 @@ void ExpectListedRowsFollowTheLines(Window& window, const TBasicVeltropData& doc
         {"Cut of a line's texts", [&] { select(f, 3, last, 3); window.amCut->trigger(); }},
         {"new-row command", [&] { MoveBelowTheList(grid, f); }},
         {"new-row command below a new line", [&] { MoveBelowTheList(grid, f); }},
-        {"Paste of two lines below the list", [&] { paste("P\tp\r\nQ\tq", 4); }},
-        {"Paste into the cut line", [&] { paste("R\tr", 3); }},
+        {"Paste of two lines below the list", [&] { paste(QStringLiteral("P\tp\r\nQ\tq"), 4); }},
+        {"Paste into the cut line", [&] { paste(QStringLiteral("R\tr"), 3); }},
         {"typed cell emptying a cell", [&] { TypeInto(grid, f + 1, 4, QString()); }},
         {"typed cell emptying its line", [&] { TypeInto(grid, f, 4, QString()); }},
         {"Undo of the emptying", [&] { window.amUndo->trigger(); }},
@@ -305,7 +354,7 @@ void ExpectListedRowsFollowTheLines(Window& window, const TBasicVeltropData& doc
              MoveBelowTheList(grid, f);
              TypeInto(grid, f, grid.RowCount() - 1, QStringLiteral("S"));
          }},
-        {"Paste over a line with text", [&] { paste("T\tt", 1); }},
+        {"Paste over a line with text", [&] { paste(QStringLiteral("T\tt"), 1); }},
         {"Undo of the Paste", [&] { window.amUndo->trigger(); }},
         {"Undo of the typed row", [&] { window.amUndo->trigger(); }},
         {"Undo back past the Paste below", [&] {
@@ -313,17 +362,145 @@ void ExpectListedRowsFollowTheLines(Window& window, const TBasicVeltropData& doc
                  window.amUndo->trigger();
          }},
         {"Delete of every line", [&] { select(f, 1, last, grid.RowCount() - 1); window.amDelete->trigger(); }},
-        {"Paste into the emptied list", [&] { paste("U\tu\r\nV\tv\r\nW\tw", 2); }},
+        {"Paste into the emptied list", [&] { paste(QStringLiteral("U\tu\r\nV\tv\r\nW\tw"), 2); }},
         {"Undo of the Paste into the emptied list", [&] { window.amUndo->trigger(); }},
         {"Undo of the Delete of every line", [&] { window.amUndo->trigger(); }},
+        {"new-row command before a paste", [&] { MoveBelowTheList(grid, f); }},
+        {"Paste below the list of a block with its header line",
+         [&] {
+             refuse(lastLine(), depthCol, header[2]);
+             paste(header.join(u'\t') + QStringLiteral("\r\n") + line("D", "d", "2.15", "2024/4/1"), grid.RowCount() - 1);
+         },
+         true},
+        {"Paste below the list of the block without its header line",
+         [&] { paste(line("D", "d", "2.15", "2024/4/1") + QStringLiteral("\r\n") + line("E", "e"), grid.RowCount() - 1); }},
+        {"Paste over the list with a depth in full-width digits",
+         [&] {
+             refuse(2, depthCol, QStringLiteral("２．１５"));
+             paste(line("F", "f", "1.00") + QStringLiteral("\r\n") + line("G", "g", "２．１５"), 1);
+         },
+         true},
+        {"Paste over the list of a date that is no date",
+         [&] {
+             refuse(2, dateCol, QStringLiteral("未定"));
+             paste(line("H", "h", "", "未定"), 2);
+         },
+         true},
+        {"Paste over the list of a month and day", [&] { paste(line("H", "h", "", "11月20日"), 2); }},
+        {"typed depth", [&] { TypeInto(grid, depthCol, 1, QStringLiteral("1.5")); }},
+        {"Delete of every line before a paste",
+         [&] { select(f, 1, last, grid.RowCount() - 1); window.amDelete->trigger(); }},
+        {"Paste into the emptied list of a depth that is no number",
+         [&] {
+             refuse(3, depthCol, QStringLiteral("x"));
+             paste(line("J", "j", "1.5") + QStringLiteral("\r\n") + line("K", "k", "x"), 2);
+         },
+         true},
+        {"Paste into the emptied list of the mended block",
+         [&] { paste(line("J", "j", "1.5") + QStringLiteral("\r\n") + line("K", "k", "1.5"), 2); }},
+        {"typed cell after the paste", [&] { TypeInto(grid, f + 1, 3, QStringLiteral("k2")); }},
+        {"Undo of the typed cell", [&] { window.amUndo->trigger(); }},
+        {"Undo of the mended paste", [&] { window.amUndo->trigger(); }},
+        {"Undo of the Delete before the paste", [&] { window.amUndo->trigger(); }},
     };
     const int perSheet = document.PaperSetup.horz_labels * document.PaperSetup.vert_labels;
     for (const Step& step : steps) {
+        const QStringList shown = RowsShown(grid);
+        const QStringList listed = listedRows();
+        const TQdUndoHistory& history = *window.UndoSet.History();
+        const std::pair<std::size_t, int> undoable{history.Entries().size(), history.CurrentIndex()};
+        MessageRecorder messages;
         step.make();
-        const QStringList lines = LinesWithTextAndBoxes(grid, firstText);
+        const QStringList lines = LinesWithTextAndBoxes(grid, firstText, dateCol);
         EXPECT_EQ(listedRows(), lines) << step.change;
         const auto printed = std::size_t(
             std::count_if(lines.begin(), lines.end(), [](const QString& line) { return !line.startsWith(u'☐'); }));
         EXPECT_EQ(document.Sheets.size(), std::max<std::size_t>(1, (printed + perSheet - 1) / perSheet)) << step.change;
+        if (!step.refused) {
+            EXPECT_TRUE(messages.Messages().isEmpty()) << step.change;
+            continue;
+        }
+        EXPECT_EQ(messages.Messages(), QStringList{refusal}) << step.change;
+        EXPECT_EQ(RowsShown(grid), shown) << step.change;
+        EXPECT_EQ(listedRows(), listed) << step.change;
+        EXPECT_EQ((std::pair<std::size_t, int>{history.Entries().size(), history.CurrentIndex()}), undoable)
+            << step.change;
+        EXPECT_EQ(QApplication::clipboard()->text(), pasted) << step.change;
     }
+    EXPECT_EQ(savedRows(), LinesWithTextAndBoxes(grid, firstText, dateCol));
+}
+
+// Lines pasted on the one line of an empty list all become printed rows, however many, and a
+// thousand of them are one undo step. open: the window, made afresh on an empty document;
+// documentTexts: survey and site of the document's rows.
+template <class Window>
+void ExpectEveryPastedLineBecomesARow(const std::function<Window&()>& open, const TBasicVeltropData& document,
+                                      const std::function<QStringList()>& documentTexts, int firstText)
+{
+    for (const int count : {2, 1000}) {
+        SCOPED_TRACE(count);
+        Window& window = open();
+        StringGrid& grid = *window.DataSheet;
+        QStringList pasted;
+        QStringList rows;
+        for (int i = 1; i <= count; ++i) {
+            pasted << QStringLiteral("調査\tNo.%1").arg(i);
+            rows << QStringLiteral("調査|No.%1").arg(i);
+        }
+        QApplication::clipboard()->setText(pasted.join(QStringLiteral("\r\n")));
+        grid.setFocus();
+        grid.SetSelection({firstText, 1, firstText, 1});
+        window.amPaste->trigger();
+        EXPECT_EQ(documentTexts(), rows);
+        EXPECT_EQ(LinesWithText(grid, firstText), rows);
+        EXPECT_EQ(document.GetPrintLabelCount(), count);
+        EXPECT_EQ(window.UndoSet.History()->Entries().size(), 1u);
+        window.amUndo->trigger();
+        EXPECT_TRUE(documentTexts().isEmpty());
+        EXPECT_EQ(grid.RowCount(), grid.FixedRows() + 1);
+    }
+}
+
+// The text of a cell being typed goes into the document when the window closes, through its File
+// menu or as its frame's close button closes it. open: the window, made afresh on a document of
+// one row; documentTexts: survey and site of the document's rows.
+template <class Window>
+void ExpectClosingKeepsTheTypedCell(const std::function<Window&()>& open, const std::function<QStringList()>& documentTexts,
+                                    int firstText)
+{
+    const std::function<void(Window&)> closings[] = {
+        [](Window& window) { window.mfClose->trigger(); },
+        [](Window& window) { window.close(); },
+    };
+    for (const auto& close : closings) {
+        Window& window = open();
+        StringGrid& grid = *window.DataSheet;
+        grid.setFocus();
+        grid.SetRow(1);
+        grid.SetCol(firstText + 1);
+        grid.ShowInplaceEdit();
+        auto* editor = qobject_cast<QLineEdit*>(grid.InplaceEditor());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QStringLiteral("No.9"));
+        close(window);
+        EXPECT_FALSE(window.HasDocument());
+        EXPECT_EQ(documentTexts(), QStringList{QStringLiteral("調査|No.9")});
+    }
+}
+
+// はい to the question whether other rows change too, after a survey was emptied on a line that
+// holds a site: the two other lines that held only that survey lose their rows, so no blank label
+// is printed. window: on a document of three rows surveyed "S", the first also with the site
+// "a"; documentTexts: survey and site of the document's rows.
+template <class Window>
+void ExpectLinesASharedTextEmptiesLoseTheirRows(Window& window, const TBasicVeltropData& document,
+                                                const std::function<QStringList()>& documentTexts, int firstText)
+{
+    AnsweredDialogs<QMessageBox> yes([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    TypeInto(*window.DataSheet, firstText, 1, QString());
+    EXPECT_EQ(documentTexts(), QStringList{QStringLiteral("|a")});
+    EXPECT_EQ(LinesWithText(*window.DataSheet, firstText), QStringList{QStringLiteral("|a")});
+    EXPECT_EQ(document.GetPrintLabelCount(), 1);
+    window.amUndo->trigger();
+    EXPECT_EQ(documentTexts(), QStringList({"S|a", "S|", "S|"}));
 }

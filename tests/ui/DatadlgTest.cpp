@@ -50,6 +50,14 @@ public:
         }
     }
 
+    // A window made afresh on the rows that Fill gives.
+    TDataDialog& Reopen(int rows)
+    {
+        CloseDataDialog();
+        Fill(rows);
+        return Open();
+    }
+
     QStringList Surveys() const
     {
         QStringList surveys;
@@ -103,9 +111,12 @@ TEST_F(DataDialogTest, TheEmptyListHasOneTickedRowThatTypingMakesReal)
     StringGrid& grid = *window.DataSheet;
     ASSERT_EQ(grid.RowCount(), 2);
     EXPECT_TRUE(grid.GetCheckBoxState(0, 1));
+    // A line without a row takes no tick, and nothing is said.
     MessageRecorder messages;
+    grid.SetCheckBoxState(0, 1, false);
     grid.OnCheckBoxClick(&grid, 0, 1, false);
-    EXPECT_EQ(messages.Messages(), QStringList{QStringLiteral("リストのインデックス範囲外です :0:0")});
+    EXPECT_TRUE(grid.GetCheckBoxState(0, 1));
+    EXPECT_TRUE(messages.Messages().isEmpty());
     EXPECT_EQ(owner.Redraws, 0);
 
     // A move below the list appends a line with a ticked box; the empty line above it gets no row.
@@ -151,11 +162,13 @@ TEST_F(DataDialogTest, CellsAreCheckedAsTyped)
         {0, "FALSE", true, "FALSE"},       {0, "x", true, "true"},          {3, "12.5", true, "12.5"},
         {3, "1,5", false, "1,5"},          {4, "abc", false, "abc"},        {4, "", false, ""},
         {7, "H31.4.30", true, "2019/04/30"}, {7, "いつか", false, ""},      {7, "", false, ""},
-        {5, "", true, ""},
+        {5, "", true, ""},                 {3, "99999999", false, "99999999"}, {4, "２．１５", false, "２．１５"},
     };
     Add(Row("調査"));
     TDataDialog& window = Open();
     StringGrid& grid = *window.DataSheet;
+    // A refused cell is told of by the grid, not by a message.
+    MessageRecorder messages;
     for (const Case& c : cases) {
         QString text = QString::fromUtf8(c.typed);
         bool valid = true;
@@ -165,6 +178,7 @@ TEST_F(DataDialogTest, CellsAreCheckedAsTyped)
     }
     EXPECT_EQ(document.labels[0].show_st_depth.ToText(), QStringLiteral("12.50"));
     EXPECT_EQ(document.labels.size(), 1u);
+    EXPECT_TRUE(messages.Messages().isEmpty()) << messages.Messages().join(u'\n').toStdString();
 }
 
 TEST_F(DataDialogTest, TheSameOldTextChangesInListedRowsOnly)
@@ -232,11 +246,7 @@ TEST_F(DataDialogTest, EachUndoTakesBackOneChangeTypedOrDeleted)
 TEST_F(DataDialogTest, EveryChangeOfRowsKeepsTheSwitchedOffPlaces)
 {
     const int perSheet = document.PaperSetup.horz_labels * document.PaperSetup.vert_labels;
-    const auto open = [&]() -> TDataDialog& {
-        CloseDataDialog();
-        Fill(perSheet - 1);
-        return Open();
-    };
+    const auto open = [&]() -> TDataDialog& { return Reopen(perSheet - 1); };
     ExpectSwitchedOffPlaceKept<TDataDialog>(open, document, 1);
 
     // New lines below the list make no rows; two lines pasted into them make two, printed.
@@ -262,11 +272,7 @@ TEST_F(DataDialogTest, EveryChangeOfRowsKeepsTheSwitchedOffPlaces)
 TEST_F(DataDialogTest, UndoOfATypedRowTakesItOutOfTheDocument)
 {
     ExpectUndoTakesTypedRowsBack<TDataDialog>(
-        [&](int rows) -> TDataDialog& {
-            CloseDataDialog();
-            Fill(rows);
-            return Open();
-        },
+        [&](int rows) -> TDataDialog& { return Reopen(rows); },
         [&] { return SurveysAndSites(document.labels); }, 1);
 }
 
@@ -304,8 +310,10 @@ TEST_F(DataDialogTest, AfterAnUndoTheDocumentHoldsExactlyTheLinesWithText)
     EXPECT_TRUE(document.labels[2].print);
     {
         MessageRecorder messages;
+        grid.SetCheckBoxState(0, 1, false);
         grid.OnCheckBoxClick(&grid, 0, 1, false);
-        EXPECT_EQ(messages.Messages().size(), 1);
+        EXPECT_TRUE(messages.Messages().isEmpty());
+        EXPECT_TRUE(grid.GetCheckBoxState(0, 1));
     }
     TypeInto(grid, 1, 1, QStringLiteral("新"));
     EXPECT_EQ(Surveys(), QStringList({"新", "T1a", "T2", "P"}));
@@ -377,14 +385,22 @@ TEST_F(DataDialogTest, ListedRowsFollowTheLinesThroughEveryChange)
         }
         const std::vector<TLabelData> before = document.labels;
         TDataDialog& window = Open();
-        const auto listed = [&] {
+        const auto listedOf = [](const TVeltropData& sheet) {
             QStringList rows;
-            for (const TLabelData& row : document.labels)
+            for (const TLabelData& row : sheet.labels)
                 if (row.sub_num <= 0)
-                    rows << QString::fromUtf16(row.print ? u"☑" : u"☐") + row.survey + u'|' + row.site;
+                    rows << QString::fromUtf16(row.print ? u"☑" : u"☐") + row.survey + u'|' + row.site + u'|'
+                                + TDataListWindow::DateCellText(row.date);
             return rows;
         };
-        ExpectListedRowsFollowTheLines(window, document, listed, 1);
+        const auto saved = [&] {
+            QTemporaryDir folder;
+            const QString file = folder.filePath(QStringLiteral("list.slm"));
+            TVeltropData opened;
+            EXPECT_TRUE(document.SaveToFile(file) && opened.LoadFromFile(file));
+            return listedOf(opened);
+        };
+        ExpectListedRowsFollowTheLines(window, document, [&] { return listedOf(document); }, saved, 1, 7);
         const auto unlisted = [](const std::vector<TLabelData>& rows) {
             std::vector<TLabelData> kept;
             std::copy_if(rows.begin(), rows.end(), std::back_inserter(kept), [](const TLabelData& row) { return row.sub_num > 0; });
@@ -462,6 +478,54 @@ TEST_F(DataDialogTest, UndoTakesBackATickAndCheckAll)
     window.amUndo->trigger();
     EXPECT_TRUE(grid.GetCheckBoxState(0, 1));
     EXPECT_TRUE(document.labels[0].print);
+}
+
+TEST_F(DataDialogTest, EveryPastedLineBecomesARow)
+{
+    ExpectEveryPastedLineBecomesARow<TDataDialog>(
+        [&]() -> TDataDialog& { return Reopen(0); },
+        document, [&] { return SurveysAndSites(document.labels); }, 1);
+}
+
+TEST_F(DataDialogTest, ClosingKeepsTheCellBeingTyped)
+{
+    ExpectClosingKeepsTheTypedCell<TDataDialog>(
+        [&]() -> TDataDialog& { return Reopen(1); },
+        [&] { return SurveysAndSites(document.labels); }, 1);
+}
+
+TEST_F(DataDialogTest, LinesASharedTextEmptiesLoseTheirRows)
+{
+    for (const char* site : {"a", "", ""}) {
+        Add(Row("S"));
+        document.labels.back().site = QString::fromUtf8(site);
+    }
+    ExpectLinesASharedTextEmptiesLoseTheirRows(Open(), document, [&] { return SurveysAndSites(document.labels); }, 1);
+}
+
+// Rows taken out of the document are kept for an Undo only while a state that the history can
+// still go back to holds them, however often a list is deleted and pasted again.
+TEST_F(DataDialogTest, RowsTakenOutAreKeptOnlyWhileAnUndoCanBringThemBack)
+{
+    constexpr int lines = 20;
+    Fill(lines);
+    TDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    grid.setFocus();
+    grid.SetSelection({1, 1, 8, lines});
+    window.amCopy->trigger();
+    for (int cycle = 0; cycle < 30; ++cycle) {
+        window.amDelete->trigger();
+        window.amPaste->trigger();
+        window.amUndo->trigger();
+        window.amPaste->trigger();
+        ASSERT_LE(window.KeptRowCount(), std::size_t{TQdUndoHistory::MaxEntries + 1} * lines) << cycle;
+    }
+    // What the history can still reach comes back.
+    for (int i = 0; i < TQdUndoHistory::MaxEntries; ++i)
+        window.amUndo->trigger();
+    EXPECT_EQ(LinesWithText(grid, 1), SurveysAndSites(document.labels));
+    EXPECT_EQ(document.labels.size(), std::size_t{lines});
 }
 
 TEST_F(DataDialogTest, CheckAllAndUncheckAllTickTheListedRows)

@@ -2911,3 +2911,69 @@ TEST_F(MainWindow, ACopyThatRunsOutOfMemoryLeavesTheViewOnTheNewDocumentMarked)
         EXPECT_TRUE(form.isWindowModified());
     }
 }
+
+// A block from a spreadsheet pasted below the list with its header line, or over the list with a
+// depth in full-width digits, in either list: one message names the line, the column and the
+// text, and the sheet stays as it was: the grid, the document, the title and the file a save
+// writes. The block mended then pastes whole.
+TEST_F(MainWindow, APasteThatCannotBeReadLeavesTheSheetAsItWas)
+{
+    const QString bottles = SaveBottles(QStringLiteral("bottles.slm"), 20);
+    const QString boxes = SaveBoxes(QStringLiteral("boxes.slb"), 3);
+    struct Case {
+        const char* name;
+        bool box;
+        bool below;
+        const char* block;
+        const char* mended;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"bottles below, with the header line", false, true,
+            "調査名\t孔番\t開始深度\r\n調査\tNo.21\t2.15\r\n調査\tNo.22\t3.15", "調査\tNo.21\t2.15\r\n調査\tNo.22\t3.15",
+            "21 行目の 開始深度 '開始深度' は数値ではありません。貼り付けませんでした。"},
+        {"bottles over, full-width digits", false, false, "調査\tNo.2\t1.15\r\n調査\tNo.3\t２．１５",
+            "調査\tNo.2\t1.15\r\n調査\tNo.3\t2.15", "3 行目の 開始深度 '２．１５' は数値ではありません。貼り付けませんでした。"},
+        {"boxes below, with the header line", true, true,
+            "調査名\t孔番\t開始深度\r\n調査\tB-4\t2.15\r\n調査\tB-5\t3.15", "調査\tB-4\t2.15\r\n調査\tB-5\t3.15",
+            "4 行目の 開始深度 '開始深度' は数値ではありません。貼り付けませんでした。"},
+        {"boxes over, full-width digits", true, false, "調査\tB-2\t1.15\r\n調査\tB-3\t２．１５",
+            "調査\tB-2\t1.15\r\n調査\tB-3\t2.15", "3 行目の 開始深度 '２．１５' は数値ではありません。貼り付けませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = c.box ? boxes : bottles;
+        const QByteArray saved = ReadFileBytes(file);
+        TVeltropMainForm form({file});
+        StartUp(form, {});
+        TDataListWindow& window = ShowDataWindow(form);
+        StringGrid& grid = *window.DataSheet;
+        const int survey = c.box ? 0 : 1;
+        if (c.below)
+            MoveBelowTheList(grid, survey);
+        const int row = c.below ? grid.RowCount() - 1 : 2;
+        const QStringList shown = RowsShown(grid);
+        const QStringList held = ListedAndHeld(window).second;
+        const auto paste = [&](const char* text) {
+            QApplication::clipboard()->setText(QString::fromUtf8(text));
+            grid.setFocus();
+            grid.SetSelection({survey, row, survey, row});
+            window.amPaste->trigger();
+        };
+        messages.Clear();
+        paste(c.block);
+        EXPECT_EQ(messages.Messages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(RowsShown(grid), shown);
+        EXPECT_EQ(ListedAndHeld(window).second, held);
+        EXPECT_FALSE(TitleMarked(form));
+        form.mfSave->trigger();
+        EXPECT_EQ(ReadFileBytes(file), saved);
+
+        paste(c.mended);
+        EXPECT_EQ(messages.Messages().size(), 1);
+        const auto [listedNow, heldNow] = ListedAndHeld(window);
+        EXPECT_EQ(listedNow, heldNow);
+        EXPECT_EQ(heldNow.size(), held.size() + (c.below ? 2 : 0));
+        EXPECT_TRUE(TitleMarked(form));
+    }
+}

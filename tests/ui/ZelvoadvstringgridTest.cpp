@@ -115,11 +115,12 @@ TEST_F(GridCommandsTest, CellCommandsOutsideEditMode)
     EXPECT_EQ(ClipboardText(), QStringLiteral("d3\r\nd4"));
     EXPECT_EQ(Texts(), header + " | ,b1,c1,d1 | ,b2,c2,d2 | a3,b3,c3, | a4,b4,c4,");
 
-    // Pasting starts at the selection's corner and stops at the grid's edges.
+    // Pasting starts at the selection's corner and stops at the last column; lines below the last
+    // row get rows of their own.
     SetClipboardText(QStringLiteral("x\ty\tz\r\nu\tv\tw\r\n"));
     Select(2, 4, 2, 4);
     EXPECT_EQ(commands.PasteSelection(&grid), &grid);
-    EXPECT_EQ(Texts(), header + " | ,b1,c1,d1 | ,b2,c2,d2 | a3,b3,c3, | a4,b4,x,y");
+    EXPECT_EQ(Texts(), header + " | ,b1,c1,d1 | ,b2,c2,d2 | a3,b3,c3, | a4,b4,x,y | ,,u,v");
     EXPECT_EQ(grid.Selection(), (TGridRect{2, 4, 2, 4}));
 }
 

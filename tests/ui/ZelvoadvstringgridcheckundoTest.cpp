@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <deque>
 #include <functional>
 
 #include "ui/StringGrid.h"
@@ -203,6 +204,67 @@ TEST_F(UndoGridTest, TenOfElevenCommandsCanBeUndone)
     EXPECT_EQ(State(grid), states[1]);
     commands.Redo(&grid);
     EXPECT_EQ(State(grid), states[2]);
+}
+
+// A change that the window refuses after the command leaves the grid as it was, the row that a
+// move past the last row appended included, and the history as it was, even a full one; a
+// refused Undo is redone.
+TEST_F(UndoGridTest, ARefusedChangeIsTakenBackAndRecordsNothing)
+{
+    for (int i = 1; i <= 11; ++i) {
+        grid.SetSelection({1, 1, 1, 1});
+        QApplication::clipboard()->setText(QStringLiteral("v%1").arg(i));
+        commands.PasteSelection(&grid);
+    }
+    grid.setFocus();
+    grid.SetCol(1);
+    grid.SetRow(4);
+    int down = Qt::Key_Down;
+    grid.Navigation.AppendOnArrowDown = true;
+    commands.GridKeyDown(&grid, down, Qt::NoModifier);
+    ASSERT_EQ(grid.RowCount(), 6);
+    const std::string before = State(grid);
+    const std::deque<TQdUndoEntry> entries = set.History()->Entries();
+    const auto history = [this] { return std::pair{set.History()->Entries().size(), set.History()->CurrentIndex()}; };
+    const auto unchanged = history();
+    const TAcceptChange refuse = [] { return false; };
+    struct Case {
+        const char* name;
+        std::function<StringGrid*()> command;
+    };
+    const Case cases[] = {
+        {"Paste past the last row", [&] {
+             grid.SetSelection({1, 5, 1, 5});
+             QApplication::clipboard()->setText(QStringLiteral("p\r\nq\r\nr"));
+             return commands.PasteSelection(&grid, refuse);
+         }},
+        {"Delete", [&] {
+             grid.SetSelection({1, 1, 3, 4});
+             return commands.DeleteSelection(&grid, refuse);
+         }},
+        {"Cut", [&] {
+             grid.SetSelection({0, 1, 3, 2});
+             return commands.CutSelection(&grid, refuse);
+         }},
+        {"Undo", [&] { return commands.Undo(&grid, refuse); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.command(), &grid) << c.name;
+        EXPECT_EQ(State(grid), before) << c.name;
+        EXPECT_EQ(history(), unchanged) << c.name;
+        ASSERT_EQ(set.History()->Entries().size(), entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            EXPECT_EQ(set.History()->Entries()[i].Before, entries[i].Before) << c.name << ' ' << i;
+    }
+    // Accepted, the paste is one step, the lines below the last row included.
+    int asked = 0;
+    grid.SetSelection({1, 5, 1, 5});
+    QApplication::clipboard()->setText(QStringLiteral("p\r\nq\r\nr"));
+    commands.PasteSelection(&grid, [&] { return ++asked > 0; });
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(grid.RowCount(), 8);
+    commands.Undo(&grid);
+    EXPECT_EQ(State(grid), before);
 }
 
 TEST_F(UndoGridTest, ALongRunKeepsOnlySnapshotsThatCanStillBeApplied)
