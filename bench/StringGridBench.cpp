@@ -143,4 +143,39 @@ void BM_SampleDataWindowPasteIntoEmptiedList(benchmark::State& state)
 }
 BENCHMARK(BM_SampleDataWindowPasteIntoEmptiedList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Undo of a change to every line of a 40,000-line list: a Delete of all but the last line, or a
+// paste of the lines one line lower, each made afresh on the list as filled.
+void BM_SampleDataWindowUndo(benchmark::State& state)
+{
+    constexpr int lines = 40000;
+    constexpr int lastCol = columns - 1;
+    const bool paste = state.range(0) == 1;
+    TVeltropData document;
+    FillSampleRows(document, lines);
+    TDataDialog window(nullptr, document);
+    window.show();
+    StringGrid& grid = *window.DataSheet;
+    grid.setFocus();
+    window.RebuildShownRows();
+    grid.SetSelection({1, 1, lastCol, lines});
+    grid.CopySelectionToClipboard();
+    const QString firstSurvey = grid.Cells(1, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.RebuildShownRows();
+        if (paste) {
+            grid.SetSelection({1, 2, 1, 2});
+            window.amPaste->trigger();
+        } else {
+            grid.SetSelection({1, 1, lastCol, lines - 1});
+            window.amDelete->trigger();
+        }
+        state.ResumeTiming();
+        window.amUndo->trigger();
+    }
+    if (document.labels.size() != std::size_t(lines) || grid.Cells(1, 1) != firstSurvey)
+        state.SkipWithError("the Undo did not bring the list back");
+}
+BENCHMARK(BM_SampleDataWindowUndo)->ArgName("paste")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
