@@ -14,8 +14,8 @@ class TBasicVeltropData;
 class QMenu;
 class StringGrid;
 
-// What the two data-list windows share: a modeless tool window whose client is one grid with a
-// fixed header row, the edit actions with their menu and context menu, the manual in a Help
+// What the two data-list windows share: a modeless window over its owner whose client is one grid
+// with a fixed header row, the edit actions with their menu and context menu, the manual in a Help
 // menu, and the grid commands with their undo set. A derived window fills the grid and reads it
 // back into its document.
 class TDataListWindow : public QMainWindow {
