@@ -110,21 +110,36 @@ void BM_SampleDataWindowFillAndReadBack(benchmark::State& state)
 }
 BENCHMARK(BM_SampleDataWindowFillAndReadBack)->Unit(benchmark::kMillisecond);
 
+// The sample data window listing 40,000 rows, shown, its grid with the focus, every line's texts
+// copied to the clipboard.
+struct ListOf40000Lines {
+    static constexpr int lines = 40000;
+    static constexpr int lastCol = columns - 1;
+
+    ListOf40000Lines()
+    {
+        FillSampleRows(document, lines);
+        window.show();
+        grid.setFocus();
+        window.RebuildShownRows();
+        grid.SetSelection({1, 1, lastCol, lines});
+        grid.CopySelectionToClipboard();
+    }
+
+    TVeltropData document;
+    TDataDialog window{nullptr, document};
+    StringGrid& grid = *window.DataSheet;
+};
+
 // 40,000 lines pasted over a list of as many lines, all but the last of which a Delete, a typed
 // cell and its Undo left empty: every line gets a row again, made in one pass over the rows.
 void BM_SampleDataWindowPasteIntoEmptiedList(benchmark::State& state)
 {
-    constexpr int lines = 40000;
-    constexpr int lastCol = columns - 1;
-    TVeltropData document;
-    FillSampleRows(document, lines);
-    TDataDialog window(nullptr, document);
-    window.show();
-    StringGrid& grid = *window.DataSheet;
-    grid.setFocus();
-    window.RebuildShownRows();
-    grid.SetSelection({1, 1, lastCol, lines});
-    grid.CopySelectionToClipboard();
+    ListOf40000Lines list;
+    constexpr int lines = ListOf40000Lines::lines;
+    constexpr int lastCol = ListOf40000Lines::lastCol;
+    TDataDialog& window = list.window;
+    StringGrid& grid = list.grid;
     for (auto _ : state) {
         state.PauseTiming();
         window.RebuildShownRows();
@@ -138,9 +153,36 @@ void BM_SampleDataWindowPasteIntoEmptiedList(benchmark::State& state)
         state.ResumeTiming();
         window.amPaste->trigger();
     }
-    if (document.labels.size() != std::size_t(lines))
+    if (list.document.labels.size() != std::size_t(lines))
         state.SkipWithError("the pasted lines did not all become rows");
 }
 BENCHMARK(BM_SampleDataWindowPasteIntoEmptiedList)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Undo of a change to every line of a 40,000-line list: a Delete of all but the last line, or a
+// paste of the lines one line lower, each made afresh on the list as filled.
+void BM_SampleDataWindowUndo(benchmark::State& state)
+{
+    const bool paste = state.range(0) == 1;
+    ListOf40000Lines list;
+    TDataDialog& window = list.window;
+    StringGrid& grid = list.grid;
+    const QString firstSurvey = grid.Cells(1, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.RebuildShownRows();
+        if (paste) {
+            grid.SetSelection({1, 2, 1, 2});
+            window.amPaste->trigger();
+        } else {
+            grid.SetSelection({1, 1, ListOf40000Lines::lastCol, ListOf40000Lines::lines - 1});
+            window.amDelete->trigger();
+        }
+        state.ResumeTiming();
+        window.amUndo->trigger();
+    }
+    if (list.document.labels.size() != std::size_t(ListOf40000Lines::lines) || grid.Cells(1, 1) != firstSurvey)
+        state.SkipWithError("the Undo did not bring the list back");
+}
+BENCHMARK(BM_SampleDataWindowUndo)->ArgName("paste")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

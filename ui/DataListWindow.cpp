@@ -23,7 +23,9 @@
 
 TDataListWindow::TDataListWindow(QWidget* owner, const QString& caption, const std::vector<Column>& columns,
                                  const QString& saveAsCaption)
-    : QMainWindow(owner, Qt::Tool)
+    // Kept over its owner as a tool window is, but not of Qt's tool kind: in a tool window Qt lets
+    // the owner's shortcuts work, its menu letters among them, and Alt+F would open the owner's menu.
+    : QMainWindow(owner, Qt::Dialog)
 {
     setWindowTitle(caption);
     // Before the grid is made, which sizes its rows by the font.

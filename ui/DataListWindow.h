@@ -31,8 +31,8 @@ public:
 // Grid cells as (column, row).
 using TGridCells = std::vector<QPoint>;
 
-// What the two data-list windows share: a modeless tool window whose client is one grid with a
-// fixed header row, the edit actions with their menu and context menu, the manual in a Help
+// What the two data-list windows share: a modeless window over its owner whose client is one grid
+// with a fixed header row, the edit actions with their menu and context menu, the manual in a Help
 // menu, and the grid commands with their undo set. A derived window fills the grid and reads it
 // back into its document.
 class TDataListWindow : public QMainWindow {

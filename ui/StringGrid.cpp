@@ -192,7 +192,9 @@ const QTableWidgetItem* StringGrid::ConstDataItem(int col, int row) const
 
 QString StringGrid::Cells(int col, int row) const
 {
-    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
+    // Past the last row or column the table itself has no item: the read-back of a whole grid
+    // asks for every cell, and each count costs a call into the model.
+    if (col < 0 || row < 0)
         return QString();
     if (row < fixedRows && col < fixedCols)
         return cornerText;
@@ -204,7 +206,7 @@ QString StringGrid::Cells(int col, int row) const
         const QTableWidgetItem* header = verticalHeaderItem(row - fixedRows);
         return header ? header->text() : QString();
     }
-    const QTableWidgetItem* cell = ConstDataItem(col, row);
+    const QTableWidgetItem* cell = item(row - fixedRows, col - fixedCols);
     return cell ? cell->text() : QString();
 }
 
@@ -380,7 +382,9 @@ bool StringGrid::HasCheckBox(int col, int row) const
 
 bool StringGrid::GetCheckBoxState(int col, int row) const
 {
-    return HasCheckBox(col, row) && ConstDataItem(col, row)->checkState() == Qt::Checked;
+    // A cell without a check box reads as not ticked.
+    const QTableWidgetItem* cell = ConstDataItem(col, row);
+    return cell && cell->checkState() == Qt::Checked;
 }
 
 void StringGrid::SetCheckBoxState(int col, int row, bool state)
@@ -415,7 +419,8 @@ void StringGrid::AddColorComment(int col, int row, const QString& comment, const
 void StringGrid::RemoveComment(int col, int row)
 {
     const QTableWidgetItem* existing = ConstDataItem(col, row);
-    if (!existing)
+    // Setting a role that a cell lacks to nothing would still add it to the cell and tell the views.
+    if (!existing || (!existing->data(Qt::ToolTipRole).isValid() && !existing->data(CommentColorRole).isValid()))
         return;
     QTableWidgetItem* cell = DataItem(col, row);
     cell->setData(Qt::ToolTipRole, QVariant());
@@ -450,10 +455,55 @@ StringGrid::TCellContent StringGrid::CellContent(int col, int row) const
     const QVariant color = cell->data(CommentColorRole);
     if (color.isValid())
         content.CommentColor = color.value<QColor>();
-    const QVariant check = cell->data(Qt::CheckStateRole);
-    if (check.isValid())
-        content.CheckState = cell->checkState() == Qt::Checked ? 2 : 1;
+    content.CheckState = CheckStateOf(cell);
     return content;
+}
+
+int StringGrid::CheckStateOf(const QTableWidgetItem* cell)
+{
+    const QVariant check = cell ? cell->data(Qt::CheckStateRole) : QVariant();
+    return !check.isValid() ? 0 : check.toInt() == Qt::Checked ? 2 : 1;
+}
+
+void StringGrid::SetCellContents(const std::function<const TCellContent&(int col, int row)>& contentOf)
+{
+    ChangeCellsAtOnce([&] {
+        TGridRect changed{ColCount(), RowCount(), -1, -1};
+        for (int r = fixedRows; r < RowCount(); ++r) {
+            for (int c = fixedCols; c < ColCount(); ++c) {
+                if (!SetCellContent(c, r, contentOf(c, r)))
+                    continue;
+                changed = {std::min(changed.Left, c), std::min(changed.Top, r), std::max(changed.Right, c),
+                           std::max(changed.Bottom, r)};
+            }
+        }
+        return changed;
+    });
+}
+
+bool StringGrid::SetCellContent(int col, int row, const TCellContent& content)
+{
+    // Each role is read once: a restore compares every cell of the grid.
+    const QTableWidgetItem* cell = item(row - fixedRows, col - fixedCols);
+    const QString text = content.CheckState == 0 ? content.Text : QString();
+    const bool textChanges = (cell ? cell->text() : QString()) != text;
+    const QVariant comment = cell ? cell->data(Qt::ToolTipRole) : QVariant();
+    const QVariant color = cell ? cell->data(CommentColorRole) : QVariant();
+    const bool commentChanges = content.Comment.isEmpty()
+                                    ? comment.isValid() || color.isValid()
+                                    : comment.toString() != content.Comment || color != QVariant(content.CommentColor);
+    const bool boxChanges = CheckStateOf(cell) != content.CheckState;
+    if (textChanges)
+        SetCells(col, row, text);
+    if (commentChanges && content.Comment.isEmpty())
+        RemoveComment(col, row);
+    else if (commentChanges)
+        AddColorComment(col, row, content.Comment, content.CommentColor);
+    if (boxChanges && content.CheckState == 0)
+        RemoveCheckBox(col, row);
+    else if (boxChanges)
+        AddCheckBox(col, row, content.CheckState == 2);
+    return textChanges || commentChanges || boxChanges;
 }
 
 // --- merged cells ---

@@ -109,8 +109,13 @@ public:
         QColor CommentColor = DefaultCommentColor();
         // 0 no check box, 1 not ticked, 2 ticked.
         int CheckState = 0;
+        bool operator==(const TCellContent&) const = default;
     };
     TCellContent CellContent(int col, int row) const;
+    // Gives every data cell the content contentOf names for it, as the Add and Remove operations
+    // would (a cell with a check box keeps no text), touching only what differs: what a restore
+    // of a whole grid needs. The views hear once of the block of cells that changed.
+    void SetCellContents(const std::function<const TCellContent&(int col, int row)>& contentOf);
 
     // --- merged cells ---
     // Merges the block of colSpan x rowSpan data cells from (col, row); merges it overlaps go.
@@ -195,6 +200,10 @@ private:
     friend class CellDelegate;
 
     bool IsDataCell(int col, int row) const;
+    // CellContent's CheckState of an item; 0 for none.
+    static int CheckStateOf(const QTableWidgetItem* cell);
+    // One data cell of SetCellContents; true when anything changed.
+    bool SetCellContent(int col, int row, const TCellContent& content);
     // Runs change, which sets the texts of the data cells in the block it returns, and then tells
     // the views of the whole block at once: a signal for each cell makes a large paste slow.
     void ChangeCellsAtOnce(const std::function<TGridRect()>& change);

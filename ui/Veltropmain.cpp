@@ -262,6 +262,9 @@ void TVeltropMainForm::BuildMenus()
     mfLoad->setShortcut(QKeySequence::Open);
     mfSave->setShortcut(QKeySequence::Save);
     mfPrint->setShortcut(QKeySequence::Print);
+    // In the list windows too, which are windows of their own.
+    for (QAction* action : {mfNew, mfLoad, mfSave, mfPrint})
+        action->setShortcutContext(Qt::ApplicationShortcut);
 
     mView = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     mvDataList = mView->addAction(QStringLiteral("試験データリスト(&L)"));

@@ -11,12 +11,8 @@ std::vector<TGridCellState> SnapshotRow(const StringGrid& grid, int r)
     std::vector<TGridCellState> cells;
     cells.reserve(static_cast<std::size_t>(grid.ColCount()));
     for (int c = 0; c < grid.ColCount(); ++c) {
-        StringGrid::TCellContent content = grid.CellContent(c, r);
         TGridCellState cell;
-        cell.Text = std::move(content.Text);
-        cell.Comment = std::move(content.Comment);
-        cell.CheckState = content.CheckState;
-        cell.CommentColor = content.CommentColor;
+        cell.Content = grid.CellContent(c, r);
         if (grid.IsBaseCell(c, r)) {
             cell.MergeKind = 1;
             cell.ColSpan = grid.CellSpan(c, r).x() + 1;
@@ -55,28 +51,19 @@ void TZelvoAdvStringCheckGridUndoObject::RestoreSnapshot(StringGrid& grid) const
     grid.SetRowCount(static_cast<int>(Rows.size()));
     if (!Rows.empty())
         grid.SetColCount(static_cast<int>(Rows.front().size()));
-    grid.ClearNormalCells();
+    // Only the cells that differ are touched, and the view hears of them once: emptying and
+    // refilling every cell, each with its own notice, made the Undo of a long list slow.
+    grid.SetCellContents([this](int col, int row) -> const StringGrid::TCellContent& {
+        return Rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].Content;
+    });
     // The merges become exactly those of the snapshot, so a merge made since goes too.
     grid.SplitAllCells();
     for (int r = grid.FixedRows(); r < static_cast<int>(Rows.size()); ++r) {
         const std::vector<TGridCellState>& cells = Rows[static_cast<std::size_t>(r)];
         for (int c = grid.FixedCols(); c < static_cast<int>(cells.size()); ++c) {
             const TGridCellState& cell = cells[static_cast<std::size_t>(c)];
-            if (cell.MergeKind == 2)
-                continue;
-            grid.SetCells(c, r, cell.Text);
             if (cell.MergeKind == 1)
                 grid.MergeCells(c, r, cell.ColSpan, cell.RowSpan);
-            if (cell.Comment.isEmpty())
-                grid.RemoveComment(c, r);
-            else
-                grid.AddColorComment(c, r, cell.Comment, cell.CommentColor);
-            if (cell.CheckState == 0) {
-                grid.RemoveCheckBox(c, r);
-            } else {
-                grid.AddCheckBox(c, r, false);
-                grid.SetCheckBoxState(c, r, cell.CheckState == 2);
-            }
         }
     }
 }
@@ -87,9 +74,8 @@ void TZelvoAdvStringCheckGridUndoObject::UpdateCell(const StringGrid& grid, int 
         || col >= static_cast<int>(Rows[static_cast<std::size_t>(row)].size()))
         return;
     TGridCellState& cell = Rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    cell.Text = text;
-    cell.Comment = grid.Comments(col, row);
-    cell.CheckState = !grid.HasCheckBox(col, row) ? 0 : grid.GetCheckBoxState(col, row) ? 2 : 1;
+    cell.Content = grid.CellContent(col, row);
+    cell.Content.Text = text;
 }
 
 // --- manager ---

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -24,13 +23,10 @@ public:
 
 // One cell of a snapshot.
 struct TGridCellState {
-    QString Text;
-    QString Comment;  // empty for none
-    QColor CommentColor = StringGrid::DefaultCommentColor();
+    // Text, comment with its colour (empty for none) and check box.
+    StringGrid::TCellContent Content;
     // 0 not merged, 1 the base cell of a merged block, 2 a cell the block covers.
     std::int32_t MergeKind = 0;
-    // 0 no check box, 1 not ticked, 2 ticked.
-    std::int32_t CheckState = 0;
     // The block's width and height for a base cell, 0 otherwise.
     std::int32_t ColSpan = 0;
     std::int32_t RowSpan = 0;

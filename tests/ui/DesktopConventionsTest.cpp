@@ -680,6 +680,50 @@ TEST_F(BoxesOnTheWindowInUse, TheListWindowHasTheKeysAgainWhenItsDialogsClose)
     }
 }
 
+// In a list window its Alt keys open its own menus, as their underlined letters promise, and the
+// keys stay with it; the Ctrl keys work there as before, its own and the main window's.
+TEST_F(BoxesOnTheWindowInUse, AListWindowsAltKeysOpenItsOwnMenus)
+{
+    TVeltropMainForm form;
+    StartWithAListWindow(form);
+    const auto workInTheList = [this] {
+        QTest::mouseClick(list->DataSheet->viewport(), Qt::LeftButton);
+        list->activateWindow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), list);
+        return QApplication::focusWidget();
+    };
+    const struct {
+        Qt::Key key;
+        QMenu* menu;
+    } menus[] = {{Qt::Key_F, list->mFile}, {Qt::Key_E, list->mView}, {Qt::Key_S, list->mSetup}, {Qt::Key_S, list->mSetup},
+        {Qt::Key_H, list->H1}, {Qt::Key_V, nullptr}};
+    for (const auto& c : menus) {
+        SCOPED_TRACE("Alt+" + QKeySequence(c.key).toString().toStdString());
+        QTest::keyClick(workInTheList(), c.key, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), c.menu);
+        if (QWidget* open = QApplication::activePopupWidget())
+            open->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), list);
+    }
+    const struct {
+        Qt::Key key;
+        QAction* action;
+    } commands[] = {{Qt::Key_C, list->amCopy}, {Qt::Key_Z, list->amUndo}, {Qt::Key_N, form.mfNew},
+        {Qt::Key_O, form.mfLoad}, {Qt::Key_S, form.mfSave}, {Qt::Key_P, form.mfPrint}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE("Ctrl+" + QKeySequence(c.key).toString().toStdString());
+        QSignalSpy run(c.action, &QAction::triggered);
+        // Whatever the command asks is turned down.
+        ScriptedDialogs refused({});
+        QTest::keyClick(workInTheList(), c.key, Qt::ControlModifier);
+        EXPECT_EQ(run.count(), 1);
+    }
+    Close(form);
+}
+
 TEST_F(BoxesOnTheWindowInUse, TheTitleBarsCloseButtonAsksOverTheMainWindow)
 {
     TVeltropMainForm form;

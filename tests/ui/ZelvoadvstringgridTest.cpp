@@ -11,6 +11,7 @@
 #include <set>
 #include <utility>
 
+#include "HeardCells.h"
 #include "ui/StringGrid.h"
 #include "ui/Zelvoadvstringgrid.h"
 #include "ui/Zelvoadvstringgridhelper.h"
@@ -141,15 +142,7 @@ TEST_F(GridCommandsTest, TheViewHearsOfEveryCellACellCommandChanged)
         Select(1, 2, 2, 3);
         QSignalSpy told(grid.model(), &QAbstractItemModel::dataChanged);
         (commands.*each.command)(&grid);
-        std::set<std::pair<int, int>> heard;
-        for (const QList<QVariant>& signal : std::as_const(told)) {
-            const auto from = signal[0].value<QModelIndex>();
-            const auto to = signal[1].value<QModelIndex>();
-            for (int r = from.row(); r <= to.row(); ++r)
-                for (int c = from.column(); c <= to.column(); ++c)
-                    heard.insert({r + 1, c});
-        }
-        EXPECT_EQ(heard, (std::set<std::pair<int, int>>{{2, 1}, {2, 2}, {3, 1}, {3, 2}}));
+        EXPECT_EQ(HeardCells(told, grid.FixedRows()), (std::set<std::pair<int, int>>{{2, 1}, {2, 2}, {3, 1}, {3, 2}}));
     }
 }
 

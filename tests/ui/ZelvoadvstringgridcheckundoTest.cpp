@@ -3,9 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <set>
+#include <utility>
 
+#include "HeardCells.h"
 #include "ui/StringGrid.h"
 #include "ui/Zelvoadvstringgridcheckundo.h"
 
@@ -21,7 +26,7 @@ std::string State(const StringGrid& grid)
         for (int c = 0; c < grid.ColCount(); ++c) {
             const bool covered = grid.IsMergedCell(c, r) && !grid.IsBaseCell(c, r);
             QString cell = covered ? QString() : grid.Cells(c, r);
-            if (!grid.Comments(c, r).isEmpty())
+            if (!grid.Comments(c, r).isEmpty() || grid.CommentColor(c, r) != StringGrid::DefaultCommentColor())
                 cell += QStringLiteral("[%1 %2]").arg(grid.Comments(c, r), grid.CommentColor(c, r).name());
             if (grid.HasCheckBox(c, r))
                 cell += grid.GetCheckBoxState(c, r) ? QStringLiteral("[x]") : QStringLiteral("[ ]");
@@ -122,17 +127,47 @@ TEST_F(UndoGridTest, UndoPutsBackExactlyTheSnapshot)
     const std::string before = State(grid);
     Select(0, 1, 3, 1);
     commands.DeleteSelection(&grid);
-    // Changes made since, not recorded: a new comment, box, merge and header text.
+    // Changes made since, not recorded: comments, boxes, merges, rows and a header text.
     grid.AddColorComment(1, 4, QStringLiteral("late"), QColor(Qt::blue));
+    grid.AddColorComment(2, 2, QStringLiteral("note"), QColor(Qt::green));
+    grid.AddColorComment(3, 1, QString(), QColor(Qt::yellow));
     grid.RemoveCheckBox(0, 3);
+    grid.SetCheckBoxState(0, 1, false);
+    grid.SetCells(0, 2, QStringLiteral("text in a box cell"));
     grid.AddCheckBox(1, 2, true);
     grid.MergeCells(1, 4, 1, 1);
     grid.MergeCells(0, 4, 2, 1);
+    grid.SetRowCount(7);
+    grid.SetCells(1, 6, QStringLiteral("below"));
     grid.SetCells(1, 0, QStringLiteral("renamed"));
     commands.Undo(&grid);
     std::string expected = before;
     expected.replace(expected.find("H1"), 2, "renamed");  // fixed cells are never rewritten
     EXPECT_EQ(State(grid), expected);
+    // Fewer rows than the snapshot, and a comment's text gone while its colour stays.
+    commands.Redo(&grid);
+    grid.RemoveRows(1, 1);
+    grid.AddColorComment(2, 1, QString(), QColor(Qt::red));
+    commands.Undo(&grid);
+    EXPECT_EQ(State(grid), expected);
+}
+
+// Each cell's change costs the view a notice: Undo tells it of the cells that changed, every one
+// of them, and of no row far from them.
+TEST_F(UndoGridTest, UndoTellsTheViewOfTheCellsItChanged)
+{
+    Fill(40);
+    set.AddGrid(&grid);
+    Select(1, 20, 2, 21);
+    commands.DeleteSelection(&grid);
+    QSignalSpy told(grid.model(), &QAbstractItemModel::dataChanged);
+    commands.Undo(&grid);
+    EXPECT_EQ(grid.Cells(2, 21), QStringLiteral("c21"));
+    const std::set<std::pair<int, int>> heard = HeardCells(told, grid.FixedRows());
+    for (int r = 20; r <= 21; ++r)
+        for (int c = 1; c <= 2; ++c)
+            EXPECT_TRUE(heard.contains({r, c})) << r << ", " << c;
+    EXPECT_TRUE(std::all_of(heard.begin(), heard.end(), [](const auto& cell) { return cell.first >= 20 && cell.first <= 21; }));
 }
 
 TEST_F(UndoGridTest, CopyAndTheInplaceEditorRecordNothing)
