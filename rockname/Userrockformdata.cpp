@@ -144,10 +144,6 @@ void TUserRockFormDatas::SetItems(std::vector<TUserRockFormData> items)
 {
     ClearItems();
     Items = std::move(items);
-    std::size_t enabledCharacters = 0;
-    for (const TUserRockFormData& item : Items)
-        enabledCharacters += item.Enabled ? static_cast<std::size_t>(item.Text.size()) : 0;
-    EnabledEndings.Reserve(enabledCharacters);
     for (std::size_t place = 0; place < Items.size(); ++place)
         IndexItem(place);
 }
