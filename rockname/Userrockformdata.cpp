@@ -144,6 +144,7 @@ void TUserRockFormDatas::SetItems(std::vector<TUserRockFormData> items)
 {
     ClearItems();
     Items = std::move(items);
+    FirstPlaces.reserve(static_cast<qsizetype>(Items.size()));
     for (std::size_t place = 0; place < Items.size(); ++place)
         IndexItem(place);
 }
@@ -165,8 +166,11 @@ void TUserRockFormDatas::ClearItems()
 void TUserRockFormDatas::IndexItem(std::size_t place)
 {
     const TUserRockFormData& item = Items[place];
-    if (!FirstPlaces.contains(item.Text)) {
-        FirstPlaces.insert(item.Text, place);
+    // A text met for the first time is added with a place to be set, in one lookup.
+    const qsizetype known = FirstPlaces.size();
+    std::size_t& firstPlace = FirstPlaces[item.Text];
+    if (FirstPlaces.size() != known) {
+        firstPlace = place;
         InsertLength(Lengths, item.Text.size());
     }
     if (item.Enabled)
