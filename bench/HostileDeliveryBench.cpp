@@ -9,8 +9,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
+#include <random>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "base/MessageSink.h"
 #include "base/QdErrorList.h"
@@ -18,6 +20,7 @@
 #include "import/BoxLabelImport.h"
 #include "label/TVeltropData.h"
 #include "label/TVeltropSetting.h"
+#include "rockname/DictionaryFile.h"
 #include "rockname/Userrockformdata.h"
 #include "ShippedDictionary.h"
 
@@ -82,6 +85,16 @@ void ReportPeakMemory(benchmark::State& state)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The memory the process holds now.
+double ResidentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
 // The file written once per process, in a folder that lives as long.
@@ -208,21 +221,24 @@ QByteArray SharedLayerForms(int longest)
 }
 
 // A home folder of its own whose setting data folder points at a shared data folder holding the
-// given UserRockForm.json, and the shipped dictionary with the shared entries merged through their
-// local copy, installed while it lives.
+// given UserRockForm.json, and the shipped dictionary with the user's own file (when one is given)
+// loaded and the shared entries merged through their local copy, installed while it lives.
 class SharedUserFormsHome {
 public:
-    explicit SharedUserFormsHome(const QByteArray& sharedForms) : previousHome(qgetenv("HOME"))
+    explicit SharedUserFormsHome(const QByteArray& sharedForms, const QByteArray& ownForms = QByteArray())
+        : previousHome(qgetenv("HOME"))
     {
         qputenv("HOME", QFile::encodeName(home.path()));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.filePath(QStringLiteral("user-settings")));
         setting = std::make_unique<TVeltropSetting>();
         const QString shared = home.filePath(QStringLiteral("shared"));
         sharedFileBytes = sharedForms.size();
+        TUserRockFormDatas& users = shipped.dictionary.UserForms;
         merged = QDir().mkpath(shared) && WriteAll(shared + QStringLiteral("/UserRockForm.json"), sharedForms)
                  && WriteAll(setting->GetSettingDataFolder(QStringLiteral("FNX_shared.dat")),
                              "{\"path\": \"" + shared.toUtf8() + "\"}")
-                 && shipped.dictionary.UserForms.MergeShared(true);
+                 && (ownForms.isEmpty() || (WriteAll(users.GetFilePath(false), ownForms) && users.Load(false)))
+                 && users.MergeShared(true);
     }
     ~SharedUserFormsHome()
     {
@@ -255,25 +271,95 @@ void BottleImportOfLayeredNamesWithSharedForms(benchmark::State& state)
 }
 BENCHMARK(BottleImportOfLayeredNamesWithSharedForms)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One user form of 16 million characters, about what a dictionary file under its cap can hold,
-// indexed and looked up once: the index's time and the process's peak memory.
+// Letters that repeat only every 676 characters, so that a long form of them shares no long
+// stretch with a name.
+QString Letters(qsizetype count)
+{
+    QString letters;
+    letters.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        letters += QChar(static_cast<char16_t>(u'a' + (i * 7 + i / 26) % 26));
+    return letters;
+}
+
+// The forms that makeForms gives, indexed and looked up as the name analysis looks them up: once
+// by the whole name and once for every trailing-層 try of 砂岩 and 400,000 層. The forms are handed
+// over as a loaded file's are; the index's time and the process's peak memory, and how far the
+// peak rose over what was in use before the forms were indexed.
+template <typename MakeForms>
+void IndexAndLookUp(benchmark::State& state, MakeForms makeForms)
+{
+    const QString name = QStringLiteral("砂岩") + QString(400'000, u'層');
+    double before = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<TUserRockFormData> forms = makeForms();
+        if (before < 0)
+            before = ResidentMegabytes();
+        state.ResumeTiming();
+        TUserRockFormDatas users;
+        users.SetItems(std::move(forms));
+        TUserRockFormData found;
+        benchmark::DoNotOptimize(users.FindBySuffix(name, found));
+        benchmark::DoNotOptimize(users.FindBySuffixEach(name, 2).size());
+    }
+    ReportPeakMemory(state);
+    state.counters["added_mb"] = state.counters["peak_rss_mb"] - before;
+}
+
+// One user form of 16 million characters, about what a dictionary file under its cap can hold.
 void IndexOneLongUserForm(benchmark::State& state)
 {
     TUserRockFormData form;
-    form.Text.reserve(16'000'000);
-    for (int i = 0; i < 16'000'000; ++i)
-        form.Text += QChar(u'a' + (i * 7 + i / 26) % 26);
+    form.Text = Letters(16'000'000);
     form.Code = 201000000;
-    const QString name = QStringLiteral("砂岩") + QString(400'000, u'層');
-    for (auto _ : state) {
-        TUserRockFormDatas users;
-        users.SetItems({form});
-        TUserRockFormData found;
-        benchmark::DoNotOptimize(users.FindBySuffix(name, found));
-    }
-    ReportPeakMemory(state);
+    IndexAndLookUp(state, [&form] { return std::vector<TUserRockFormData>{form}; });
 }
 BENCHMARK(IndexOneLongUserForm)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 190,000 different forms of 80 random letters, about what a dictionary file under its cap can
+// hold: forms that share little more than their first few letters.
+void IndexManyUserForms(benchmark::State& state)
+{
+    IndexAndLookUp(state, [] {
+        std::mt19937 random(67);
+        std::vector<TUserRockFormData> forms(190'000);
+        for (TUserRockFormData& form : forms) {
+            form.Text.resize(80);
+            for (QChar& letter : form.Text)
+                letter = QChar(static_cast<char16_t>(u'a' + random() % 26));
+            form.Code = 201000000;
+        }
+        return forms;
+    });
+}
+BENCHMARK(IndexManyUserForms)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The real log's import with the user dictionaries read first, from a UserRockForm.json of one
+// form of 16.7 million letters, just under the cap, as both the user's own file and the shared one.
+void BottleImportWithOneLongUserForm(benchmark::State& state)
+{
+    const QByteArray head = "{\"rocks\": [{\"type\": \"rock\", \"code\": 201000000, \"text\": \"";
+    const QByteArray tail = "\"}]}";
+    const QByteArray forms = head + Letters(MaxDictionaryFileBytes - head.size() - tail.size()).toLatin1() + tail;
+    SilenceMessages();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        SharedUserFormsHome home(forms, forms);
+        // The shared copy of the own text is read and left out.
+        if (!home.merged || home.shipped.dictionary.UserForms.GetItems().size() != 1) {
+            state.SkipWithError("the user dictionaries were not read");
+            return;
+        }
+        TVeltropData document;
+        benchmark::DoNotOptimize(ImportLabelsFromBoringLog(RealSurvey + QStringLiteral("/DATA/BED0001.XML"), document));
+        rows = document.labels.size();
+        ClearErrorsAndWarnings();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    ReportPeakMemory(state);
+}
+BENCHMARK(BottleImportWithOneLongUserForm)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A document whose rows would save as about 115 MB: refused before anything is written.
 void SaveOverTheCap(benchmark::State& state)

@@ -108,7 +108,7 @@ bool RecognizeNamePart(QString part, int& kind, int& code, TRockFormDatas* dicti
     // Every text tried below begins the whole.
     const qsizetype boulderMarkEnd = BoulderMarkEnd(whole);
     const qsizetype innermost = WithoutTrailingLayers(whole).size();
-    // The first user form ending each try, all found in one walk along the name.
+    // The first user form ending each try, all found at once, in a few steps a try.
     const std::vector<const TUserRockFormData*> userForms = dictionary->FindUserFormBySuffixEach(whole, innermost);
     const auto userFormEnding = [&](QStringView text) {
         return userForms[static_cast<std::size_t>(text.size() - innermost)];

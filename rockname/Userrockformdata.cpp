@@ -144,10 +144,7 @@ void TUserRockFormDatas::SetItems(std::vector<TUserRockFormData> items)
 {
     ClearItems();
     Items = std::move(items);
-    std::size_t enabledCharacters = 0;
-    for (const TUserRockFormData& item : Items)
-        enabledCharacters += item.Enabled ? static_cast<std::size_t>(item.Text.size()) : 0;
-    EnabledEndings.Reserve(enabledCharacters);
+    FirstPlaces.reserve(static_cast<qsizetype>(Items.size()));
     for (std::size_t place = 0; place < Items.size(); ++place)
         IndexItem(place);
 }
@@ -169,8 +166,11 @@ void TUserRockFormDatas::ClearItems()
 void TUserRockFormDatas::IndexItem(std::size_t place)
 {
     const TUserRockFormData& item = Items[place];
-    if (!FirstPlaces.contains(item.Text)) {
-        FirstPlaces.insert(item.Text, place);
+    // A text met for the first time is added with a place to be set, in one lookup.
+    const qsizetype known = FirstPlaces.size();
+    std::size_t& firstPlace = FirstPlaces[item.Text];
+    if (FirstPlaces.size() != known) {
+        firstPlace = place;
         InsertLength(Lengths, item.Text.size());
     }
     if (item.Enabled)

@@ -67,7 +67,7 @@ public:
     // order, not the longest.
     bool FindBySuffix(QStringView text, TUserRockFormData& out) const;
     // FindBySuffix of text's first n characters for each n from shortest to text.size(), in that
-    // order: the entry found, or null. One walk along the text, however many lengths are asked.
+    // order: the entry found, or null. A few steps for each length, however long the entries are.
     std::vector<const TUserRockFormData*> FindBySuffixEach(QStringView text, qsizetype shortest) const;
 
     const std::vector<TUserRockFormData>& GetItems() const { return Items; }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <utility>
 #include <vector>
@@ -59,8 +60,10 @@ TEST(SuffixIndex, GivesTheLowestPlaceOfTheTextsThatEndTheQuery)
     for (const auto& c : cases) {
         for (const bool reversed : {false, true}) {
             const SuffixIndex index = IndexOf(c.texts, reversed);
-            EXPECT_EQ(index.LowestPlaceEnding(QString::fromUtf16(c.query)), c.place)
-                << c.what << (reversed ? ", entered in reverse" : "");
+            const QString query = QString::fromUtf16(c.query);
+            EXPECT_EQ(index.LowestPlaceEnding(query), c.place) << c.what << (reversed ? ", entered in reverse" : "");
+            EXPECT_EQ(index.LowestPlacesEnding(query, query.size()), std::vector<std::size_t>{c.place})
+                << c.what << (reversed ? ", entered in reverse" : "") << ", as the longest beginning";
         }
     }
 }
@@ -123,6 +126,46 @@ TEST(SuffixIndex, EveryBeginningOfTheQueryAgreesWithComparingItWithEveryText)
             }
             ASSERT_EQ(places[static_cast<std::size_t>(length - shortest)], lowest)
                 << query.first(length).toStdString() << " in round " << round;
+        }
+    }
+}
+
+// Long texts cut from the ends of a few long stretches of two characters, so that branches are
+// long, split deep down and many texts share one ending; queries made of such pieces too, so that
+// their beginnings lead deep into the tree and leave it anywhere.
+TEST(SuffixIndex, LongSharedEndingsAgreeWithComparingWithEveryText)
+{
+    std::mt19937 random(67);
+    const auto randomText = [&random](int length) {
+        QString text;
+        for (; length > 0; --length)
+            text += QChar(u"層 "[random() % 2]);
+        return text;
+    };
+    const QString stretches[] = {randomText(400), randomText(400), QString(400, u'層')};
+    const auto piece = [&] {
+        const QString& stretch = stretches[random() % std::size(stretches)];
+        return stretch.last(static_cast<qsizetype>(random() % 401));
+    };
+    std::vector<std::pair<QString, std::size_t>> texts;
+    SuffixIndex index;
+    for (int i = 0; i < 150; ++i) {
+        texts.emplace_back(randomText(static_cast<int>(random() % 3)) + piece(), random() % 1000);
+        index.Add(texts.back().first, texts.back().second);
+    }
+    for (int round = 0; round < 40; ++round) {
+        const QString query = piece() + randomText(static_cast<int>(random() % 3)) + piece();
+        const std::vector<std::size_t> places = index.LowestPlacesEnding(query, 0);
+        for (qsizetype length = 0; length <= query.size(); ++length) {
+            std::size_t lowest = None;
+            for (const auto& [text, place] : texts) {
+                if (query.first(length).endsWith(text))
+                    lowest = std::min(lowest, place);
+            }
+            ASSERT_EQ(places[static_cast<std::size_t>(length)], lowest) << "round " << round << ", first " << length;
+            if (length == query.size()) {
+                ASSERT_EQ(index.LowestPlaceEnding(query), lowest) << "round " << round;
+            }
         }
     }
 }

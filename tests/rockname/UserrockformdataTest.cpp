@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QList>
+#include <iterator>
 
 #include "DictionarySandbox.h"
 #include "base/QdJson.h"
@@ -142,6 +143,70 @@ TEST(UserRockLookups, BySuffixForEveryBeginningGivesWhatEachLookupGives)
             const bool byOne = users.FindBySuffix(text.first(length), one);
             const TUserRockFormData* each = found[static_cast<std::size_t>(length - shortest)];
             EXPECT_EQ(each != nullptr ? each->Code : 0, byOne ? one.Code : 0) << length << " from " << shortest;
+        }
+    }
+}
+
+// The search the index stands in for: the first enabled entry, in list order, whose text ends the
+// text (an empty text ends every text, a null one too).
+const TUserRockFormData* FirstEnabledEnding(const std::vector<TUserRockFormData>& items, QStringView text)
+{
+    for (const TUserRockFormData& item : items) {
+        if (item.Enabled && text.size() >= item.Text.size() && text.last(item.Text.size()) == item.Text)
+            return &item;
+    }
+    return nullptr;
+}
+
+TEST(UserRockLookups, BySuffixFindsWhatComparingEveryEntryFinds)
+{
+    const QString longRun = QString(3000, u'層');
+    const std::vector<TUserRockFormData> dictionaries[] = {
+        // Texts that end one another, in every order of length.
+        {Entry("岩", 1), Entry("砂岩", 2), Entry("細粒砂岩", 3), Entry("粒砂岩", 4)},
+        {Entry("細粒砂岩", 1), Entry("粒砂岩", 2), Entry("岩", 3), Entry("砂岩", 4)},
+        {Entry("層層層", 1), Entry("層層", 2), Entry("層", 3), Entry("岩層", 4)},
+        // Texts that share stretches at their ends and in their middles.
+        {Entry("凝灰角礫岩", 1), Entry("火山角礫岩", 2), Entry("角礫岩", 3), Entry("灰角礫岩", 4), Entry("礫", 5)},
+        // Disabled entries, alone and before an enabled one of the same text.
+        {Entry("岩", 1, false), Entry("砂岩", 2), Entry("岩", 3), Entry("層", 4, false)},
+        // An empty text ends every text, the empty one included, unless disabled.
+        {Entry("砂岩", 1), Entry("", 2), Entry("岩", 3)},
+        {Entry("", 1, false), Entry("細粒砂岩", 2)},
+        // The same text twice: the first counts.
+        {Entry("泥岩", 1), Entry("砂", 2), Entry("泥岩", 3)},
+        // Texts longer than the names, sharing long stretches with them; blanks between 層.
+        {Entry("砂岩" + longRun, 1), Entry(longRun, 2), Entry("岩" + longRun, 3), Entry("層 層", 4), Entry("層 ", 5)},
+    };
+    const QString names[] = {
+        QString(),
+        QStringLiteral("岩"),
+        QStringLiteral("細粒砂岩"),
+        QStringLiteral("泥岩層"),
+        QStringLiteral("凝灰角礫岩層 層層"),
+        QStringLiteral("石灰角礫岩"),
+        QStringLiteral("細粒砂岩層 層 層層"),
+        "細粒砂岩" + longRun + " 層",
+        "泥岩" + QString(2999, u'層'),
+    };
+    for (std::size_t d = 0; d < std::size(dictionaries); ++d) {
+        TUserRockFormDatas users;
+        users.SetItems(dictionaries[d]);
+        const std::vector<TUserRockFormData>& items = users.GetItems();
+        for (const QString& name : names) {
+            const QString what = QStringLiteral("dictionary %1, name of %2 characters").arg(d).arg(name.size());
+            const TUserRockFormData* expected = FirstEnabledEnding(items, name);
+            TUserRockFormData found;
+            ASSERT_EQ(users.FindBySuffix(name, found), expected != nullptr) << what.toStdString();
+            if (expected != nullptr) {
+                EXPECT_EQ(found.Code, expected->Code) << what.toStdString();
+            }
+            const std::vector<const TUserRockFormData*> each = users.FindBySuffixEach(name, 0);
+            ASSERT_EQ(each.size(), static_cast<std::size_t>(name.size()) + 1) << what.toStdString();
+            for (qsizetype length = 0; length <= name.size(); ++length) {
+                ASSERT_EQ(each[static_cast<std::size_t>(length)], FirstEnabledEnding(items, name.first(length)))
+                    << what.toStdString() << ", first " << length;
+            }
         }
     }
 }
