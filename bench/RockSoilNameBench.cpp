@@ -160,6 +160,17 @@ void AnalyzeLayeredNameWithCraftedUserForms(benchmark::State& state, char16_t ch
         AnalyzeBothWays(name);
 }
 
+// A name no dictionary knows against the crafted forms: a user text of the length of each tail of
+// the name up to the longest form, none of them the tail.
+void AnalyzeUnknownNameWithCraftedUserForms(benchmark::State& state)
+{
+    ShippedDictionary shipped;
+    shipped.dictionary.UserForms.SetItems(CraftedUserForms(u'砂', 201000000, false));
+    const QString name(state.range(0), u'x');
+    for (auto _ : state)
+        AnalyzeBothWays(name);
+}
+
 // The shared copy's entries merged behind the local ones; half of the shared texts are local too.
 void MergeSharedUserForms(benchmark::State& state)
 {
@@ -190,5 +201,6 @@ BENCHMARK_CAPTURE(AnalyzeLayeredNameWithCraftedUserForms, rock_ending_all_longes
     ->Arg(3000)->Arg(40000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnalyzeLayeredNameWithCraftedUserForms, soil_ending_all_longest_first, u'層', 531100000, true)
     ->Arg(3000)->Arg(40000)->Arg(400000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalyzeUnknownNameWithCraftedUserForms)->Arg(3000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnalyzeWithLargeUserDictionary)->Args({250000, 5000})->Unit(benchmark::kMillisecond);
 BENCHMARK(MergeSharedUserForms)->Arg(50000)->Arg(200000)->Unit(benchmark::kMillisecond);

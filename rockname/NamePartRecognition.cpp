@@ -63,13 +63,18 @@ bool RecognizeTail(QStringView text, int& kind, int& code, const TRockFormDatas&
 {
     if (text.size() < 3)
         return false;
+    // The user texts among the tails, found in one walk back from the end: a lookup of each tail
+    // of its own would cost the square of the text's length.
+    const auto userTails = dictionary.FindUserFormOfEachEnding(text, text.size() - 1);
+    auto user = userTails.crbegin();
     for (qsizetype length = qMin(text.size() - 1, dictionary.LongestText()); length >= 2; --length) {
         const QStringView tail = text.last(length);
         bool found = FindBuiltIn(dictionary, tail, kind, code);
-        TUserRockFormData user;
-        if (!found && dictionary.FindUserForm(tail, user) && !IsSoilCode(user.Code)) {
-            kind = user.Type;
-            code = user.Code;
+        while (user != userTails.crend() && user->first > length)
+            ++user;
+        if (!found && user != userTails.crend() && user->first == length && !IsSoilCode(user->second->Code)) {
+            kind = user->second->Type;
+            code = user->second->Code;
             fromUser = true;
             found = true;
         }

@@ -204,6 +204,12 @@ std::vector<const TUserRockFormData*> TRockFormDatas::FindUserFormBySuffixEach(Q
     return UserForms.FindBySuffixEach(text, shortest);
 }
 
+std::vector<std::pair<qsizetype, const TUserRockFormData*>>
+TRockFormDatas::FindUserFormOfEachEnding(QStringView text, qsizetype longest) const
+{
+    return UserForms.FindByTextOfEachEnding(text, longest);
+}
+
 void TRockFormDatas::Clear()
 {
     NameIndex.clear();

@@ -110,10 +110,12 @@ public:
     // Copies the index entry of the exact name into entry (when not null); false, entry untouched,
     // when the name is not indexed.
     bool FindByName(QStringView name, TRockFormNameEntry* entry) const;
-    // The user dictionary's FindByText, FindBySuffix and FindBySuffixEach.
+    // The user dictionary's FindByText, FindBySuffix, FindBySuffixEach and FindByTextOfEachEnding.
     bool FindUserForm(QStringView text, TUserRockFormData& out) const;
     bool FindUserFormBySuffix(QStringView text, TUserRockFormData& out) const;
     std::vector<const TUserRockFormData*> FindUserFormBySuffixEach(QStringView text, qsizetype shortest) const;
+    std::vector<std::pair<qsizetype, const TUserRockFormData*>> FindUserFormOfEachEnding(QStringView text,
+                                                                                        qsizetype longest) const;
     // No name of the index and no user text is longer than this.
     qsizetype LongestText() const { return std::max(LongestName, UserForms.LongestText()); }
 

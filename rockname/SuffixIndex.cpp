@@ -143,7 +143,7 @@ std::uint32_t SuffixIndex::SplitBranch(std::uint32_t node, std::uint32_t child, 
     return middle;
 }
 
-void SuffixIndex::Add(const QString& text, std::size_t place)
+void SuffixIndex::Add(const QString& text, std::size_t place, bool endsOthers)
 {
     Q_ASSERT(place < NoPlace32);
     Q_ASSERT(text.size() < NoPlace32);
@@ -165,7 +165,9 @@ void SuffixIndex::Add(const QString& text, std::size_t place)
         node = common < branch.Length ? SplitBranch(node, child, common) : child;
         rest -= common;
     }
-    Nodes[node].Place = std::min(Nodes[node].Place, place32);
+    if (endsOthers)
+        Nodes[node].Place = std::min(Nodes[node].Place, place32);
+    Nodes[node].ExactPlace = std::min(Nodes[node].ExactPlace, place32);
     Longest = std::max(Longest, text.size());
     Stale = true;
 }
@@ -190,6 +192,31 @@ std::size_t SuffixIndex::LowestPlaceEnding(QStringView text) const
         lowest = std::min(lowest, branch.Place);
     }
     return Widened(lowest);
+}
+
+std::vector<std::pair<qsizetype, std::size_t>> SuffixIndex::ExactPlacesEnding(QStringView text,
+                                                                               qsizetype longest) const
+{
+    std::vector<std::pair<qsizetype, std::size_t>> found;
+    std::uint32_t node = 0;
+    // text[0, rest) is still to be walked back over, down to stop at most.
+    qsizetype rest = text.size();
+    const qsizetype stop = text.size() - std::clamp<qsizetype>(longest, 0, text.size());
+    while (rest > stop) {
+        node = ChildOf(node, text[rest - 1].unicode());
+        if (node == NoNode)
+            break;
+        const Node& branch = Nodes[node];
+        if (branch.Length > rest - stop)
+            break;
+        if (branch.Length > 1
+            && QStringView(branch.Label, branch.Length - 1) != text.sliced(rest - branch.Length, branch.Length - 1))
+            break;
+        rest -= branch.Length;
+        if (branch.ExactPlace != NoPlace32)
+            found.emplace_back(branch.Depth, branch.ExactPlace);
+    }
+    return found;
 }
 
 void SuffixIndex::LayOutPathsWhenStale() const

@@ -5,6 +5,7 @@
 #include <QStringView>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Texts, each with a place, looked up by the end of a text: of the texts that end it, the lowest
@@ -22,14 +23,18 @@ public:
 
     SuffixIndex();
 
-    // Enters the text at the place; a text entered again keeps the lower of its places.
-    void Add(const QString& text, std::size_t place);
+    // Enters the text at the place; a text entered again keeps the lower of its places. A text
+    // that does not end others is found only as a whole, by ExactPlacesEnding.
+    void Add(const QString& text, std::size_t place, bool endsOthers = true);
     // The lowest place of the entered texts that end text, the whole text included (the empty
     // text ends every text); NoPlace when none does.
     std::size_t LowestPlaceEnding(QStringView text) const;
     // LowestPlaceEnding of text's first n characters for each n from shortest to text.size(), in
     // that order.
     std::vector<std::size_t> LowestPlacesEnding(QStringView text, qsizetype shortest) const;
+    // For each entered text, whether it ends others or not, that ends text and is no longer than
+    // longest: its length and lowest place, shortest first. One walk back from the end of text.
+    std::vector<std::pair<qsizetype, std::size_t>> ExactPlacesEnding(QStringView text, qsizetype longest) const;
     void Clear();
 
 private:
@@ -44,8 +49,10 @@ private:
         // The length of the text the node stands for: the branches' lengths from the root.
         std::uint32_t Depth = 0;
         std::uint32_t Parent = NoNode;
-        // The lowest place of the texts that end exactly here.
+        // The lowest place of the texts that end others and end exactly here.
         std::uint32_t Place = NoPlace32;
+        // The lowest place of all texts that end exactly here.
+        std::uint32_t ExactPlace = NoPlace32;
         // The first child, found without hashing: a run of texts that end one another (層, 層層,
         // ...) is walked from node to node.
         std::uint32_t FirstChild = NoNode;

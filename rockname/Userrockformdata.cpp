@@ -122,7 +122,7 @@ bool TUserRockFormDatas::FindByText(QStringView text, TUserRockFormData& out) co
 
 bool TUserRockFormDatas::FindBySuffix(QStringView text, TUserRockFormData& out) const
 {
-    const std::size_t place = EnabledEndings.LowestPlaceEnding(text);
+    const std::size_t place = Endings.LowestPlaceEnding(text);
     if (place == SuffixIndex::NoPlace)
         return false;
     out = Items[place];
@@ -131,12 +131,21 @@ bool TUserRockFormDatas::FindBySuffix(QStringView text, TUserRockFormData& out) 
 
 std::vector<const TUserRockFormData*> TUserRockFormDatas::FindBySuffixEach(QStringView text, qsizetype shortest) const
 {
-    const std::vector<std::size_t> places = EnabledEndings.LowestPlacesEnding(text, shortest);
+    const std::vector<std::size_t> places = Endings.LowestPlacesEnding(text, shortest);
     std::vector<const TUserRockFormData*> found(places.size(), nullptr);
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (places[i] != SuffixIndex::NoPlace)
             found[i] = &Items[places[i]];
     }
+    return found;
+}
+
+std::vector<std::pair<qsizetype, const TUserRockFormData*>>
+TUserRockFormDatas::FindByTextOfEachEnding(QStringView text, qsizetype longest) const
+{
+    std::vector<std::pair<qsizetype, const TUserRockFormData*>> found;
+    for (const auto& [length, place] : Endings.ExactPlacesEnding(text, longest))
+        found.emplace_back(length, &Items[place]);
     return found;
 }
 
@@ -160,7 +169,7 @@ void TUserRockFormDatas::ClearItems()
     Items.clear();
     FirstPlaces.clear();
     Lengths.clear();
-    EnabledEndings.Clear();
+    Endings.Clear();
 }
 
 void TUserRockFormDatas::IndexItem(std::size_t place)
@@ -173,8 +182,7 @@ void TUserRockFormDatas::IndexItem(std::size_t place)
         firstPlace = place;
         InsertLength(Lengths, item.Text.size());
     }
-    if (item.Enabled)
-        EnabledEndings.Add(item.Text, place);
+    Endings.Add(item.Text, place, item.Enabled);
 }
 
 const std::size_t* TUserRockFormDatas::FirstPlaceOf(QStringView text) const

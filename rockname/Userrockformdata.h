@@ -69,6 +69,10 @@ public:
     // FindBySuffix of text's first n characters for each n from shortest to text.size(), in that
     // order: the entry found, or null. A few steps for each length, however long the entries are.
     std::vector<const TUserRockFormData*> FindBySuffixEach(QStringView text, qsizetype shortest) const;
+    // FindByText of each of text's endings no longer than longest that it finds, shortest first:
+    // the ending's length and the entry. One walk back from the end of text.
+    std::vector<std::pair<qsizetype, const TUserRockFormData*>> FindByTextOfEachEnding(QStringView text,
+                                                                                      qsizetype longest) const;
 
     const std::vector<TUserRockFormData>& GetItems() const { return Items; }
     void SetItems(std::vector<TUserRockFormData> items);
@@ -89,6 +93,6 @@ private:
     QHash<QString, std::size_t> FirstPlaces;
     // The distinct lengths of all texts, in increasing order: the only lengths worth looking up.
     std::vector<qsizetype> Lengths;
-    // The enabled entries' texts at their places.
-    SuffixIndex EnabledEndings;
+    // Every entry's text at its place; only the enabled ones end others.
+    SuffixIndex Endings;
 };

@@ -158,7 +158,7 @@ const TUserRockFormData* FirstEnabledEnding(const std::vector<TUserRockFormData>
     return nullptr;
 }
 
-TEST(UserRockLookups, BySuffixFindsWhatComparingEveryEntryFinds)
+TEST(UserRockLookups, LookupsByTheEndFindWhatComparingEveryEntryFinds)
 {
     const QString longRun = QString(3000, u'層');
     const std::vector<TUserRockFormData> dictionaries[] = {
@@ -206,6 +206,17 @@ TEST(UserRockLookups, BySuffixFindsWhatComparingEveryEntryFinds)
             for (qsizetype length = 0; length <= name.size(); ++length) {
                 ASSERT_EQ(each[static_cast<std::size_t>(length)], FirstEnabledEnding(items, name.first(length)))
                     << what.toStdString() << ", first " << length;
+            }
+            for (const qsizetype longest : {name.size(), name.size() - 1, qsizetype{3}}) {
+                QList<std::pair<qsizetype, std::int32_t>> exact;
+                for (qsizetype length = 1; length <= std::min(longest, name.size()); ++length) {
+                    if (users.FindByText(name.last(length), found))
+                        exact.append({length, found.Code});
+                }
+                QList<std::pair<qsizetype, std::int32_t>> ends;
+                for (const auto& [length, entry] : users.FindByTextOfEachEnding(name, longest))
+                    ends.append({length, entry->Code});
+                EXPECT_EQ(ends, exact) << what.toStdString() << ", endings up to " << longest;
             }
         }
     }
