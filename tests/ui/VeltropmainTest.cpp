@@ -2163,7 +2163,7 @@ TEST_F(MainWindow, NewAndOpenAskFirstFromEveryWindow)
         form.mfLoad->trigger();
         EXPECT_EQ(dialogs.titles.size(), 1);
     }
-    EXPECT_EQ(messages.Messages(), QStringList{SaveFailedFor(boxes)});
+    EXPECT_EQ(messages.Messages(), QStringList{SaveFailedFor(boxes, QStringLiteral("同じ名前のフォルダがあります"))});
     EXPECT_EQ(form.GetCurrentFileName(), boxes);
 }
 
