@@ -44,6 +44,8 @@ QString ReasonOfError(int error)
     case ENOSPC:
     case EDQUOT:
         return QStringLiteral("ディスクの空き容量が足りません");
+    case EISDIR:
+        return QStringLiteral("同じ名前のフォルダがあります");
     case ENOMEM:
         return OutOfMemoryText();
     default:
@@ -197,17 +199,6 @@ bool IsRegularFile(const QByteArray& path)
     return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// A file this process may not write, or one whose mode lets nobody write it. The mode counts
-// on its own because root may write any file, yet a user who took every write bit off a file
-// means it to stay as it is, whoever runs the program.
-bool IsWriteProtected(const QByteArray& path)
-{
-    struct stat info {};
-    if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    return (info.st_mode & WriteBits) == 0 || ::access(path.constData(), W_OK) != 0;
-}
-
 // A symbolic link stands for the file it points to, resolved once, here. A link that leads
 // nowhere, runs in a loop or reaches something other than a regular file gives nothing.
 std::optional<QString> ResolveTarget(const QString& fileName)
@@ -292,6 +283,22 @@ bool MakeBackup(const QString& target, const QString& backup, const QString& pre
 
 } // namespace
 
+// The mode counts on its own because root may write any file, yet a user who took every
+// write bit off a file means it to stay as it is, whoever runs the program.
+bool IsWriteProtected(const QString& fileName)
+{
+    const QByteArray path = Native(fileName);
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    return (info.st_mode & WriteBits) == 0 || ::access(path.constData(), W_OK) != 0;
+}
+
+QString WriteProtectedText()
+{
+    return QStringLiteral("書き込みが禁止されています");
+}
+
 TSaveByTempFile::TSaveByTempFile()
     : Prefix(QStringLiteral("ZL~"))
 {
@@ -303,12 +310,14 @@ bool TSaveByTempFile::Begin(const QString& fileName, bool direct)
     FailureReason.clear();
     if (!direct) {
         const std::optional<QString> target = ResolveTarget(fileName);
-        if (!target)
+        if (!target) {
+            FailureReason = QStringLiteral("リンク先のファイルがありません");
             return false;
+        }
         FileName = *target;
     }
-    if (IsWriteProtected(Native(FileName))) {
-        FailureReason = QStringLiteral("書き込みが禁止されています");
+    if (IsWriteProtected(FileName)) {
+        FailureReason = WriteProtectedText();
         return false;
     }
     if (direct) {

@@ -41,6 +41,12 @@ public:
     QString FailureReason;
 };
 
+// A file this process may not write, or one whose mode lets nobody write it: a save leaves
+// it as it is. False for a missing file or one that is not a regular file.
+bool IsWriteProtected(const QString& fileName);
+// Why such a file is not replaced, as FailureReason says it.
+QString WriteProtectedText();
+
 // Replaces the file with the bytes through a TSaveByTempFile, the previous file kept as
 // ".bak". False when it cannot, the file then as it was. Memory running out is shown; with
 // whyNot nothing is shown, and a false result leaves there why as FailureReason tells it.

@@ -1,6 +1,9 @@
 #include "ui/DataListWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QContextMenuEvent>
@@ -8,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <memory>
 #include <optional>
 
 #include "base/EConvertError.h"
@@ -171,11 +175,29 @@ QAction* TDataListWindow::MakeEditAction(const QString& caption, const QString& 
     return action;
 }
 
+namespace {
+
+// What the clipboard holds, in every format, to be put back.
+std::unique_ptr<QMimeData> ClipboardCopy()
+{
+    auto copy = std::make_unique<QMimeData>();
+    if (const QMimeData* held = QApplication::clipboard()->mimeData())
+        for (const QString& format : held->formats())
+            copy->setData(format, held->data(format));
+    return copy;
+}
+
+}  // namespace
+
 void TDataListWindow::RunEditAction(TEditCommand command, const std::function<void()>& readBack,
                                     const QString& notDone)
 {
     Handle([&] {
         std::optional<ERefusedCell> refused;
+        // A refused Cut leaves the clipboard as it found it.
+        std::unique_ptr<QMimeData> clipboard;
+        if (command == static_cast<TEditCommand>(&TZelvoAdvStringCheckGridByUndo::CutSelection))
+            clipboard = ClipboardCopy();
         const TAcceptChange accept = [&] {
             try {
                 readBack();
@@ -190,6 +212,8 @@ void TDataListWindow::RunEditAction(TEditCommand command, const std::function<vo
         else
             accept();
         if (refused) {
+            if (clipboard)
+                QApplication::clipboard()->setMimeData(clipboard.release());
             ShowMessageBox(refused->Message + notDone);
             return;
         }

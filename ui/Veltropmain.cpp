@@ -27,6 +27,7 @@
 #include "base/EQdException.h"
 #include "base/LoadLimits.h"
 #include "base/MessageSink.h"
+#include "base/Zelvosaveutil.h"
 #include "draw/Drawlabelif.h"
 #include "import/BottleLabelImport.h"
 #include "import/BoxLabelImport.h"
@@ -952,7 +953,14 @@ void TVeltropMainForm::mfPrintClick()
     QString pdfFile;
     if (PrintChoice.Printer == PdfPrinterName) {
         pdfFile = ExecuteSaveFileDialog(this, FileDialogSpec(TFileDialog::PrintPdf), QString());
-        if (pdfFile.isEmpty())
+        // A PDF the user has write-protected stays as it is, as a saved document would.
+        const auto mayReplace = [&pdfFile](QString* whyNot) {
+            if (!IsWriteProtected(pdfFile))
+                return true;
+            *whyNot = WriteProtectedText();
+            return false;
+        };
+        if (pdfFile.isEmpty() || !RunLabelFileStep(SaveFailedText, pdfFile, mayReplace))
             return;
     }
     PrintPages(first, last, pdfFile);

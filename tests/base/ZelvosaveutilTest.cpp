@@ -47,6 +47,8 @@ bool SaveJson(const QString& target, int value, QString* whyNot = nullptr)
 const QString FolderMissing = QStringLiteral("フォルダがありません");
 const QString NoPermission = QStringLiteral("書き込む権限がありません");
 const QString WriteProtected = QStringLiteral("書き込みが禁止されています");
+const QString FolderOfTheName = QStringLiteral("同じ名前のフォルダがあります");
+const QString NoLinkedFile = QStringLiteral("リンク先のファイルがありません");
 
 } // namespace
 
@@ -202,8 +204,8 @@ TEST(SaveBytesByTempFile, FailuresKeepTheOldFile)
     const Case cases[] = {
         {"folder missing", "missing/doc.slm", {}, FolderMissing},
         {"folder is a file", "doc.slm/inner.slm", {}, FolderMissing},
-        {"target is a folder", "folder.slm", {"folder.slm"}, {}},
-        {"backup name is a folder", "doc.slm", {"doc.bak"}, {}},
+        {"target is a folder", "folder.slm", {"folder.slm"}, FolderOfTheName},
+        {"backup name is a folder", "doc.slm", {"doc.bak"}, FolderOfTheName},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,12 +416,23 @@ TEST(TSaveByTempFile, LinksToNoRegularFileAreRefused)
     ASSERT_TRUE(MakeLink("folder", dir.filePath("folder.slm")));
     const QStringList before = FileNamesIn(dir.path());
 
-    for (const char* name : {"dangling.slm", "loop1.slm", "folder.slm", "folder"}) {
-        SCOPED_TRACE(name);
-        const QString target = dir.filePath(name);
+    const struct {
+        const char* name;
+        QString reason;
+    } cases[] = {
+        {"dangling.slm", NoLinkedFile},
+        {"loop1.slm", NoLinkedFile},
+        {"folder.slm", NoLinkedFile},
+        {"folder", FolderOfTheName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = dir.filePath(c.name);
         const QString linkTarget = LinkTarget(target);
         EXPECT_FALSE(SaveBytes(target, "new"));
-        EXPECT_FALSE(SaveJson(target, 1));
+        QString reason;
+        EXPECT_FALSE(SaveJson(target, 1, &reason));
+        EXPECT_EQ(reason, c.reason);
         EXPECT_EQ(LinkTarget(target), linkTarget);
     }
     EXPECT_EQ(FileNamesIn(dir.path()), before);

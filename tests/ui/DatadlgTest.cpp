@@ -233,6 +233,28 @@ TEST_F(DataDialogTest, PasteAndUndoAreReadBackAndABadDepthChangesNothing)
     EXPECT_EQ(owner.Redraws, 2);
 }
 
+// A Cut refused for a bad cell elsewhere in the list takes nothing out: the cut cell and the
+// clipboard stay as they were.
+TEST_F(DataDialogTest, ARefusedCutLeavesTheClipboardAsItWas)
+{
+    for (const char* survey : {"A", "B"})
+        Add(Row(survey));
+    TDataDialog& window = Open();
+    StringGrid& grid = *window.DataSheet;
+    // A depth the window's checks never saw.
+    grid.SetCells(3, 1, QStringLiteral("x"));
+    QApplication::clipboard()->setText(QStringLiteral("held"));
+    grid.setFocus();
+    grid.SetSelection({1, 2, 1, 2});
+    MessageRecorder messages;
+    window.amCut->trigger();
+    ASSERT_EQ(messages.Messages().size(), 1);
+    EXPECT_TRUE(messages.Messages()[0].endsWith(QStringLiteral("切り取りませんでした。")));
+    EXPECT_EQ(grid.Cells(1, 2), QStringLiteral("B"));
+    EXPECT_EQ(Surveys(), QStringList({"A", "B"}));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("held"));
+}
+
 TEST_F(DataDialogTest, EachUndoTakesBackOneChangeTypedOrDeleted)
 {
     for (const char* survey : {"A", "B", "C"}) {

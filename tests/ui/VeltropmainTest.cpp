@@ -1582,6 +1582,18 @@ TEST_F(MainWindow, APrintRefusedCancelledOrFailingPrintsNothingAndKeepsThePrevie
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(form.GetDrawIF().GetDevice(), 1);
     EXPECT_NE(form.GetDrawIF().GetMetafile(), nullptr);
+    // A write-protected PDF is no more replaced than a write-protected document.
+    const QString kept = sandbox.Path(QStringLiteral("kept.pdf"));
+    ASSERT_TRUE(WriteFileBytes(kept, "old"));
+    ASSERT_TRUE(QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    messages.Clear();
+    {
+        ScriptedDialogs dialogs({PrintToPdf([](TLabelPrintDialog&) {}), ChooseFile(kept), Answer(QMessageBox::Yes)});
+        form.mfPrint->trigger();
+    }
+    EXPECT_EQ(messages.Messages(), QStringList{SaveFailedFor(kept, QStringLiteral("書き込みが禁止されています"))});
+    EXPECT_EQ(ReadFileBytes(kept), "old");
+    EXPECT_EQ(form.GetDrawIF().GetDevice(), 1);
 }
 
 namespace {
@@ -2163,7 +2175,7 @@ TEST_F(MainWindow, NewAndOpenAskFirstFromEveryWindow)
         form.mfLoad->trigger();
         EXPECT_EQ(dialogs.titles.size(), 1);
     }
-    EXPECT_EQ(messages.Messages(), QStringList{SaveFailedFor(boxes)});
+    EXPECT_EQ(messages.Messages(), QStringList{SaveFailedFor(boxes, QStringLiteral("同じ名前のフォルダがあります"))});
     EXPECT_EQ(form.GetCurrentFileName(), boxes);
 }
 
